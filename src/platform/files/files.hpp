@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files/folder.hpp"
+
+namespace jumblix {
+
+class Journal;
+
+struct Folders {
+  std::string resources;
+  std::string documents;
+
+  /// The resources that belong to this program, and the user's own data folder.
+  static Folders standard();
+};
+
+/// A private folder that is removed, with all that is in it, when the object goes.
+class TemporaryFolder {
+public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  /// Empty when none could be made.
+  const std::string& path() const { return path_; }
+
+private:
+  std::string path_;
+};
+
+/// The game's three folders. A path is relative to one of them and can never leave it.
+class Files {
+public:
+  Files(Folders folders, Journal& journal);
+
+  /// For libraries that open files themselves. Nothing for a path that would leave the folder.
+  std::optional<std::string> locate(Folder folder, std::string_view path) const;
+  bool exists(Folder folder, std::string_view path) const;
+  /// A resource that cannot be read also gives a `missing` event.
+  std::optional<std::string> read(Folder folder, std::string_view path) const;
+  /// Writes aside, syncs and renames, so that a failure leaves the old file. Never a resource.
+  bool write(Folder folder, std::string_view path, std::string_view bytes);
+  bool remove(Folder folder, std::string_view path);
+
+  Journal& journal() const { return journal_; }
+
+private:
+  Folders folders_;
+  TemporaryFolder temporary_;
+  Journal& journal_;
+};
+
+}  // namespace jumblix

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace jumblix {
+
+enum class Folder { resources, documents, temporary };
+
+}  // namespace jumblix
