@@ -26,7 +26,7 @@ private:
 
 /// The untyped half of Handle, which lets a handle be a member where its type is only declared.
 class Reference {
-protected:
+public:
   Reference() = default;
   explicit Reference(Counted* target);
   Reference(const Reference& other) : Reference(other.target_) {}

@@ -48,15 +48,14 @@ public:
   void paint(Painter& painter) const override;
   bool covers(Point /*local*/) const override { return true; }
   NodeDescription describe() const override { return {.kind = "group"}; }
-
-  /// The box around what the group shows, after mapping its own coordinates by `transform`.
-  virtual std::optional<Rect> boundsUnder(const Affine& transform) const;
+  std::optional<Rect> boundsUnder(const Affine& transform) const override;
 
 protected:
   Point originOffset() const override;
 
 private:
   friend class Node;
+  bool isWithin(const Node& node) const;
   void unlink(Node& child);
 
   std::vector<Handle<Node>> children_;

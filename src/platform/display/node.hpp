@@ -112,6 +112,8 @@ public:
 
   /// In its own coordinates. Only a group without any picture in it has none.
   virtual std::optional<Rect> localBounds() const = 0;
+  /// The upright box around it once `transform` has mapped its own coordinates.
+  virtual std::optional<Rect> boundsUnder(const Affine& transform) const;
   /// The upright box around it, invisible children included; an empty group's is its origin.
   Rect contentBounds() const;
   Affine toParent() const;

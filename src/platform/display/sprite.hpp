@@ -75,6 +75,8 @@ private:
   Millis timePerStep() const;
   void restartAt(int step);
   void show(int step);
+  /// False when the listener stopped or replaced the play.
+  bool report(SpriteEvent::Phase phase);
   void advance();
   void onQuiet() override { spriteListener.clear(); }
   void onFree() override;

@@ -68,7 +68,7 @@ public:
 
 private:
   void finishTransition();
-  void destroy(std::size_t index);
+  void destroy(Scene& scene);
 
   const Platform& platform_;
   std::vector<std::unique_ptr<Scene>> live_;

@@ -1,0 +1,24 @@
+#include "platform/core/random.hpp"
+
+namespace jumblix {
+
+// SplitMix64. The standard library's distributions differ from one implementation to the next.
+std::uint64_t Random::next() {
+  std::uint64_t z = state_ += 0x9E3779B97F4A7C15;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+  return z ^ (z >> 31);
+}
+
+int Random::between(int low, int high) {
+  if (high < low) return low;
+  const auto count = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
+  return static_cast<int>(low + static_cast<std::int64_t>(next() % count));
+}
+
+double Random::real(double low, double high) {
+  const double share = static_cast<double>(next() >> 11) * 0x1p-53;
+  return low + (high - low) * share;
+}
+
+}  // namespace jumblix
