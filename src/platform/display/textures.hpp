@@ -8,12 +8,17 @@
 #include "platform/core/geometry.hpp"
 #include "platform/files/folder.hpp"
 #include "platform/platform.hpp"
+#include "platform/render/bitmap.hpp"
 
 namespace jumblix {
 
 /// A picture, shared by all that show it. Its pixels are decoded when they are first needed.
 class Texture {
 public:
+  /// One whose pixels its maker supplies and replaces: a video, a web page.
+  static std::shared_ptr<Texture> fromPixels(Bitmap pixels);
+  void setPixels(Bitmap pixels);
+
   /// As it was asked for, without the art suffix.
   const std::string& path() const;
   Size pixelSize() const;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace jumblix {
+
+struct DrawList;
+
+}  // namespace jumblix

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/display/graphic.hpp"
+#include "platform/render/draw_list.hpp"
+
+namespace jumblix {
+
+class ImageSheet;
+
+enum class Blend { normal, additive };
+
+/// What triangles are filled with: a texture (white without one) times a colour, then an effect.
+struct Brush {
+  std::shared_ptr<Texture> texture;
+  Color color = white;
+  const FillEffect* effect = nullptr;
+  Blend blend = Blend::normal;
+};
+
+struct Vertex {
+  Point position;
+  Point uv;             ///< In the texture, from (0, 0) at its top left to (1, 1).
+  Color color = white;  ///< Multiplies the brush's.
+};
+
+/// What nodes draw with, in their own coordinates. It only takes notes, and so needs no GL; the
+/// node's place, alpha and mask, and those of its ancestors, are applied for it.
+class Painter {
+public:
+  static constexpr Rect wholeTexture{0, 0, 1, 1};
+
+  /// Notes the whole stage. `view` maps content units to the pixels of `viewport`.
+  static void record(const Stage& stage, const Affine& view, const Rect& viewport, DrawList& list);
+
+  void drawQuad(const Brush& brush, const Rect& area, const Rect& uv = wholeTexture);
+  /// Three vertices each.
+  void drawTriangles(const Brush& brush, std::span<const Vertex> vertices);
+  /// A sheet's frame, whose untrimmed bounds fill `area`. The brush's texture is not used.
+  void drawFrame(Brush brush, const ImageSheet& sheet, int frame, const Rect& area);
+  /// A quad that lies above the whole tree, and below only the stage's overlay.
+  void drawAbove(const Brush& brush, const Rect& area);
+
+  void drawNode(const Node& node);
+  /// What `content` draws is cut off at the edges of `window`.
+  void clip(const Rect& window, const std::function<void()>& content);
+  /// What `content` draws becomes one picture before the present alpha applies.
+  void flatten(const std::function<void()>& content);
+
+  /// Whether any of the area could be seen. Drawing asks this itself; it is for sparing other work.
+  bool sees(const Rect& area) const;
+  /// Along the x and the y axis of the present coordinates.
+  Size pixelsPerUnit() const;
+
+private:
+  struct State {
+    Affine toPixels;
+    double alpha = 1;
+    Rect scissor;  // Whole pixels.
+  };
+  struct Lifted {
+    Brush brush;
+    Rect area;
+    State state;
+  };
+
+  Painter(DrawList& list, State state) : list_(list), state_(state) {}
+
+  void drawMasked(const Node& node);
+  void layer(const std::function<void()>& content, const std::function<void()>& stencil);
+
+  DrawList& list_;
+  State state_;
+  std::vector<Lifted> lifted_;
+};
+
+}  // namespace jumblix

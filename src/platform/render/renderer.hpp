@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/device/device_profile.hpp"
+#include "platform/platform.hpp"
+#include "platform/render/bitmap.hpp"
+
+namespace jumblix {
+
+/// Draws the stage. A GLES 3 context must be current from its first picture until it is destroyed.
+class Renderer {
+public:
+  explicit Renderer(const Platform& platform);
+  ~Renderer();
+
+  /// Into the default framebuffer, with the visible area centred between black bars. Answers false,
+  /// and leaves GL alone, when the picture is the same as last time and `force` is not set.
+  bool draw(PixelSize drawable, bool force = false);
+  /// Off screen, at the profile's pixel size.
+  Bitmap capture();
+
+  /// How many the latest picture took.
+  int drawCalls() const;
+
+private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+/// A GLES 3 context that needs no display. It is current for as long as it lives.
+class OffscreenContext {
+public:
+  /// `surface` is the size of its default framebuffer, which Renderer::capture does not use.
+  /// Throws std::runtime_error on a machine that has no GLES 3.
+  explicit OffscreenContext(PixelSize surface = {1, 1});
+  ~OffscreenContext();
+  OffscreenContext(const OffscreenContext&) = delete;
+  OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+private:
+  void* display_ = nullptr;
+  void* surface_ = nullptr;
+  void* context_ = nullptr;
+};
+
+}  // namespace jumblix
