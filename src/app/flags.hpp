@@ -1,0 +1,53 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/device/device_profile.hpp"
+
+namespace jumblix {
+
+enum class Program { game, player };
+
+/// What the command line asks for.
+struct Flags {
+  std::optional<PixelSize> size;
+  std::optional<std::string> data;
+  std::optional<std::string> locale;
+  std::optional<std::string> platform;
+  std::optional<std::string> store;
+  std::optional<std::string> server;
+  std::optional<Endpoint> probe;
+  std::optional<std::uint64_t> seed;
+  bool fullscreen = false;
+
+  void applyTo(DeviceProfile& profile) const;
+};
+
+/// The command line asks for help, or is wrong: the program says this and ends.
+struct EarlyExit {
+  std::string text;
+  int code = 0;
+
+  /// Answers the code.
+  int print() const;
+};
+
+/// The arguments are those after the program's name.
+std::variant<Flags, EarlyExit> parseFlags(Program program, std::span<const char* const> arguments);
+
+/// Nothing unless the whole text is a number.
+template <class Number>
+std::optional<Number> parseNumber(std::string_view text) {
+  Number number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace jumblix

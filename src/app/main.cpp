@@ -1,0 +1,38 @@
+#include <cstdio>
+
+#include "app/app.hpp"
+#include "app/flags.hpp"
+#include "platform/host/desktop.hpp"
+#include "platform/host/window.hpp"
+
+namespace jumblix {
+namespace {
+
+void play(const Flags& flags) {
+  Window window({.title = "Jumblix", .size = flags.size, .fullscreen = flags.fullscreen});
+
+  RuntimeOptions options = desktopOptions();
+  options.profile.pixels = window.pixels();
+  flags.applyTo(options.profile);
+
+  Runtime runtime(std::move(options));
+  const App app(runtime.platform());
+  runtime.start();
+  window.run(runtime);
+}
+
+}  // namespace
+}  // namespace jumblix
+
+int main(int argc, char** argv) {
+  using namespace jumblix;
+  const auto parsed = parseFlags(Program::game, {argv + 1, argv + argc});
+  if (const auto* exit = std::get_if<EarlyExit>(&parsed)) return exit->print();
+
+  try {
+    play(std::get<Flags>(parsed));
+  } catch (const Window::Unavailable& error) {
+    std::fprintf(stderr, "jumblix: %s\n", error.what());
+    return 1;
+  }
+}

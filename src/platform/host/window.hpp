@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/device/device_profile.hpp"
+
+namespace jumblix {
+
+class Runtime;
+
+struct WindowOptions {
+  std::string title;
+  /// Without it, a size that suits the display. A window that would not fit is scaled down.
+  std::optional<PixelSize> size;
+  bool fullscreen = false;
+};
+
+/// Runs a Runtime in real time, in a window, with the mouse, a touch screen and the keyboard.
+class Window {
+public:
+  /// Its text is one line for the user.
+  struct Unavailable : std::runtime_error {
+    using runtime_error::runtime_error;
+  };
+
+  /// Throws Unavailable without a display or without OpenGL ES 3.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  /// The screen that the game is to lay itself out for. Resizing the window only scales that.
+  PixelSize pixels() const;
+
+  /// Until the runtime has ended.
+  void run(Runtime& runtime);
+
+private:
+  struct Native;
+  std::unique_ptr<Native> native_;
+};
+
+}  // namespace jumblix

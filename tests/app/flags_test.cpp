@@ -1,0 +1,39 @@
+#include "app/flags.hpp"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace jumblix {
+namespace {
+
+using Arguments = std::vector<const char*>;
+
+TEST(Flags, ChangeTheProfile) {
+  const Arguments arguments{"--size", "1920x1080", "--probe",  "127.0.0.1:8080",
+                            "--data", "saves",     "--locale", "zh_TW"};
+  DeviceProfile profile;
+  std::get<Flags>(parseFlags(Program::player, arguments)).applyTo(profile);
+  EXPECT_EQ(profile.pixels.height, 1080);
+  EXPECT_EQ(profile.probe->port, 8080);
+  EXPECT_EQ(profile.folders.documents, "saves");
+  EXPECT_EQ(profile.locale.interfaceLanguage, "zh-hant-tw");
+  EXPECT_EQ(profile.store, "none");
+}
+
+TEST(Flags, ABadOneGivesOneLineAndCodeTwo) {
+  for (const Arguments& arguments : std::vector<Arguments>{{"--size"},
+                                                           {"--size", "0x0"},
+                                                           {"--size", "800x600x"},
+                                                           {"--probe", "host"},
+                                                           {"--server", "file:///"},
+                                                           {"--seed", "1"},
+                                                           {"kitchen"}}) {
+    const auto exit = std::get<EarlyExit>(parseFlags(Program::game, arguments));
+    EXPECT_EQ(exit.code, 2) << arguments[0];
+    EXPECT_EQ(exit.text.find('\n'), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace jumblix

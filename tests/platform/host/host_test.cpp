@@ -1,0 +1,54 @@
+#include <SDL2/SDL_events.h>
+
+#include "platform/display/shapes.hpp"
+#include "platform/host/frame_pacer.hpp"
+#include "platform/host/sdl_input.hpp"
+#include "support/platform_test.hpp"
+
+namespace jumblix {
+namespace {
+
+TEST(FramePacer, GivesThirtyFramesASecondAtAnyDrawingRateButSkipsALongStall) {
+  for (const Millis drawing : {5ms, 20ms, 250ms}) {
+    FramePacer pacer(0ms);
+    int frames = 0;
+    for (Millis now = drawing; now <= 10s; now += drawing) frames += pacer.takeDueFrames(now);
+    EXPECT_EQ(frames, 300);
+    EXPECT_EQ(pacer.takeDueFrames(1h), 1);
+  }
+}
+
+using SdlInputTest = PlatformTest;
+
+TEST_F(SdlInputTest, FingersArriveApartInContentUnitsAndNeverAsAMouseToo) {
+  std::vector<TouchEvent> seen;
+  root.add<Rectangle>(Point{}, Size{9000, 9000}).touch.set(life, [&](const TouchEvent& event) {
+    seen.push_back(event);
+    return true;
+  });
+  SdlInput input(runtime);
+  const auto send = [&](const SDL_Event& event) { input.handle(event, {2000, 768}, 10ms); };
+
+  send({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 7, .x = 0.5, .y = 0.5}});
+  send({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 8, .x = 0.25, .y = 0.25}});
+  send({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 9, .x = 0.1, .y = 0.5}});
+  send({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                   .which = SDL_TOUCH_MOUSEID,
+                   .button = SDL_BUTTON_LEFT,
+                   .x = 1000,
+                   .y = 384}});
+  step();
+  ASSERT_EQ(seen.size(), 2U) << "the third finger is on the black bar";
+  EXPECT_EQ(seen[0].position, (Point{1024, 768}));
+  EXPECT_EQ(seen[1].position, (Point{24, 384}));
+  EXPECT_NE(seen[0].id, seen[1].id);
+  EXPECT_EQ(seen[0].time, 10ms);
+
+  send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+  step();
+  ASSERT_EQ(seen.size(), 4U);
+  EXPECT_EQ(seen[3].phase, TouchPhase::cancelled);
+}
+
+}  // namespace
+}  // namespace jumblix

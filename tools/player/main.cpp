@@ -1,0 +1,23 @@
+#include <iostream>
+
+#include "app/flags.hpp"
+#include "player/commands.hpp"
+#include "player/player.hpp"
+
+int main(int argc, char** argv) {
+  using namespace jumblix;
+  const auto parsed = parseFlags(Program::player, {argv + 1, argv + argc});
+  if (const auto* exit = std::get_if<EarlyExit>(&parsed)) return exit->print();
+  const auto& flags = std::get<Flags>(parsed);
+
+  RuntimeOptions options = headlessOptions();
+  flags.applyTo(options.profile);
+  options.profile.offline = !flags.probe;
+  options.seed = flags.seed.value_or(options.seed);
+
+  Player player(std::move(options));
+  Commands commands(player);
+  for (std::string line; !commands.quitAsked() && std::getline(std::cin, line);) {
+    std::cout << commands.answer(line) << std::endl;
+  }
+}
