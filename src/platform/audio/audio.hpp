@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -12,6 +14,9 @@ namespace jumblix {
 
 /// A loaded sound file. It is freed when its last holder and its last play have let go.
 class Sound;
+class SampleSource;
+class Speaker;
+class Voice;
 
 /// From 1 to Audio::numChannels.
 using Channel = int;
@@ -27,7 +32,7 @@ struct PlayOptions {
   std::optional<Channel> channel;
   int loops = 0;  ///< Repeats after the first time; -1 is for ever.
   Millis fadeIn = 0ms;
-  Callback<void(SoundEnd)> onComplete;  ///< At the start of a later frame, also after a stop.
+  Callback<void(SoundEnd)> onComplete;  ///< Also after a stop, but never inside a call.
 };
 
 /// 32 channels whose state runs on the game clock, with or without a sound device.
@@ -65,6 +70,53 @@ public:
   void update();
   /// Silences the device while the game clock stands still.
   void setSuspended(bool suspended);
+
+  /// Whether there is a device that plays.
+  bool audible() const { return speaker_ != nullptr; }
+  /// Sounds beside the channels, as a video's sound track does. Null when nothing is audible.
+  std::shared_ptr<Voice> playBeside(std::unique_ptr<SampleSource> source);
+
+private:
+  /// A level that moves in a straight line and then stays.
+  struct Ramp {
+    double from = 1;
+    double to = 1;
+    Millis start{};
+    Millis time{};
+
+    double at(Millis now) const;
+  };
+  struct Play {
+    std::shared_ptr<Sound> sound;
+    std::shared_ptr<Voice> voice;  ///< Null without a device.
+    Ramp envelope;                 ///< Its fade-in or fade-out.
+    std::optional<Millis> end;
+    std::optional<Millis> fadeOutEnd;
+    Callback<void(SoundEnd)> onComplete;
+  };
+  struct ChannelState {
+    Ramp volume;
+    std::optional<Play> play;
+  };
+  struct Report {
+    SoundEnd end;
+    Callback<void(SoundEnd)> onComplete;
+  };
+
+  static bool exists(Channel channel) { return channel >= 1 && channel <= numChannels; }
+  ChannelState& state(Channel channel) { return channels_[channel - 1]; }
+  const ChannelState& state(Channel channel) const { return channels_[channel - 1]; }
+  std::optional<Channel> freeChannel() const;
+  std::optional<Channel> claim(Channel channel);
+  double gain(Channel channel) const;
+  void passGainOn(Channel channel);
+  void finish(Channel channel, bool completed);
+
+  const Platform& platform_;
+  std::unique_ptr<Speaker> speaker_;
+  std::array<ChannelState, numChannels> channels_;
+  std::deque<Report> reports_;
+  int reserved_ = 0;
 };
 
 }  // namespace jumblix

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/callback.hpp"
 #include "platform/core/time.hpp"
@@ -9,6 +11,9 @@
 #include "platform/platform.hpp"
 
 namespace jumblix {
+
+class Transfer;
+class Transfers;
 
 struct Request {
   std::string address;  ///< Only http and https, also after redirects.
@@ -24,8 +29,8 @@ struct Response {
   bool ok() const { return !failed && status == 200; }
 };
 
-/// Answers come on the game's thread at the start of a later frame. A request ends with the owner
-/// of its callback.
+/// Answers come on the game's thread at the start of a frame, never inside a call. A request ends
+/// with the owner of its callback.
 class Network {
 public:
   /// `platform` may still be under construction.
@@ -44,6 +49,25 @@ public:
 
   /// Hands out the answers that have come; with `wait`, first waits for all that are under way.
   void update(bool wait);
+
+private:
+  struct Pending {
+    Task task;
+    std::unique_ptr<Transfer> transfer;  ///< Null when it was refused.
+    std::function<void(Response)> answer;
+
+    bool underWay() const;
+  };
+
+  Task add(std::unique_ptr<Transfer> transfer, const Owner& owner,
+           std::function<void(Response)> answer);
+  std::unique_ptr<Transfer> fetch(const Request& request);
+  std::unique_ptr<Transfer> probe(const Endpoint& endpoint, Millis timeout);
+  Transfers& transfers();
+
+  const Platform& platform_;
+  std::unique_ptr<Transfers> transfers_;  // Made on first use: most runs never need it.
+  std::vector<Pending> pending_;
 };
 
 }  // namespace jumblix

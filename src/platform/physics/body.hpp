@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <variant>
 #include <vector>
 
 #include "platform/display/node.hpp"
 
+class b2Body;
+
 namespace jumblix {
+
+class World;
 
 enum class BodyType { dynamic, fixed, kinematic };
 
@@ -50,7 +55,7 @@ struct CollisionEvent {
   Node& other;
 };
 
-/// Comes in the middle of a step, so its handler may change no body.
+/// Comes in the middle of a step: what its handler does to bodies takes effect after that.
 struct PreCollisionEvent {
   Node& other;
   bool enabled = true;  ///< Cleared, it lets the two pass through each other in this step.
@@ -68,7 +73,9 @@ struct PostCollisionEvent {
 /// Once it has been removed, every call does nothing.
 class Body : public Attachment {
 public:
-  Node& node() const;
+  Body(World& world, Node& node, BodyType type, const std::vector<Fixture>& fixtures);
+
+  Node& node() const { return node_; }
 
   BodyType type() const;
   void setType(BodyType type);
@@ -105,6 +112,27 @@ public:
   void applyTorque(double torque);
 
   void release() override;
+
+private:
+  friend class World;
+  struct Pose {
+    double x = 0;
+    double y = 0;
+    double rotation = 0;
+
+    bool operator==(const Pose&) const = default;
+  };
+
+  void build(BodyType type, const std::vector<Fixture>& fixtures);
+  void change(std::function<void(b2Body&)> action);
+  Pose nodePose() const { return {node_.x, node_.y, node_.rotation}; }
+  void followNode();
+  void moveNode();
+
+  World& world_;
+  Node& node_;
+  b2Body* body_ = nullptr;
+  Pose pose_;  // The node's, when the two last agreed.
 };
 
 }  // namespace jumblix

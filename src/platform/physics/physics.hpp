@@ -7,14 +7,23 @@
 
 namespace jumblix {
 
+struct JointState;
+
 /// Refers to a joint, which ends with either of its bodies. Calls on one that is gone do nothing.
 class Joint {
 public:
   explicit operator bool() const;
   void remove();
+
+protected:
+  friend class Physics;
+  void change(std::function<void(JointState&)> action);
+
+  std::shared_ptr<JointState> state_;
 };
 
-/// Pulls a point of a body towards a target, softly.
+/// Pulls a point of a body towards a target, softly: at first with up to 1000 newtons for each
+/// kilogram, at 5 hertz and a damping ratio of 0.7.
 class TouchJoint : public Joint {
 public:
   void setTarget(Point target);
@@ -29,6 +38,13 @@ public:
   void setRotationLimits(double lower, double upper);
 };
 
+/// One fixture of a body, where it is now, in the coordinates in which the bodies live.
+struct PlacedShape {
+  Body& body;
+  std::variant<CircleShape, PolygonShape> shape;  ///< A polygon's points run clockwise.
+  bool sensor;
+};
+
 /// The world of rigid bodies: 380 units a metre, one step a frame while it runs.
 class Physics {
 public:
@@ -38,12 +54,15 @@ public:
   explicit Physics(const Platform& platform);
   ~Physics();
 
-  void start();
-  void pause();
-  bool running() const;
+  void start() { running_ = true; }
+  void pause() { running_ = false; }
+  bool running() const { return running_; }
   /// In metres a second squared; 0, 9.8 at first.
   void setGravity(Point gravity);
+  Point gravity() const;
+  /// For a world that has no bodies yet.
   void setScale(double unitsPerMetre);
+  double scale() const;
   /// Anything but `normal` outlines the bodies.
   void setDrawMode(DrawMode mode);
 
@@ -55,9 +74,18 @@ public:
   TouchJoint addTouchJoint(Node& node, Point grip);
   PivotJoint addPivotJoint(Node& a, Node& b, Point pivot);
 
+  /// The fixtures of active bodies that may reach into the area, whatever their filters.
+  std::vector<PlacedShape> shapesIn(const Rect& area) const;
+
   int numBodies() const;
   /// One step, then its contact events.
   void step();
+
+private:
+  const Platform& platform_;
+  std::unique_ptr<World> world_;
+  Handle<Group> outlines_;
+  bool running_ = false;
 };
 
 }  // namespace jumblix
