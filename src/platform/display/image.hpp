@@ -21,6 +21,10 @@ public:
 
 private:
   void onFree() override;
+
+  std::shared_ptr<Texture> texture_;  // Of a whole file,
+  ImageSheet sheet_;                  // or else these two.
+  int frame_ = 0;
 };
 
 }  // namespace jumblix

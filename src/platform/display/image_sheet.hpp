@@ -26,6 +26,12 @@ struct SheetLayout {
   std::vector<SheetFrame> frames;
 };
 
+/// Where the stored pixels of a frame are drawn, and their place in the texture, from 0 to 1.
+struct PlacedFrame {
+  Rect area;
+  Rect uv;
+};
+
 /// A picture cut into frames, which count from 1. Copies are cheap and share the picture.
 class ImageSheet {
 public:
@@ -40,6 +46,8 @@ public:
   const SheetFrame* frame(int number) const;
   Size contentSize() const;
   const std::shared_ptr<Texture>& texture() const;
+  /// For a frame whose untrimmed bounds fill `area`. Nothing when there is nothing to draw.
+  std::optional<PlacedFrame> place(int number, const Rect& area) const;
 
   /// The outline of the frame's largest opaque patch, from the top left of the untrimmed frame, in
   /// the layout's units, and never further than `coarseness` of them from the true edge.

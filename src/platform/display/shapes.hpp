@@ -4,6 +4,7 @@
 
 #include "platform/display/graphic.hpp"
 #include "platform/display/image_sheet.hpp"
+#include "platform/render/tessellation.hpp"
 
 namespace jumblix {
 
@@ -66,6 +67,7 @@ public:
   /// As shifted.
   const std::vector<Point>& points() const { return points_; }
 
+  void setSize(Size size) override;
   void paint(Painter& painter) const override;
   bool covers(Point local) const override;
   NodeDescription describe() const override;
@@ -74,6 +76,7 @@ private:
   void onFree() override { image.reset(); }
 
   std::vector<Point> points_;
+  std::vector<Triangle> triangles_;
 };
 
 /// An open path in its fill colour, through points of its parent. It stands at the first of them.

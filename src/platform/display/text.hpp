@@ -24,21 +24,33 @@ struct TextParams {
   Color color = white;
 };
 
+/// A text in white, to be shown pixel for pixel.
+struct TextPicture {
+  std::shared_ptr<Texture> texture;  ///< Null when it has no ink.
+  Rect area;                         ///< In units, from the top left of the text's box.
+  double pixelsPerUnit = 0;
+};
+
 /// Shaped text in its fill colour. Its size is right at once after every change.
 class Text : public Graphic {
 public:
   Text(Birth birth, TextParams params);
 
-  const std::string& text() const;
+  const std::string& text() const { return params_.text; }
   void setText(std::string text);
-  double fontSize() const;
+  double fontSize() const { return params_.fontSize; }
   void setFontSize(double size);
 
   void paint(Painter& painter) const override;
   NodeDescription describe() const override;
 
 private:
-  void onFree() override;
+  void onFree() override { picture_ = {}; }
+  void measure();
+
+  TextParams params_;
+  Size measured_;
+  mutable TextPicture picture_;  // Made when it is first seen, and again at another scale.
 };
 
 /// The fonts of the resource folder's "fonts/", and no others. They are opened on first use.
@@ -51,6 +63,18 @@ public:
   /// A tag such as "ja" or "zh-hans". It decides which face draws the characters that several
   /// share.
   void setLanguage(std::string_view tag);
+
+  /// The text's box, which is the same at every scale.
+  Size measure(const TextParams& params);
+  TextPicture draw(const TextParams& params, double pixelsPerUnit);
+
+private:
+  class Typesetter;
+  Typesetter& typesetter();
+
+  const Platform& platform_;
+  std::string language_ = "en";
+  std::unique_ptr<Typesetter> typesetter_;
 };
 
 }  // namespace jumblix

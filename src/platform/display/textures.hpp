@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/geometry.hpp"
 #include "platform/files/folder.hpp"
@@ -20,10 +22,27 @@ public:
   void setPixels(Bitmap pixels);
 
   /// As it was asked for, without the art suffix.
-  const std::string& path() const;
-  Size pixelSize() const;
+  const std::string& path() const { return path_; }
+  Size pixelSize() const { return pixelSize_; }
   /// In content units: a file of the half-size set counts double.
-  Size size() const;
+  Size size() const { return size_; }
+
+  /// A resource is decoded anew for each call, so that no copy stays behind the one in GL. When it
+  /// proves damaged it gives a `missing` event and one clear pixel.
+  std::shared_ptr<const Bitmap> pixels() const;
+  /// Changes whenever the pixels are replaced.
+  int revision() const { return revision_; }
+
+private:
+  friend class Textures;
+
+  std::string path_;
+  Size pixelSize_;
+  Size size_;
+  int revision_ = 0;
+  std::shared_ptr<const Bitmap> pixels_;
+  std::string file_;            // Where they come from otherwise,
+  Journal* journal_ = nullptr;  // and who hears if they do not.
 };
 
 class Textures {
@@ -38,6 +57,14 @@ public:
 
   /// Of all textures that are in use, at four bytes a pixel.
   std::size_t bytes() const;
+
+private:
+  std::shared_ptr<Texture> loadResource(std::string_view path);
+  std::shared_ptr<Texture> loadDownload(std::string_view path, Folder folder);
+
+  const Platform& platform_;
+  std::map<std::string, std::weak_ptr<Texture>, std::less<>> resources_;
+  std::vector<std::weak_ptr<Texture>> downloads_;
 };
 
 }  // namespace jumblix

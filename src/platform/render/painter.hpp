@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/graphic.hpp"
+#include "platform/render/clipping.hpp"
 #include "platform/render/draw_list.hpp"
 
 namespace jumblix {
@@ -34,8 +35,8 @@ class Painter {
 public:
   static constexpr Rect wholeTexture{0, 0, 1, 1};
 
-  /// Notes the whole stage. `view` maps content units to the pixels of `viewport`.
-  static void record(const Stage& stage, const Affine& view, const Rect& viewport, DrawList& list);
+  /// Notes the whole stage. `area` is in content units, and fills a picture of `pixels`.
+  static DrawList record(const Stage& stage, const Rect& area, Size pixels);
 
   void drawQuad(const Brush& brush, const Rect& area, const Rect& uv = wholeTexture);
   /// Three vertices each.
@@ -55,12 +56,16 @@ public:
   bool sees(const Rect& area) const;
   /// Along the x and the y axis of the present coordinates.
   Size pixelsPerUnit() const;
+  /// The nearest point that falls on the corner of a pixel; the point itself while turned.
+  Point snapToPixel(Point point) const;
+  /// Whether the present axes run along those of the screen.
+  bool upright() const;
 
 private:
   struct State {
     Affine toPixels;
     double alpha = 1;
-    Rect scissor;  // Whole pixels.
+    Rect visible;  // In pixels: the box around what the screen and the windows leave.
   };
   struct Lifted {
     Brush brush;
@@ -68,13 +73,20 @@ private:
     State state;
   };
 
-  Painter(DrawList& list, State state) : list_(list), state_(state) {}
+  explicit Painter(State state) : state_(state) {}
 
+  void drawPolygons(const Brush& brush, std::span<const Vertex> vertices, std::size_t corners);
   void drawMasked(const Node& node);
-  void layer(const std::function<void()>& content, const std::function<void()>& stencil);
+  void drawLifted();
+  /// Makes a batch of the vertices from `first` on, or adds them to the last one.
+  void finishBatch(Material material, std::size_t first);
+  /// `touchUp` may draw over the layer's content, whose bounds in pixels it is given.
+  void layer(const std::function<void()>& content,
+             const std::function<void(const Rect&)>& touchUp = {});
 
-  DrawList& list_;
+  DrawList list_;
   State state_;
+  std::vector<ClipEdge> clipEdges_;
   std::vector<Lifted> lifted_;
 };
 

@@ -1,0 +1,207 @@
+#include <filesystem>
+#include <set>
+
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include "platform/core/journal.hpp"
+#include "platform/display/text.hpp"
+#include "platform/display/textures.hpp"
+#include "platform/files/files.hpp"
+
+namespace jumblix {
+namespace {
+
+template <auto release>
+struct Releaser {
+  void operator()(auto* object) const { release(object); }
+};
+template <class T, auto release = g_object_unref>
+using Held = std::unique_ptr<T, Releaser<release>>;
+
+struct Face {
+  std::string_view name;
+  std::string_view family;
+  PangoWeight weight;
+};
+
+constexpr Face faces[] = {
+    {systemFont, "Quicksand Medium", PANGO_WEIGHT_MEDIUM},
+    {systemFontBold, "Quicksand", PANGO_WEIGHT_BOLD},
+    {"Quicksand-Light", "Quicksand Light", PANGO_WEIGHT_LIGHT},
+    {"Quicksand-Regular", "Quicksand", PANGO_WEIGHT_NORMAL},
+    {"Quicksand-Medium", "Quicksand Medium", PANGO_WEIGHT_MEDIUM},
+    {"Quicksand-Bold", "Quicksand", PANGO_WEIGHT_BOLD},
+    {"Arial", "Liberation Sans", PANGO_WEIGHT_NORMAL},
+};
+
+constexpr std::string_view folder = "fonts";
+constexpr double largestFontSize = 4000;
+constexpr double longestPictureSide = 8000;
+
+const Face* findFace(std::string_view name) {
+  const Face* face = std::ranges::find(faces, name, &Face::name);
+  return face == std::end(faces) ? nullptr : face;
+}
+
+/// The Japanese and Korean faces have only some of the Chinese characters, so they come first only
+/// for their own languages.
+std::string familiesFor(const Face& face, std::string_view language) {
+  std::string families(face.family);
+  families += ",Comfortaa,Noto Sans Devanagari UI,Noto Sans Thai UI,";
+  if (language.starts_with("ja")) families += "MotoyaLMaru,";
+  if (language.starts_with("ko")) families += "NanumSquareRound,";
+  return families + "WenQuanYi Micro Hei,Liberation Sans";
+}
+
+PangoAlignment toPango(TextAlign align) {
+  if (align == TextAlign::center) return PANGO_ALIGN_CENTER;
+  return align == TextAlign::right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+}
+
+Rect toRect(const PangoRectangle& r) {
+  return {pango_units_to_double(r.x), pango_units_to_double(r.y),
+          pango_units_to_double(r.x + r.width), pango_units_to_double(r.y + r.height)};
+}
+
+/// In a fixed order, since that settles ties between faces.
+std::set<std::filesystem::path> fontFiles(const Files& files) {
+  std::set<std::filesystem::path> found;
+  std::error_code ignored;
+  const std::string path = files.locate(Folder::resources, folder).value_or("");
+  for (const auto& entry : std::filesystem::directory_iterator(path, ignored)) {
+    if (entry.is_regular_file(ignored)) found.insert(entry.path());
+  }
+  return found;
+}
+
+/// Draws the part `pixels` of the layout, enlarged by `scale`.
+Bitmap rasterise(PangoLayout* layout, const Rect& pixels, double scale) {
+  Bitmap bitmap =
+      Bitmap::filled(static_cast<int>(pixels.width()), static_cast<int>(pixels.height()));
+  const Held<cairo_surface_t, cairo_surface_destroy> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_A8, bitmap.width, bitmap.height));
+  const Held<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+  cairo_translate(cairo.get(), -pixels.left, -pixels.top);
+  cairo_scale(cairo.get(), scale, scale);
+  // As a path, because Cairo would put each glyph on a whole pixel and so spoil the spacing.
+  pango_cairo_layout_path(cairo.get(), layout);
+  cairo_fill(cairo.get());
+  cairo_surface_flush(surface.get());
+
+  const unsigned char* row = cairo_image_surface_get_data(surface.get());
+  for (int y = 0; row && y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = {255, 255, 255, row[x]};
+    row += cairo_image_surface_get_stride(surface.get());
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+class Fonts::Typesetter {
+public:
+  explicit Typesetter(const Platform& platform) {
+    const Held<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+    int added = 0;
+    for (const std::filesystem::path& file : fontFiles(platform.files)) {
+      if (FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()))) {
+        ++added;
+      } else {
+        platform.journal.missing((folder / file.filename()).string());
+      }
+    }
+    if (added > 0) {
+      open(config.get());
+    } else {
+      platform.journal.missing(folder);
+    }
+  }
+
+  /// Null when there is no font at all, or the size is absurd.
+  Held<PangoLayout> layOut(const TextParams& params, const std::string& language) const {
+    if (!context_ || !(params.fontSize > 0 && params.fontSize <= largestFontSize)) return nullptr;
+    pango_context_set_language(context_.get(), pango_language_from_string(language.c_str()));
+    Held<PangoLayout> layout(pango_layout_new(context_.get()));
+
+    const Face* named = findFace(params.font);
+    const Face& face = named ? *named : faces[0];
+    const Held<PangoFontDescription, pango_font_description_free> font(
+        pango_font_description_new());
+    pango_font_description_set_family(font.get(), familiesFor(face, language).c_str());
+    pango_font_description_set_weight(font.get(), face.weight);
+    pango_font_description_set_absolute_size(font.get(), params.fontSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font.get());
+
+    if (params.width > 0)
+      pango_layout_set_width(layout.get(), pango_units_from_double(*params.width));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout.get(), toPango(params.align));
+    const Held<char, g_free> text(g_utf8_make_valid(params.text.c_str(), -1));
+    pango_layout_set_text(layout.get(), text.get(), -1);
+    return layout;
+  }
+
+private:
+  void open(FcConfig* config) {
+    const Held<PangoFontMap> map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config);
+    context_.reset(pango_font_map_create_context(map.get()));
+
+    // Unhinted, so that a line breaks at the same word on every screen.
+    const Held<cairo_font_options_t, cairo_font_options_destroy> options(
+        cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context_.get(), options.get());
+    pango_context_set_round_glyph_positions(context_.get(), FALSE);
+  }
+
+  Held<PangoContext> context_;
+};
+
+Fonts::Fonts(const Platform& platform) : platform_(platform) {}
+
+Fonts::~Fonts() = default;
+
+void Fonts::setLanguage(std::string_view tag) {
+  language_ = tag;
+}
+
+Fonts::Typesetter& Fonts::typesetter() {
+  if (!typesetter_) typesetter_ = std::make_unique<Typesetter>(platform_);
+  return *typesetter_;
+}
+
+Size Fonts::measure(const TextParams& params) {
+  if (!findFace(params.font)) platform_.journal.missing(params.font);
+  PangoRectangle logical{};
+  if (const auto layout = typesetter().layOut(params, language_)) {
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+  }
+  const Size natural = toRect(logical).size();
+  return {params.width > 0 ? *params.width : natural.width,
+          params.height > 0 ? *params.height : natural.height};
+}
+
+TextPicture Fonts::draw(const TextParams& params, double pixelsPerUnit) {
+  TextPicture picture{.pixelsPerUnit = pixelsPerUnit};
+  const auto layout = typesetter().layOut(params, language_);
+  if (!layout) return picture;
+  PangoRectangle extents{};
+  pango_layout_get_extents(layout.get(), &extents, nullptr);
+  Rect ink = toRect(extents);
+  if (params.height > 0) ink.bottom = std::min(ink.bottom, *params.height);
+  if (ink.width() <= 0 || ink.height() <= 0) return picture;
+
+  // A clear pixel all round keeps the edges smooth when the text is turned.
+  const double scale =
+      std::min(pixelsPerUnit, longestPictureSide / std::max(ink.width(), ink.height()));
+  const Rect pixels{std::floor(ink.left * scale) - 1, std::floor(ink.top * scale) - 1,
+                    std::ceil(ink.right * scale) + 1, std::ceil(ink.bottom * scale) + 1};
+  picture.texture = Texture::fromPixels(rasterise(layout.get(), pixels, scale));
+  picture.area = Affine{.a = 1 / scale, .d = 1 / scale}(pixels);
+  return picture;
+}
+
+}  // namespace jumblix

@@ -1,0 +1,70 @@
+#include "platform/display/image_sheet.hpp"
+
+#include "platform/display/outline.hpp"
+#include "platform/display/textures.hpp"
+#include "platform/render/tessellation.hpp"
+
+namespace jumblix {
+namespace {
+
+Rect fromOrigin(Size size) {
+  return {0, 0, size.width, size.height};
+}
+
+/// The stored pixels within the untrimmed frame.
+Rect trimmedBounds(const SheetFrame& frame) {
+  return Affine::translation(frame.offset)(fromOrigin(frame.stored.size()));
+}
+
+}  // namespace
+
+struct ImageSheet::Data {
+  SheetLayout layout;
+  std::shared_ptr<Texture> texture;
+  mutable std::shared_ptr<const Bitmap> pixels;  // Kept once an outline has needed them.
+};
+
+ImageSheet::ImageSheet(const Platform& platform, std::string_view imagePath, SheetLayout layout) {
+  auto texture = platform.textures.load(imagePath);
+  if (texture && layout.contentSize == Size{}) layout.contentSize = texture->size();
+  data_ = std::make_shared<Data>(Data{std::move(layout), std::move(texture)});
+}
+
+int ImageSheet::numFrames() const {
+  return data_ ? static_cast<int>(data_->layout.frames.size()) : 0;
+}
+
+const SheetFrame* ImageSheet::frame(int number) const {
+  return number >= 1 && number <= numFrames() ? &data_->layout.frames[number - 1] : nullptr;
+}
+
+Size ImageSheet::contentSize() const {
+  return data_ ? data_->layout.contentSize : Size{};
+}
+
+const std::shared_ptr<Texture>& ImageSheet::texture() const {
+  static const std::shared_ptr<Texture> none;
+  return data_ ? data_->texture : none;
+}
+
+std::optional<PlacedFrame> ImageSheet::place(int number, const Rect& area) const {
+  const SheetFrame* shown = frame(number);
+  if (!shown || !texture()) return std::nullopt;
+  return PlacedFrame{mapping(fromOrigin(shown->size), area)(trimmedBounds(*shown)),
+                     mapping(fromOrigin(contentSize()), fromOrigin({1, 1}))(shown->stored)};
+}
+
+std::vector<Point> ImageSheet::traceOutline(int number, double coarseness) const {
+  const SheetFrame* traced = frame(number);
+  if (!traced || !texture()) return {};
+  if (!data_->pixels) data_->pixels = texture()->pixels();
+
+  const Rect region =
+      mapping(fromOrigin(contentSize()), fromOrigin(texture()->pixelSize()))(traced->stored);
+  std::vector<Point> outline = traceLargestPatch(*data_->pixels, region);
+  const Affine toFrame = mapping(region, trimmedBounds(*traced));
+  for (Point& point : outline) point = toFrame(point);
+  return simplifyOutline(outline, coarseness);
+}
+
+}  // namespace jumblix

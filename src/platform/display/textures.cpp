@@ -1,0 +1,100 @@
+#include "platform/display/textures.hpp"
+
+#include "platform/core/journal.hpp"
+#include "platform/device/device.hpp"
+#include "platform/files/files.hpp"
+#include "platform/render/image_file.hpp"
+
+namespace jumblix {
+namespace {
+
+std::string withSuffix(std::string_view path, std::string_view suffix) {
+  return std::string(path).insert(std::min(path.rfind('.'), path.size()), suffix);
+}
+
+std::size_t bytesOf(const std::weak_ptr<Texture>& texture) {
+  const auto held = texture.lock();
+  if (!held) return 0;
+  const auto [width, height] = held->pixelSize();
+  return static_cast<std::size_t>(width * height) * sizeof(Pixel);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::fromPixels(Bitmap pixels) {
+  auto texture = std::make_shared<Texture>();
+  texture->setPixels(std::move(pixels));
+  return texture;
+}
+
+void Texture::setPixels(Bitmap pixels) {
+  size_ = pixelSize_ = {static_cast<double>(pixels.width), static_cast<double>(pixels.height)};
+  pixels_ = std::make_shared<Bitmap>(std::move(pixels));
+  ++revision_;
+}
+
+std::shared_ptr<const Bitmap> Texture::pixels() const {
+  if (pixels_ && !pixels_->pixels.empty()) return pixels_;
+  if (!pixels_ && journal_) {
+    if (auto decoded = readImage(file_)) return std::make_shared<Bitmap>(std::move(*decoded));
+    journal_->missing(path_);
+  }
+  return std::make_shared<Bitmap>(Bitmap::filled(1, 1));
+}
+
+Textures::Textures(const Platform& platform) : platform_(platform) {}
+
+Textures::~Textures() = default;
+
+std::shared_ptr<Texture> Textures::load(std::string_view path, Folder folder) {
+  auto texture = folder == Folder::resources ? loadResource(path) : loadDownload(path, folder);
+  if (!texture) platform_.journal.missing(path);
+  return texture;
+}
+
+std::shared_ptr<Texture> Textures::loadResource(std::string_view path) {
+  if (const auto known = resources_.find(path); known != resources_.end()) {
+    if (auto texture = known->second.lock()) return texture;
+  }
+
+  auto texture = std::make_shared<Texture>();
+  const auto use = [&](std::string_view name, double unitsPerPixel) {
+    const std::string file = platform_.files.locate(Folder::resources, name).value_or("");
+    const std::optional<Size> pixels = readImageSize(file);
+    if (!pixels) return;
+    // Halving rounds an odd size, so the full-size file has the say.
+    if (texture->file_.empty()) {
+      texture->size_ = {pixels->width * unitsPerPixel, pixels->height * unitsPerPixel};
+    }
+    texture->pixelSize_ = *pixels;
+    texture->file_ = file;
+  };
+  use(path, 1);
+  if (platform_.device.usesHalfSizeArt()) use(withSuffix(path, platform_.device.imageSuffix()), 2);
+  if (texture->file_.empty()) return nullptr;
+
+  texture->path_ = path;
+  texture->journal_ = &platform_.journal;
+  resources_[texture->path_] = texture;
+  return texture;
+}
+
+// Such a file may be broken anywhere, or be replaced later: it is read whole, and never shared.
+std::shared_ptr<Texture> Textures::loadDownload(std::string_view path, Folder folder) {
+  std::optional<Bitmap> pixels = readImage(platform_.files.locate(folder, path).value_or(""));
+  if (!pixels) return nullptr;
+  auto texture = Texture::fromPixels(std::move(*pixels));
+  texture->path_ = path;
+  std::erase_if(downloads_, [](const auto& download) { return download.expired(); });
+  downloads_.push_back(texture);
+  return texture;
+}
+
+std::size_t Textures::bytes() const {
+  std::size_t sum = 0;
+  for (const auto& [path, texture] : resources_) sum += bytesOf(texture);
+  for (const auto& texture : downloads_) sum += bytesOf(texture);
+  return sum;
+}
+
+}  // namespace jumblix

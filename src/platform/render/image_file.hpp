@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/geometry.hpp"
+#include "platform/render/bitmap.hpp"
+
+// PNG and JPEG files, told apart by their content. One that is missing, damaged or absurdly large
+// gives nothing.
+
+namespace jumblix {
+
+/// Reads only the header.
+std::optional<Size> readImageSize(const std::string& file);
+std::optional<Bitmap> readImage(const std::string& file);
+
+}  // namespace jumblix

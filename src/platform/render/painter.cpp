@@ -1,0 +1,246 @@
+#include "platform/render/painter.hpp"
+
+#include "platform/display/image_sheet.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/display/textures.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/tessellation.hpp"
+
+namespace jumblix {
+namespace {
+
+/// Linear filtering sees every texel down to half size.
+constexpr double mipmapsFromTexelsPerPixel = 2.1;
+
+std::array<Point, 4> cornersOf(const Rect& r) {
+  return {{{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}};
+}
+
+Rect common(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+Rect boundsOf(std::span<const DrawVertex> vertices) {
+  Rect bounds = Rect::around({vertices[0].x, vertices[0].y}, {});
+  for (const DrawVertex& v : vertices) bounds = bounds.united({v.x, v.y, v.x, v.y});
+  return bounds;
+}
+
+Rect toWholePixels(const Rect& r) {
+  return {std::floor(r.left), std::floor(r.top), std::ceil(r.right), std::ceil(r.bottom)};
+}
+
+DrawVertex toDrawVertex(Point position, Point uv, Pixel color) {
+  return {static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(uv.x),
+          static_cast<float>(uv.y), color};
+}
+
+/// A quad over `pixels`, whatever the windows. `toUv` maps pixels to its texture.
+void appendCover(const Rect& pixels, const Affine& toUv, double alpha, DrawList& list) {
+  std::array<DrawVertex, 4> quad;
+  std::ranges::transform(cornersOf(pixels), quad.begin(), [&](Point corner) {
+    return toDrawVertex(corner, toUv(corner), vertexColor({}, white, alpha));
+  });
+  appendClipped(quad, {}, list.vertices);
+}
+
+/// Judged by the first triangle.
+bool isMinified(const Texture& texture, std::span<const Vertex> vertices, const Affine& toPixels) {
+  const Size size = texture.pixelSize();
+  const auto shrinks = [&](const Vertex& from, const Vertex& to) {
+    const Point uv = to.uv - from.uv;
+    const Point texels{uv.x * size.width, uv.y * size.height};
+    const Point pixels = toPixels(to.position) - toPixels(from.position);
+    return texels.length() > mipmapsFromTexelsPerPixel * pixels.length();
+  };
+  return shrinks(vertices[0], vertices[1]) && shrinks(vertices[1], vertices[2]);
+}
+
+bool isDrawable(const Affine& transform) {
+  const auto& [a, b, c, d, tx, ty] = transform;
+  return std::isfinite(a + b + c + d + tx + ty) && transform.invertible();
+}
+
+}  // namespace
+
+DrawList Painter::record(const Stage& stage, const Rect& area, Size pixels) {
+  const Rect picture{0, 0, pixels.width, pixels.height};
+  Painter painter({.toPixels = mapping(area, picture), .visible = picture});
+  painter.list_.size = pixels;
+  painter.list_.background = stage.background;
+  for (const Handle<Node>& layer : stage.tree().children()) {
+    if (layer.get() == &stage.overlay()) painter.drawLifted();
+    painter.drawNode(*layer);
+  }
+  return std::move(painter.list_);
+}
+
+void Painter::drawQuad(const Brush& brush, const Rect& area, const Rect& uv) {
+  if (!sees(area)) return;
+  std::array<Vertex, 4> quad;
+  std::ranges::transform(cornersOf(area), cornersOf(uv), quad.begin(), [](Point at, Point texel) {
+    return Vertex{at, texel};
+  });
+  drawPolygons(brush, quad, quad.size());
+}
+
+void Painter::drawTriangles(const Brush& brush, std::span<const Vertex> vertices) {
+  drawPolygons(brush, vertices, 3);
+}
+
+void Painter::drawFrame(Brush brush, const ImageSheet& sheet, int frame, const Rect& area) {
+  if (const auto placed = sheet.place(frame, area)) {
+    brush.texture = sheet.texture();
+    drawQuad(brush, placed->area, placed->uv);
+  }
+}
+
+void Painter::drawAbove(const Brush& brush, const Rect& area) {
+  lifted_.push_back({brush, area, state_});
+}
+
+void Painter::drawLifted() {
+  const State outer = state_;
+  for (const auto& [brush, area, state] : lifted_) {
+    state_ = {state.toPixels, state.alpha, outer.visible};
+    drawQuad(brush, area);
+  }
+  state_ = outer;
+}
+
+void Painter::drawPolygons(const Brush& brush, std::span<const Vertex> vertices,
+                           std::size_t corners) {
+  if (!(brush.color.a > 0)) return;
+  const std::size_t first = list_.vertices.size();
+  std::array<DrawVertex, 4> storage;
+  const std::span polygon(storage.data(), corners);
+  for (std::size_t i = 0; i + corners <= vertices.size(); i += corners) {
+    std::ranges::transform(vertices.subspan(i, corners), polygon.begin(), [&](const Vertex& v) {
+      return toDrawVertex(state_.toPixels(v.position), v.uv,
+                          vertexColor(brush, v.color, state_.alpha));
+    });
+    if (boundsOf(polygon).overlaps(state_.visible)) {
+      appendClipped(polygon, clipEdges_, list_.vertices);
+    }
+  }
+  if (list_.vertices.size() == first) return;
+
+  Material material = materialFor(brush);
+  material.minified = brush.texture && isMinified(*brush.texture, vertices, state_.toPixels);
+  finishBatch(std::move(material), first);
+}
+
+void Painter::finishBatch(Material material, std::size_t first) {
+  auto* batch = list_.commands.empty() ? nullptr : std::get_if<Batch>(&list_.commands.back());
+  if (!batch || batch->material != material) {
+    list_.commands.emplace_back(Batch{std::move(material), static_cast<int>(first)});
+    batch = &std::get<Batch>(list_.commands.back());
+  }
+  for (const DrawVertex& vertex : std::span(list_.vertices).subspan(first)) {
+    ++batch->numVertices;
+    batch->solid = batch->solid && vertex.color.a == 255;
+  }
+}
+
+void Painter::drawNode(const Node& node) {
+  if (!node.visible || !(node.alpha > 0)) return;
+  const State outer = state_;
+  state_.toPixels = outer.toPixels * node.toParent();
+  state_.alpha *= std::min(node.alpha, 1.0);
+  if (isDrawable(state_.toPixels)) {
+    if (node.mask && node.mask->texture) {
+      drawMasked(node);
+    } else {
+      node.paint(*this);
+    }
+  }
+  state_ = outer;
+}
+
+void Painter::drawMasked(const Node& node) {
+  const Mask& mask = *node.mask;
+  const Rect area = Rect::around({}, mask.texture->size());
+  const Affine nodeToPixels = state_.toPixels;
+  const Affine maskToPixels =
+      nodeToPixels * Affine::placement({mask.x, mask.y}, mask.rotation, mask.xScale, mask.yScale);
+  if (!isDrawable(maskToPixels)) return;
+
+  const auto multiply = [&](const Rect& bounds) {
+    const std::size_t first = list_.vertices.size();
+    appendCover(bounds, mapping(area, wholeTexture) * maskToPixels.inverse(), 1, list_);
+    Material material = materialFor({.texture = mask.texture});
+    material.shader = Shader::mask;
+    finishBatch(std::move(material), first);
+  };
+  state_.toPixels = maskToPixels;
+  clip(area, [&] {
+    state_.toPixels = nodeToPixels;
+    layer([&] { node.paint(*this); }, multiply);
+  });
+  state_.toPixels = nodeToPixels;
+}
+
+void Painter::clip(const Rect& window, const std::function<void()>& content) {
+  if (!(window.width() > 0 && window.height() > 0) || !sees(window)) return;
+  const auto edges = edgesOf(window, state_.toPixels);
+  const Rect outer = state_.visible;
+  state_.visible = common(outer, state_.toPixels(window));
+  clipEdges_.insert(clipEdges_.end(), edges.begin(), edges.end());
+  content();
+  clipEdges_.resize(clipEdges_.size() - edges.size());
+  state_.visible = outer;
+}
+
+void Painter::flatten(const std::function<void()>& content) {
+  if (state_.alpha < 1) {
+    layer(content);
+  } else {
+    content();
+  }
+}
+
+void Painter::layer(const std::function<void()>& content,
+                    const std::function<void(const Rect&)>& touchUp) {
+  const std::size_t opening = list_.commands.size();
+  const std::size_t first = list_.vertices.size();
+  list_.commands.emplace_back(OpenLayer{});
+  const double alpha = std::exchange(state_.alpha, 1);
+  content();
+  state_.alpha = alpha;
+  if (list_.vertices.size() == first) {
+    list_.commands.pop_back();
+    return;
+  }
+
+  const Rect picture{0, 0, list_.size.width, list_.size.height};
+  const Rect bounds =
+      common(picture, toWholePixels(boundsOf(std::span(list_.vertices).subspan(first))));
+  list_.commands[opening] = OpenLayer{bounds};
+  if (touchUp) touchUp(bounds);
+  list_.commands.emplace_back(CloseLayer{static_cast<int>(list_.vertices.size())});
+  appendCover(bounds, mapping(picture, wholeTexture), alpha, list_);
+}
+
+bool Painter::sees(const Rect& area) const {
+  return state_.toPixels(area).overlaps(state_.visible);
+}
+
+Size Painter::pixelsPerUnit() const {
+  const Affine& t = state_.toPixels;
+  return {std::hypot(t.a, t.b), std::hypot(t.c, t.d)};
+}
+
+Point Painter::snapToPixel(Point point) const {
+  if (!upright()) return point;
+  const Point pixel = state_.toPixels(point);
+  return state_.toPixels.inverse()(Point{std::round(pixel.x), std::round(pixel.y)});
+}
+
+bool Painter::upright() const {
+  constexpr double tolerance = 1e-9;
+  const Affine& t = state_.toPixels;
+  return std::abs(t.a * t.b) + std::abs(t.c * t.d) < tolerance;
+}
+
+}  // namespace jumblix
