@@ -50,6 +50,9 @@ PixelRect Image::inkBounds() const {
 }
 
 Image Image::cropped(PixelRect area) const {
+  if (area.x < 0 || area.y < 0 || area.right() > width_ || area.bottom() > height_) {
+    throw std::runtime_error("the cut reaches outside the picture");
+  }
   Image result(area.width, area.height);
   for (int y = 0; y < area.height; ++y) {
     std::copy_n(&pixels_[std::size_t(area.y + y) * width_ + area.x], area.width, &result.at(0, y));

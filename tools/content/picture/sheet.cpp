@@ -46,7 +46,7 @@ PixelRect trimmedArea(const Image& image) {
 void addFrame(Layout& layout, const Frame& frame, bool trim) {
   Image image = render(frame.picture);
   const PixelRect whole{0, 0, image.width(), image.height()};
-  const PixelRect kept = trim && !frame.at ? trimmedArea(image) : whole;
+  const PixelRect kept = frame.cut ? *frame.cut : trim ? trimmedArea(image) : whole;
   if (kept != whole) image = image.cropped(kept);
   const Point at = frame.at.value_or(Point{});
   const PackItem item{{int(at.x), int(at.y), kept.width, kept.height}, frame.at.has_value()};

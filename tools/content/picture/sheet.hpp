@@ -15,7 +15,8 @@ enum class SheetForm { plain, sprite };
 struct Frame {
   std::string name;
   Picture picture;
-  std::optional<Point> at;  ///< a fixed top left corner in the sheet; such a frame is not trimmed
+  std::optional<Point> at;       ///< a fixed top left corner in the sheet
+  std::optional<PixelRect> cut;  ///< the part that is stored, in place of the sheet's own trimming
 };
 
 struct Sheet {

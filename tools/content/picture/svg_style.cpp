@@ -159,11 +159,12 @@ private:
   }
 
   void shadeByFilter(Node group, Point depth) {
-    // The region is measured without strokes, hence the generous margin.
-    const Node filter = define("filter", {{"x", "-1"},
-                                          {"y", "-1"},
-                                          {"width", "3"},
-                                          {"height", "3"},
+    // The usual region is measured without strokes, and would cut a thick line off.
+    const Node filter = define("filter", {{"filterUnits", "userSpaceOnUse"},
+                                          {"x", "-9000"},
+                                          {"y", "-9000"},
+                                          {"width", "18000"},
+                                          {"height", "18000"},
                                           {"color-interpolation-filters", "sRGB"}});
     append(
         filter, "feOffset",

@@ -16,8 +16,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view manifestKeys[] = {
-    "name", "form", "size", "trim", "singleResolution", "order", "at", "shapes", "shapeTolerance"};
+constexpr std::string_view manifestKeys[] = {"name",  "form", "size", "trim",   "singleResolution",
+                                             "order", "at",   "cut",  "shapes", "shapeTolerance"};
 
 struct SheetFolder {
   std::map<std::string, std::string> frameFiles;  ///< by frame name
@@ -66,6 +66,10 @@ Sheet sheetOf(const SheetFolder& folder, const Json& manifest) {
   using Corners = std::map<std::string, std::array<double, 2>>;
   for (const auto& [name, corner] : manifest.value("at", Corners())) {
     frameNamed(sheet, name)->at = Point{corner[0], corner[1]};
+  }
+  using Cuts = std::map<std::string, std::array<int, 4>>;
+  for (const auto& [name, cut] : manifest.value("cut", Cuts())) {
+    frameNamed(sheet, name)->cut = PixelRect{cut[0], cut[1], cut[2], cut[3]};
   }
   auto unordered = sheet.frames.begin();
   for (const std::string& name : manifest.value("order", std::vector<std::string>())) {
