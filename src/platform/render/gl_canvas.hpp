@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/gl_programs.hpp"
+#include "platform/render/gl_textures.hpp"
+
+namespace jumblix {
+
+/// Carries out draw lists in the current GL context.
+class GlCanvas {
+public:
+  GlCanvas();
+
+  /// In the middle of the default framebuffer, the rest of which becomes black.
+  void present(const DrawList& list, PixelSize drawable);
+  Bitmap capture(const DrawList& list);
+
+  int drawCalls() const { return drawCalls_; }
+
+private:
+  enum class Blending { replace, over, multiply };
+  /// Surfaces have their top row first, as bitmaps do; the default framebuffer has it last.
+  struct Target {
+    GLuint framebuffer = 0;
+    int left = 0;
+    int bottom = 0;
+  };
+
+  void run(const DrawList& list, Target target);
+  void run(const Batch& batch);
+  void run(const OpenLayer& layer);
+  void run(const CloseLayer& layer);
+  void aimAt(Target target);
+  void clear(const Rect& pixels, Color color) const;
+  void drawTriangles(Blending blending, int first, int count);
+
+  GlPrograms programs_;
+  GlTextures textures_;
+  GlVertexArray vertexArray_;
+  GlBuffer vertices_;
+  std::vector<GlSurface> layers_;  // One for each depth of nesting.
+
+  // Of the picture that is being drawn.
+  PixelSize size_;
+  std::vector<Target> targets_;  // The picture's own, then the open layers.
+  GlPrograms::Projection projection_{};
+  int drawCalls_ = 0;
+};
+
+}  // namespace jumblix
