@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "platform/core/random.hpp"
 #include "platform/display/group.hpp"
+#include "platform/particles/particle.hpp"
 
 namespace jumblix {
 
@@ -19,13 +21,34 @@ public:
   /// Sprays again, for its whole duration.
   void start();
   /// Live particles finish.
-  void stop();
-  bool isPlaying() const;
+  void stop() { spraying_.reset(); }
+  bool isPlaying() const { return spraying_.has_value(); }
+  int numParticles() const { return static_cast<int>(particles_.size()); }
 
   std::optional<Rect> localBounds() const override { return Rect{}; }
   void paint(Painter& painter) const override;
   bool covers(Point /*local*/) const override { return false; }
-  NodeDescription describe() const override;
+  NodeDescription describe() const override { return {.kind = "emitter"}; }
+
+private:
+  struct Spraying {
+    Millis elapsed{};
+    double owed = 0;  ///< Particles that are due but not yet born.
+  };
+
+  void loadPictures();
+  void advance();
+  void spray();
+  void onFree() override;
+
+  EmitterDescription description_;
+  std::vector<std::shared_ptr<Texture>> pictures_;
+  std::vector<Particle> particles_;
+  std::optional<Spraying> spraying_;
+  Handle<Group> space_;  // Where particles are left; while there is none, they move along.
+  Random random_;
+  FrameListener ticker_;
+  Lifetime playback_;
 };
 
 }  // namespace jumblix

@@ -7,30 +7,54 @@
 
 namespace jumblix {
 
+class Pictures;
+class Voice;
+
 enum class VideoEvent { ready, ended, error };
 
-/// Plays an MP4 file on the game clock. It takes its place from the tree but is drawn above it.
+/// Plays an MP4 file on the game clock, as large as fits its size. It takes its place from the tree
+/// but is drawn above it. Pictures are decoded only when they are drawn.
 class Video : public Graphic {
 public:
   Video(Birth birth, Point centre, Size size);
+  ~Video() override;
 
-  /// Told at the start of a later frame, never inside a call.
+  /// Never told inside a call.
   Listener<void(VideoEvent)> videoListener;
 
   void load(std::string_view resourcePath);
-  /// Only http and https.
+  /// Only http and https. It is ready once the whole file has come.
   void loadRemote(const std::string& address);
+  /// Starts as soon as the file is ready; after the end, starts again.
   void play();
   void pause();
   void rewind();
-  bool isPlaying() const;
+  bool isPlaying() const { return playing_; }
+  Millis currentTime() const { return time_; }
 
   void paint(Painter& painter) const override;
   NodeDescription describe() const override;
 
 private:
+  void unload(std::string_view nextSource);
+  /// Answers whether the bytes are a video.
+  bool open(std::optional<std::string> bytes);
+  void advance();
+  void startSound();
+  void stopSound();
   void onQuiet() override { videoListener.clear(); }
   void onFree() override;
+
+  std::string source_;
+  std::shared_ptr<const std::string> bytes_;
+  std::unique_ptr<Pictures> pictures_;
+  std::shared_ptr<Voice> sound_;
+  std::optional<VideoEvent> untold_;
+  Task download_;
+  Millis time_{};
+  bool playing_ = false;
+  FrameListener ticker_;
+  Lifetime playback_;
 };
 
 }  // namespace jumblix

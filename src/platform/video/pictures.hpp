@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/render/bitmap.hpp"
+#include "platform/video/track.hpp"
+
+struct SwsContext;
+
+namespace jumblix {
+
+class Texture;
+
+/// A video's pictures, decoded when they are asked for.
+class Pictures {
+public:
+  explicit Pictures(std::unique_ptr<Track> track);
+
+  Millis duration() const { return track_->duration(); }
+  /// The last picture that could be decoded up to that time; null when there is none.
+  const std::shared_ptr<Texture>& at(Millis time);
+
+private:
+  void show(const AVFrame& frame);
+
+  std::unique_ptr<Track> track_;
+  std::unique_ptr<SwsContext, void (*)(SwsContext*)> converter_;
+  std::shared_ptr<Texture> texture_;
+  AvFrame next_;
+  Millis time_ = Millis::max();
+};
+
+}  // namespace jumblix

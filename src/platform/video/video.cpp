@@ -1,0 +1,126 @@
+#include "platform/video/video.hpp"
+
+#include "platform/audio/audio.hpp"
+#include "platform/audio/voice.hpp"
+#include "platform/core/journal.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/display/textures.hpp"
+#include "platform/net/network.hpp"
+#include "platform/render/painter.hpp"
+#include "platform/video/pictures.hpp"
+#include "platform/video/sound_track.hpp"
+
+namespace jumblix {
+namespace {
+
+constexpr Millis downloadTimeout = 120s;
+constexpr std::size_t maxDownloadBytes = 96 << 20;
+
+}  // namespace
+
+Video::Video(Birth birth, Point centre, Size size)
+    : Graphic(birth, size), ticker_(platform().stage.animations()) {
+  setPosition(centre);
+  ticker_.set(playback_, [this] { advance(); });
+}
+
+Video::~Video() = default;
+
+void Video::load(std::string_view resourcePath) {
+  unload(resourcePath);
+  std::optional<std::string> bytes = platform().files.read(Folder::resources, resourcePath);
+  const bool found = bytes.has_value();
+  if (!open(std::move(bytes)) && found) platform().journal.missing(resourcePath);
+}
+
+void Video::loadRemote(const std::string& address) {
+  unload(address);
+  const auto onAnswer = [this](const Response& response) {
+    open(response.ok() ? std::optional(response.body) : std::nullopt);
+  };
+  download_ =
+      platform().network.get({address, downloadTimeout, maxDownloadBytes}, {playback_, onAnswer});
+}
+
+void Video::unload(std::string_view nextSource) {
+  pause();
+  download_.cancel();
+  untold_.reset();
+  pictures_.reset();
+  bytes_.reset();
+  time_ = 0ms;
+  source_ = nextSource;
+}
+
+bool Video::open(std::optional<std::string> bytes) {
+  bytes_ = std::make_shared<std::string>(std::move(bytes).value_or(""));
+  if (auto track = Track::open(bytes_, AVMEDIA_TYPE_VIDEO)) {
+    pictures_ = std::make_unique<Pictures>(std::move(track));
+  }
+  untold_ = pictures_ ? VideoEvent::ready : VideoEvent::error;
+  return pictures_ != nullptr;
+}
+
+void Video::play() {
+  if (playing_ || removed()) return;
+  if (pictures_ && time_ == pictures_->duration()) time_ = 0ms;
+  playing_ = true;
+  platform().journal.record(Journal::Type::video, source_);
+  if (!untold_) startSound();
+}
+
+void Video::pause() {
+  playing_ = false;
+  stopSound();
+}
+
+void Video::rewind() {
+  time_ = 0ms;
+  if (playing_ && !untold_) startSound();
+}
+
+void Video::advance() {
+  if (const std::optional<VideoEvent> event = std::exchange(untold_, std::nullopt)) {
+    if (event == VideoEvent::error) pause();
+    if (playing_) startSound();
+    videoListener(*event);
+  } else if (playing_ && pictures_) {
+    time_ += frameTime;
+    if (!reached(time_, pictures_->duration())) return;
+    time_ = pictures_->duration();
+    pause();
+    videoListener(VideoEvent::ended);
+  }
+}
+
+void Video::startSound() {
+  stopSound();
+  Audio& audio = platform().audio;
+  if (pictures_ && audio.audible()) sound_ = audio.playBeside(openSoundTrack(bytes_, time_));
+}
+
+void Video::stopSound() {
+  if (sound_) std::exchange(sound_, nullptr)->stop();
+}
+
+void Video::paint(Painter& painter) const {
+  if (!pictures_ || !painter.sees(*localBounds())) return;
+  const std::shared_ptr<Texture>& picture = pictures_->at(time_);
+  if (!picture) return;
+  const Size pixels = picture->pixelSize();
+  const double fit = std::min(size_.width / pixels.width, size_.height / pixels.height);
+  painter.drawAbove({.texture = picture, .color = fill},
+                    Rect::around({}, {pixels.width * fit, pixels.height * fit}));
+}
+
+NodeDescription Video::describe() const {
+  return {.kind = "video", .image = source_};
+}
+
+void Video::onFree() {
+  unload({});
+  ticker_.clear();
+  playback_.end();
+}
+
+}  // namespace jumblix

@@ -1,0 +1,112 @@
+#include "support/http_server.hpp"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace jumblix {
+namespace {
+
+using Fault = HttpServer::Reply::Fault;
+
+/// Empty when the peer hangs up first, as a probe does.
+std::string readTarget(int connection) {
+  const timeval patience{.tv_sec = 5};
+  setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  std::string head;
+  std::array<char, 1024> block{};
+  while (head.find("\r\n\r\n") == std::string::npos) {
+    const ssize_t count = recv(connection, block.data(), block.size(), 0);
+    if (count <= 0) return {};
+    head.append(block.data(), count);
+  }
+  const std::size_t start = head.find(' ') + 1;
+  return head.substr(start, head.find(' ', start) - start);
+}
+
+void sendReply(int connection, const HttpServer::Reply& reply) {
+  const std::size_t promised = reply.body.size() + (reply.fault == Fault::cutShort ? 1 : 0);
+  std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " \r\nConnection: close\r\n";
+  if (!reply.location.empty()) text += "Location: " + reply.location + "\r\n";
+  text += "Content-Length: " + std::to_string(promised) + "\r\n\r\n" + reply.body;
+  send(connection, text.data(), text.size(), MSG_NOSIGNAL);
+}
+
+}  // namespace
+
+HttpServer::HttpServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof place;
+  auto* const generic = reinterpret_cast<sockaddr*>(&place);
+  if (bind(listener_, generic, size) != 0 || listen(listener_, SOMAXCONN) != 0 ||
+      getsockname(listener_, generic, &size) != 0) {
+    throw std::runtime_error("cannot listen on the loopback address");
+  }
+  port_ = ntohs(place.sin_port);
+  thread_ = std::thread(&HttpServer::run, this);
+}
+
+HttpServer::~HttpServer() {
+  shutdown(listener_, SHUT_RDWR);  // Ends the wait for a connection.
+  thread_.join();
+  close(listener_);
+}
+
+void HttpServer::serve(const std::string& path, Reply reply) {
+  const std::scoped_lock lock(mutex_);
+  replies_[path] = std::move(reply);
+}
+
+void HttpServer::serveFolder(const std::string& folder, const std::string& prefix) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    serve(prefix + entry.path().lexically_relative(folder).string(),
+          {.body = std::string(std::istreambuf_iterator<char>(file), {})});
+  }
+}
+
+void HttpServer::serveOtherwise(Reply reply) {
+  const std::scoped_lock lock(mutex_);
+  otherwise_ = std::move(reply);
+}
+
+std::string HttpServer::address(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+std::vector<std::string> HttpServer::requests() const {
+  const std::scoped_lock lock(mutex_);
+  return requests_;
+}
+
+HttpServer::Reply HttpServer::replyTo(const std::string& target) {
+  const std::scoped_lock lock(mutex_);
+  requests_.push_back(target);
+  const auto found = replies_.find(target.substr(0, target.find('?')));
+  return found == replies_.end() ? otherwise_ : found->second;
+}
+
+void HttpServer::run() {
+  std::vector<int> stalled;
+  for (int connection = 0;
+       (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+    if (const std::string target = readTarget(connection); !target.empty()) {
+      const Reply reply = replyTo(target);
+      if (reply.fault == Fault::stall) {
+        stalled.push_back(connection);
+        continue;
+      }
+      sendReply(connection, reply);
+    }
+    close(connection);
+  }
+  for (const int connection : stalled) close(connection);
+}
+
+}  // namespace jumblix
