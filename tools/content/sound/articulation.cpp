@@ -10,6 +10,7 @@ constexpr double leadInSeconds = 0.02;
 constexpr double leadOutSeconds = 0.06;
 constexpr double puffSeconds = 0.022;
 constexpr double restrikeSeconds = 0.05;
+constexpr double releaseSeconds = 0.13;
 constexpr std::array restingFormants{500.0, 1500.0, 2500.0};
 
 /// How long each muscle takes to follow, in seconds.
@@ -83,11 +84,26 @@ Pose poseOf(const Syllable& syllable, double elapsed, double seconds) {
           .sigh = syllable.sighs ? 1.0 : 0.0};
 }
 
+/// Lets the voice in the last `count` poses sink into breath, as it does before it stops.
+void release(std::vector<Pose>& poses, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const double gone = std::pow(1 - static_cast<double>(i) / static_cast<double>(count), 2);
+    Pose& pose = poses[poses.size() - 1 - i];
+    pose.voice *= 1 - 0.85 * gone;
+    pose.sigh = std::max(pose.sigh, gone);
+  }
+}
+
 }  // namespace
 
 std::vector<Pose> articulate(const Phrase& phrase, double stretch) {
   std::vector<Pose> poses;
-  const auto add = [&poses](const Syllable& syllable, double seconds) {
+  double lastSeconds = 0;
+  const auto add = [&](const Syllable& syllable, double seconds) {
+    if (syllable.phone->voice == 0 && !syllable.phone->stop) {
+      release(poses, samplesIn(std::min(releaseSeconds, lastSeconds / 2)) / poseSamples);
+    }
+    lastSeconds = seconds;
     const std::size_t count = samplesIn(seconds) / poseSamples;
     for (std::size_t i = 0; i < count; ++i) {
       poses.push_back(poseOf(syllable, static_cast<double>(i) * poseSeconds, seconds));

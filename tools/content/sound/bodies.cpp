@@ -2,6 +2,7 @@
 
 #include <complex>
 
+#include "content/sound/filters.hpp"
 #include "content/sound/script.hpp"
 
 namespace jumblix::content::sound {
@@ -41,6 +42,8 @@ Signal resonate(const Body& body, Signal force, double hertz, double seconds) {
       sound[i] += static_cast<float>(mode.strength * swing.imag());
     }
   }
+  // A body moves hardly any air below its lowest mode; left in, that would be heard as a click.
+  cutBelow(sound, hertz * 0.7);
   return sound;
 }
 

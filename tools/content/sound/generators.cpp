@@ -37,6 +37,7 @@ Generator readStrike(Line& line) {
               sample = static_cast<float>(take.dice.swing() * (strength *= keep));
             }
             cutAbove(contact, hertz * hard * 1.5);
+            cutBelow(contact, hertz);
             mixInto(sound, contact);
             return sound;
           }};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -19,8 +18,7 @@ constexpr const char* soundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.
 constexpr int drumBank = 128;
 constexpr double ringOutSeconds = 2.5;
 
-/// FluidSynth works in blocks of this many samples. Asking for whole blocks leaves nothing of one
-/// performance in its buffers for the next.
+/// FluidSynth works in blocks of this many samples, and starts notes only between them.
 constexpr std::size_t block = 64;
 
 constexpr auto instruments = std::to_array<Instrument>({
@@ -50,69 +48,90 @@ struct KeyEvent {
   auto operator<=>(const KeyEvent&) const = default;
 };
 
-/// A synthesiser that holds the samples of one program. Unpacking samples is the costly part, so
-/// each is made on first use and then kept.
-class Performer {
+std::vector<KeyEvent> eventsOf(const Instrument& instrument, std::span<const Note> notes) {
+  std::vector<KeyEvent> events;
+  for (const Note& note : notes) {
+    // A key that is struck again is let go first, or its late release would end the new note.
+    double end = note.start + note.length;
+    for (const Note& other : notes) {
+      if (other.key == note.key && other.start > note.start) end = std::min(end, other.start);
+    }
+    const int key = instrument.drumKey.value_or(note.key);
+    const std::size_t start = samplesIn(note.start) / block;
+    events.push_back({start, note.velocity, key});
+    events.push_back({std::max(samplesIn(end) / block, start + 1), 0, key});
+  }
+  std::ranges::sort(events);
+  return events;
+}
+
+using Settings = std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)>;
+using Synth = std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)>;
+
+/// FluidSynth fills global tables when it first makes a synthesiser or opens a font.
+std::mutex starting;
+
+Settings makeSettings() {
+  Settings settings(new_fluid_settings(), delete_fluid_settings);
+  fluid_settings_setnum(settings.get(), "synth.sample-rate", sampleRate);
+  fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
+  for (const char* unwanted : {"synth.reverb.active", "synth.chorus.active", "synth.lock-memory"}) {
+    fluid_settings_setint(settings.get(), unwanted, 0);
+  }
+  return settings;
+}
+
+void playUntil(fluid_synth_t* synth, std::size_t endBlock, Signal& signal) {
+  while (signal.size() < endBlock * block) {
+    std::array<float, block> left{};
+    std::array<float, block> right{};
+    fluid_synth_write_float(synth, block, left.data(), 0, 1, right.data(), 0, 1);
+    for (std::size_t i = 0; i < block; ++i) signal.push_back(left[i] + right[i]);
+  }
+}
+
+/// A synthesiser with the instrument on its first channel.
+class Player {
 public:
-  Signal perform(const Instrument& instrument, std::span<const KeyEvent> events) {
-    const std::scoped_lock lock(busy_);
-    if (!synth_) load(instrument);
+  explicit Player(const Instrument& instrument) {
+    std::unique_lock lock(starting);
+    synth_.reset(new_fluid_synth(settings_.get()));
+    const int font = fluid_synth_sfload(synth_.get(), soundFont, 0);
+    lock.unlock();
+    const int bank = instrument.drumKey ? drumBank : 0;
+    if (font == FLUID_FAILED ||
+        fluid_synth_program_select(synth_.get(), 0, font, bank, instrument.program) != FLUID_OK) {
+      throw std::runtime_error("cannot load " + std::string(instrument.name) + " from " +
+                               soundFont);
+    }
+  }
+
+  Signal perform(std::span<const KeyEvent> events) {
     Signal signal;
     for (const KeyEvent& event : events) {
-      playUntil(signal, event.block);
+      playUntil(synth_.get(), event.block, signal);
       fluid_synth_noteon(synth_.get(), 0, event.key, event.velocity);
     }
-    playUntil(signal, (signal.size() + samplesIn(ringOutSeconds)) / block);
-    fluid_synth_all_sounds_off(synth_.get(), 0);
-    playUntil(signal, signal.size() / block + 2);
+    playUntil(synth_.get(), (signal.size() + samplesIn(ringOutSeconds)) / block, signal);
     return signal;
   }
 
 private:
-  using Synth = std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)>;
-
-  void load(const Instrument& instrument) {
-    fluid_settings_setnum(settings_.get(), "synth.sample-rate", sampleRate);
-    fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
-    for (const char* unwanted :
-         {"synth.reverb.active", "synth.chorus.active", "synth.lock-memory"}) {
-      fluid_settings_setint(settings_.get(), unwanted, 0);
-    }
-    // FluidSynth fills global tables when it makes a synthesiser and opens a font.
-    static std::mutex starting;
-    std::unique_lock lock(starting);
-    Synth synth(new_fluid_synth(settings_.get()), delete_fluid_synth);
-    const int font = fluid_synth_sfload(synth.get(), soundFont, 0);
-    lock.unlock();
-    if (font == FLUID_FAILED ||
-        fluid_synth_program_select(synth.get(), 0, font, instrument.drumKey ? drumBank : 0,
-                                   instrument.program) == FLUID_FAILED) {
-      throw std::runtime_error("cannot load " + std::string(instrument.name) + " from " +
-                               soundFont);
-    }
-    synth_ = std::move(synth);
-  }
-
-  void playUntil(Signal& signal, std::size_t endBlock) {
-    while (signal.size() < endBlock * block) {
-      std::array<float, block> left{};
-      std::array<float, block> right{};
-      fluid_synth_write_float(synth_.get(), block, left.data(), 0, 1, right.data(), 0, 1);
-      for (std::size_t i = 0; i < block; ++i) signal.push_back(left[i] + right[i]);
-    }
-  }
-
-  std::mutex busy_;
-  std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings_{new_fluid_settings(),
-                                                                           delete_fluid_settings};
+  Settings settings_ = makeSettings();
   Synth synth_{nullptr, delete_fluid_synth};
 };
 
-Performer& performerOf(const Instrument& instrument) {
-  static std::mutex mutex;
-  static std::map<int, Performer> performers;
-  const std::scoped_lock lock(mutex);
-  return performers[instrument.drumKey ? drumBank : instrument.program];
+/// Unpacking samples is the costly part, and FluidSynth shares them for as long as any synthesiser
+/// holds them. So the first use of a program leaves an idle player behind.
+void keepLoaded(const Instrument& instrument) {
+  struct Keeper {
+    std::mutex loading;
+    std::optional<Player> player;
+  };
+  static std::array<Keeper, drumBank + 1> keepers;
+  Keeper& keeper = keepers.at(instrument.drumKey ? drumBank : instrument.program);
+  const std::scoped_lock lock(keeper.loading);
+  if (!keeper.player) keeper.player.emplace(instrument);
 }
 
 }  // namespace
@@ -143,15 +162,10 @@ int parseKey(std::string_view text) {
 }
 
 Signal play(const Instrument& instrument, std::span<const Note> notes) {
-  std::vector<KeyEvent> events;
-  for (const Note& note : notes) {
-    const int key = instrument.drumKey.value_or(note.key);
-    const std::size_t start = samplesIn(note.start) / block;
-    events.push_back({start, note.velocity, key});
-    events.push_back({std::max(samplesIn(note.start + note.length) / block, start + 1), 0, key});
-  }
-  std::ranges::sort(events);
-  Signal signal = performerOf(instrument).perform(instrument, events);
+  keepLoaded(instrument);
+  // A used synthesiser carries traces of its earlier notes, which would tie a sound to the order
+  // of the jobs.
+  Signal signal = Player(instrument).perform(eventsOf(instrument, notes));
   trimTail(signal);
   if (signal.empty()) throw std::runtime_error(std::string(instrument.name) + " stays silent");
   return signal;

@@ -5,7 +5,7 @@
 namespace jumblix::content::sound {
 namespace {
 
-constexpr double inaudibleDecibels = -50;
+constexpr double inaudibleDecibels = -56;
 constexpr double tailFadeSeconds = 0.02;
 
 float eased(std::size_t step, std::size_t steps) {

@@ -39,6 +39,12 @@ void SongReader::readLine(Line& line) {
   }
 }
 
+void SongReader::finish() {
+  for (const Song& song : songs_) {
+    if (song.arrangement.tracks.empty()) throw std::invalid_argument(song.path + " has no tracks");
+  }
+}
+
 void SongReader::readRow(const Line& line) {
   Section& section = sections_.back();
   const bool isChords = line.command() == "chords";

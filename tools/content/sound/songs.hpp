@@ -19,6 +19,7 @@ public:
 
 private:
   void readLine(Line& line) override;
+  void finish() override;
   void readRow(const Line& line);
   void beginSection(Line& line);
   void beginSong(Line& line);

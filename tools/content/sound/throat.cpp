@@ -55,7 +55,9 @@ Complex mouthResponse(double hertz, double pitch, const Pose& pose, const Throat
   for (const double formant : formants) resonance(formant);
   for (const double formant : upperFormants) resonance(formant * throat.smallness);
 
-  const double open = throat.brightness * (1 + pose.strain - 0.6 * pose.sigh);
+  // A soft voice is also a duller one.
+  const double effort = 0.3 + 0.7 * pose.voice;
+  const double open = throat.brightness * effort * (1 + pose.strain - 0.6 * pose.sigh);
   damping *= Complex(1, hertz / std::lerp(open, humHertz, pose.closed));
   return std::conj(damping) / std::norm(damping);
 }
@@ -111,7 +113,8 @@ public:
       const double air = breathe(pose.breath + leak * (0.5 + 0.35 * turn.real())) +
                          pose.hiss * hissScale_ * hiss_.bandPass(dice_.swing());
       const double flap = 0.5 + 0.5 * std::sin(fullTurn * trillHertz * (time + secondsOf(i)));
-      sound.push_back(static_cast<float>((voiced + air) * (1 - pose.trill * flap)));
+      sound.push_back(
+          static_cast<float>((voiced + airTop_.lowPass(air)) * (1 - pose.trill * flap)));
     }
     overtones_ = std::move(overtones);
   }
@@ -120,6 +123,8 @@ private:
   static constexpr std::array breathQ{3.5, 5.5, 7.0};
   static constexpr std::array breathStrength{1.0, 0.8, 0.4};
   static constexpr double hissQ = 1.6;
+  /// Noise sounds louder than a tone of the same power.
+  static constexpr double airStrength = 0.5;
 
   /// What brings noise in a band to the power of a full vowel.
   static double bandScale(double hertz, double q) {
@@ -137,11 +142,11 @@ private:
     const std::array<double, 3> formants = formantsOf(pose, throat_);
     for (std::size_t i = 0; i < formants.size(); ++i) {
       breath_[i].tune(formants[i], breathQ[i]);
-      breathScale_[i] = 0.7 * breathStrength[i] * bandScale(formants[i], breathQ[i]);
+      breathScale_[i] = airStrength * breathStrength[i] * bandScale(formants[i], breathQ[i]);
     }
     const double hissHertz = pose.hissHertz * std::sqrt(throat_.smallness);
     hiss_.tune(hissHertz, hissQ);
-    hissScale_ = bandScale(hissHertz, hissQ);
+    hissScale_ = airStrength * bandScale(hissHertz, hissQ);
   }
 
   double breathe(double strength) {
@@ -149,7 +154,7 @@ private:
     for (std::size_t i = 0; i < breath_.size(); ++i) {
       sum += breathScale_[i] * breath_[i].bandPass(strength * dice_.swing());
     }
-    return breathTop_.lowPass(sum);
+    return sum;
   }
 
   const Throat& throat_;
@@ -161,7 +166,7 @@ private:
   Wander shimmer_{45};
   std::array<Filter, 3> breath_;
   std::array<double, 3> breathScale_{};
-  Filter breathTop_{5500, 0.7};
+  Filter airTop_{6000, 0.7};
   Filter hiss_;
   double hissScale_ = 0;
 };
