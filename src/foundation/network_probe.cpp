@@ -1,0 +1,16 @@
+#include "foundation/network_probe.hpp"
+
+#include "foundation/settings.hpp"
+#include "platform/net/network.hpp"
+
+namespace jumblix {
+
+bool NetworkProbe::testConnection(Millis timeout) const {
+  return network_.canConnect(settings_.probeHost, timeout);
+}
+
+void NetworkProbe::testIsReachable(Callback<void(bool)> func) {
+  question_.replaceWith(network_.checkReachable(settings_.reachabilityHost, std::move(func)));
+}
+
+}  // namespace jumblix

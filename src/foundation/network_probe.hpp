@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/callback.hpp"
+#include "platform/core/time.hpp"
+#include "platform/platform.hpp"
+
+namespace jumblix {
+
+class Settings;
+
+/// Asks whether the network is there, before the game reaches for anything outside it.
+class NetworkProbe {
+public:
+  NetworkProbe(Network& network, const Settings& settings)
+      : network_(network), settings_(settings) {}
+
+  /// The whole game stands still until the answer or the time-out.
+  bool testConnection(Millis timeout = 2s) const;
+
+  /// Answers in a later frame. An earlier question that is still open gets no answer.
+  void testIsReachable(Callback<void(bool reachable)> func);
+  void stopTestIsReachable() { question_.cancel(); }
+
+private:
+  Network& network_;
+  const Settings& settings_;
+  Task question_;
+};
+
+}  // namespace jumblix
