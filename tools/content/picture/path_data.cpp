@@ -26,6 +26,7 @@ public:
       }
       origin_ = std::islower(command) ? position_ : Point{};
       const char kind = char(std::toupper(command));
+      if (kind != 'M' && path_.contours().empty()) fail();
       follow(kind);
       previous_ = kind;
     }

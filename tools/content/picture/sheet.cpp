@@ -16,7 +16,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr int smallestSide = 64;
 constexpr int largestSide = 4096;
-constexpr int extrusion = 2;
 
 /// Where a frame's pixels come from and where they are kept.
 struct Cut {
@@ -98,27 +97,32 @@ Layout layOut(const Sheet& sheet) {
       fmt::format("the frames do not fit into {} x {}", layout.width, layout.height));
 }
 
-void stamp(Image& sheet, const Image& tile, PixelRect place, int margin) {
-  const int bottom = std::min(place.bottom() + margin, sheet.height());
-  const int right = std::min(place.right() + margin, sheet.width());
-  for (int y = std::max(place.y - margin, 0); y < bottom; ++y) {
+/// Fills `area` with the tile that lies at `place`, repeating its edges.
+void stamp(Image& sheet, const Image& tile, PixelRect place, PixelRect area) {
+  for (int y = std::max(area.y, 0); y < std::min(area.bottom(), sheet.height()); ++y) {
     const int row = std::clamp(y - place.y, 0, place.height - 1);
-    for (int x = std::max(place.x - margin, 0); x < right; ++x) {
+    for (int x = std::max(area.x, 0); x < std::min(area.right(), sheet.width()); ++x) {
       sheet.at(x, y) = tile.at(std::clamp(x - place.x, 0, place.width - 1), row);
     }
   }
+}
+
+/// The rectangle and one whole pixel of the half-size image round it.
+PixelRect withRim(PixelRect r) {
+  const int x = r.x / 2 * 2 - 2;
+  const int y = r.y / 2 * 2 - 2;
+  return {x, y, (r.right() + 3) / 2 * 2 - x, (r.bottom() + 3) / 2 * 2 - y};
 }
 
 /// Each frame's edge is repeated into the gap, so that filtering finds more of the same there.
 Image compose(const Layout& layout) {
   Image image(layout.width, layout.height);
   for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
-    stamp(image, layout.tiles[i], layout.places[i], extrusion + 1);
+    stamp(image, layout.tiles[i], layout.places[i], withRim(layout.places[i]));
   }
-  for (const int margin : {extrusion, 0}) {
-    for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
-      stamp(image, layout.tiles[i], layout.places[i], margin);
-    }
+  // Fixed frames may stand closer than the gap, where a neighbour's rim has reached into them.
+  for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
+    if (layout.items[i].fixed) stamp(image, layout.tiles[i], layout.places[i], layout.places[i]);
   }
   return image;
 }
