@@ -8,7 +8,7 @@
 // hair; an expression adds eyes, lids, brows, mouth, teeth and cheeks. Places are in the head
 // group, in the view's own units, and hold for every body size.
 
-namespace jumblix::art {
+namespace jumblix::content {
 
 struct HeadGeometry {
   double centerX;
@@ -77,4 +77,4 @@ constexpr HeadColors headColors(CharID id) {
   return colors[charIndex(id)];
 }
 
-}  // namespace jumblix::art
+}  // namespace jumblix::content

@@ -1,0 +1,95 @@
+#include "content/characters/body/figure.hpp"
+
+#include "content/characters/head_geometry.hpp"
+
+namespace jumblix::content {
+namespace {
+
+struct Girth {
+  double shoulder, elbow, wrist, hip, knee, ankle;
+};
+
+constexpr PerSize<Girth> limbRadii{{
+    {50, 42, 34, 71, 57, 42},
+    {60, 50, 37, 90, 69, 44},
+    {73, 60, 41, 114, 84, 47},
+}};
+
+struct Build {
+  double bulk;  ///< Added to the radii of the upper limbs.
+  PerSize<double> neck;
+  PerSize<double> belly;
+  double shoulderSlope;  ///< How far the collar lies above the shoulders.
+};
+
+constexpr PerCharacter<Build> builds{{
+    {0, {50, 57, 66}, {150, 198, 250}, 44},
+    {5, {56, 64, 76}, {168, 216, 268}, 32},
+    {11, {92, 100, 110}, {205, 245, 288}, 14},
+    {7, {70, 78, 90}, {178, 226, 276}, 38},
+    {0, {50, 57, 66}, {150, 198, 250}, 40},
+    {4, {68, 77, 90}, {166, 218, 276}, 22},
+}};
+
+/// Seen from the side, a thigh's top lies behind its joint and makes the seat.
+constexpr std::array<double, 2> seatOffsets{-24, -15};
+
+/// The front view's clips hold the hips closer together than they rest; the pelvis is drawn
+/// between.
+constexpr double frontHipX = 91;
+
+std::array<Point, 2> thighTops(Posture posture) {
+  if (posture == Posture::front) return {{{-frontHipX, 0}, {frontHipX, 0}}};
+  const HipJoints hips = hipJoints(posture);
+  const auto top = [&](RigPoint joint, double seat) {
+    return Point{joint.x + seat, joint.y - hips.bodyGrOutY} / sideCharRatio;
+  };
+  return {top(hips.legRight, seatOffsets[0]), top(hips.legLeft, seatOffsets[1])};
+}
+
+}  // namespace
+
+double Figure::hipEdge(double side) const {
+  return thighTops[side < 0 ? 0 : 1].x + side * thigh.topRadius;
+}
+
+Figure measure(CharID id, Posture posture, SizeClass size) {
+  const BodyPartsPos& joints = getBodyPartsPos(id, posture);
+  const Build& build = builds[charIndex(id)];
+  const Girth& girth = limbRadii[sizeIndex(size)];
+  const double ratio = charRatio(posture);
+  const double elbow = girth.elbow + build.bulk * 0.7;
+  const double knee = girth.knee + build.bulk * 0.7;
+
+  Figure figure{.id = id, .posture = posture, .size = size, .skin = rgb(headColors(id).skin)};
+  figure.upperArm = {joints.armBotY / ratio, girth.shoulder + build.bulk, elbow, 1.5};
+  figure.forearm = {joints.handLeft.y / ratio, elbow, girth.wrist + build.bulk * 0.3, 3};
+  figure.thigh = {joints.legBRight.y / ratio, girth.hip + build.bulk, knee, 2};
+  figure.shin = {joints.footY / ratio, knee, girth.ankle, 5};
+
+  figure.shoulders = {toPoint(joints.armRight) / ratio, toPoint(joints.armLeft) / ratio};
+  figure.neckY = joints.headNeckGrY / ratio;
+  figure.neckLength = -joints.headGrY / ratio;
+  figure.neckRadius = build.neck[sizeIndex(size)];
+  // The collar stays put as the body grows, or the larger sizes would reach the chin.
+  figure.collarY = figure.shoulders[1].y - limbRadii[0].shoulder - build.bulk -
+                   build.shoulderSlope - 6.0 * double(sizeIndex(size));
+  figure.bellyHalfWidth = build.belly[sizeIndex(size)];
+  if (figure.isSide()) {
+    figure.bellyHalfWidth *= 0.88;
+    figure.bellyX = 2 + 12.0 * double(sizeIndex(size));
+  }
+  figure.thighTops = thighTops(posture);
+  figure.waistY = joints.bodyGrY / ratio;
+  return figure;
+}
+
+Placement thighPlacement(CharID id, Posture posture, int limb) {
+  if (posture == Posture::front) return {};
+  const BodyPartsPos& joints = getBodyPartsPos(id, posture);
+  const Point top{seatOffsets.at(limb - 1), 0};
+  const Point knee = toPoint(limb == 1 ? joints.legBRight : joints.legBLeft);
+  return {.at = top, .rotation = angleOf(knee - top) - 90};
+}
+
+}  // namespace jumblix::content

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "content/characters/piece.hpp"
+
+namespace jumblix::content {
+
+/// A segment of an arm or leg, or the cloth round one. It hangs straight down from the origin and
+/// is round about both joints, so that two segments meet without a gap at any angle.
+struct Limb {
+  double length = 0;
+  double topRadius = 0;
+  double endRadius = 0;
+  double swell = 0;  ///< Of the muscle, halfway down.
+  /// Cloth that stops here has an open end, wider by `flare` than what it covers.
+  std::optional<double> hemY{};
+  double flare = 0;
+
+  double radiusAt(double y) const;
+  double endY() const { return hemY.value_or(length); }
+
+  [[nodiscard]] Limb eased(double room) const;
+  [[nodiscard]] Limb hemmed(double y, double wider = 0) const;
+
+  Path outline() const;
+  /// A line down the limb, `inset` from its left (`side` -1) or right (1) edge.
+  Path seam(double side, double inset) const;
+  /// A ring round the limb between two heights, sticking out by `proud`.
+  Path band(double fromY, double toY, double proud = 0) const;
+  Box reach() const;
+};
+
+/// Fills the limb, lays `details` on it and shades it. The shade runs straight through the joints;
+/// one that followed their curve would show as a seam on the next segment.
+void paintLimb(Canvas& canvas, const Limb& limb, Color color, const Canvas::Drawing& details = {});
+
+/// The width of the shade on limbs and hips.
+inline constexpr double limbShade = 15;
+
+/// Darkens what is already drawn within the path.
+void castShade(Canvas& canvas, const Path& path);
+
+}  // namespace jumblix::content

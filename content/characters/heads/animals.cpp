@@ -1,0 +1,197 @@
+#include "content/characters/heads/head_parts.hpp"
+#include "content/picture/patterns.hpp"
+
+namespace jumblix::content {
+namespace {
+
+constexpr Color innerEar = rgb(0xF5ABA8);
+
+/// Widens what lies below `fromY`, so that the jowls fill out and the eyes stay where they are.
+Path jowled(const Path& path, const Figure& figure, double fromY) {
+  const HeadGeometry& head = headGeometry(figure.id, figure.posture);
+  const double growth = cheekFullness(figure) / head.halfWidth;
+  return path.mapped([&](Point p) {
+    const bool isMuzzle = figure.isSide() && p.x > head.centerX;
+    return p.y < fromY || isMuzzle ? p : Point{p.x + (p.x - head.centerX) * growth, p.y};
+  });
+}
+
+void paintSpike(Canvas& canvas, Color color, const Placement& placement) {
+  canvas.placed(placement, [&] {
+    canvas.shaded(polygon({{-46, 24}, {0, -78}, {46, 24}}, 26), color, Point{10, 0});
+  });
+}
+
+void paintCrocodileFront(Canvas& canvas, const Figure& figure, const HeadColors& colors) {
+  const Color snout = rgb(colors.muzzle);
+  const Color dark = rgb(colors.brow);
+  paintSpike(canvas, rgb(colors.hair), {.at = {-72, -316}, .rotation = -30, .scale = 0.8});
+  paintSpike(canvas, rgb(colors.hair), {.at = {88, -316}, .rotation = 30, .scale = 0.8});
+  paintSpike(canvas, rgb(colors.hair), {.at = {8, -342}});
+  const Path skull =
+      "M8,-345 C100,-345 150,-290 160,-200 C166,-150 200,-60 8,-60 "
+      "C-184,-60 -150,-150 -144,-200 C-134,-290 -84,-345 8,-345Z";
+  canvas.shaded(skull, figure.skin, headShade(figure), [&] {
+    canvas.fill(circle({-96, -244}, 10) + circle({-112, -208}, 7) + circle({116, -246}, 9) +
+                    circle({128, -212}, 7),
+                dark.withAlpha(0.4));
+  });
+  const Path jaws = jowled(
+      "M8,-150 C130,-150 258,-160 258,-44 C258,60 150,118 8,118 "
+      "C-134,118 -242,60 -242,-44 C-242,-160 -114,-150 8,-150Z",
+      figure, -400);
+  canvas.shaded(jaws + circle({-72, -134}, 38) + circle({88, -134}, 38), snout, headShade(figure),
+                [&] {
+                  canvas.fill(ellipse({8, 132}, 190, 78), rgb(0xC9E8A2));
+                });
+  for (const double side : {-1, 1}) {
+    const Point nostril{8 + side * 80, -134};
+    canvas.fill(ellipse(nostril, 17, 12).rotated(side * 22, nostril), dark);
+  }
+  highlight(canvas, "M-208,-92 Q-194,-122 -156,-128", 11);
+}
+
+void paintCrocodileSide(Canvas& canvas, const Figure& figure, const HeadColors& colors) {
+  const Color dark = rgb(colors.brow);
+  for (const auto& [at, angle] : {std::pair{Point{-88, -70}, -92.0},
+                                  {{-72, -132}, -66.0},
+                                  {{-32, -182}, -36.0},
+                                  {{24, -202}, -6.0}}) {
+    paintSpike(canvas, rgb(colors.hair), {.at = at, .rotation = angle, .scale = 0.56});
+  }
+  const Path head = jowled(
+      "M36,-205 C96,-205 126,-160 128,-96 C150,-86 176,-84 196,-88 "
+      "C204,-116 252,-114 260,-82 C280,-60 276,-20 256,4 "
+      "C230,46 130,62 30,62 C-50,62 -96,20 -94,-56 C-92,-150 -40,-205 36,-205Z",
+      figure, -100);
+  canvas.shaded(head, figure.skin, headShade(figure), [&] {
+    canvas.fill("M-8,-30 C-6,-80 70,-84 128,-92 L300,-140 V80 H60 C10,60 -10,20 -8,-30Z",
+                rgb(colors.muzzle));
+    canvas.fill(ellipse({120, 72}, 130, 42), rgb(0xC9E8A2));
+    canvas.fill(circle({-36, -110}, 7) + circle({-54, -82}, 5) + circle({-28, -84}, 4),
+                dark.withAlpha(0.4));
+  });
+  canvas.fill(ellipse({218, -88}, 10, 7) + ellipse({247, -86}, 6, 6), dark);
+  highlight(canvas, "M132,-72 Q160,-64 188,-68", 7);
+}
+
+void paintDogNose(Canvas& canvas) {
+  canvas.stroke("M0,20 V62", palette::ink.withAlpha(0.8), 8);
+  canvas.fill("M-56,-10 C-56,-46 56,-46 56,-10 C56,16 22,38 0,38 C-22,38 -56,16 -56,-10Z",
+              palette::ink);
+  highlight(canvas, "M-30,-16 Q-18,-25 2,-24", 10);
+}
+
+/// The ear on the viewer's left, hanging from the origin.
+void paintDogEar(Canvas& canvas, Color color) {
+  canvas.shaded(
+      "M26,-6 C-10,-40 -76,-20 -108,50 C-140,120 -160,220 -128,268 "
+      "C-100,306 -44,286 -34,222 C-24,150 -30,70 26,-6Z",
+      color, Point{13, 12});
+  canvas.stroke("M-80,60 Q-104,110 -114,166", tint(color, 0.2), 12);
+}
+
+/// The ear on the viewer's left, standing on the origin.
+void paintCatEar(Canvas& canvas, Color fur) {
+  canvas.shaded(polygon({{-78, 80}, {-62, -200}, {130, -30}}, 44), fur, Point{10, 0});
+  canvas.fill(polygon({{-46, 30}, {-40, -140}, {76, -30}}, 26), innerEar);
+}
+
+/// Three whiskers to the viewer's right.
+void paintWhiskers(Canvas& canvas, Color color) {
+  canvas.stroke("M0,-18 Q56,-38 116,-38 M6,4 Q66,-2 126,6 M2,26 Q56,32 108,52", color, 6);
+}
+
+}  // namespace
+
+void paintCrocodileHead(Canvas& canvas, const Figure& figure) {
+  const auto paint = figure.isSide() ? paintCrocodileSide : paintCrocodileFront;
+  paint(canvas, figure, headColors(figure.id));
+}
+
+void paintDogHead(Canvas& canvas, const Figure& figure) {
+  const HeadColors colors = headColors(figure.id);
+  const HeadGeometry& head = headGeometry(figure.id, figure.posture);
+  const Color ears = rgb(colors.hair);
+  const double ratio = charRatio(figure.posture);
+  const auto ear = [&](Point at, double side, double rotation) {
+    canvas.placed({.at = at, .rotation = rotation, .scale = ratio, .xScale = -side},
+                  [&] { paintDogEar(canvas, ears); });
+  };
+  if (figure.isSide()) {
+    ear({62, -240}, 1, 6);
+    const Path outline =
+        "M16,-256 C84,-256 114,-206 116,-134 C160,-134 186,-108 182,-68 "
+        "C178,-4 120,42 40,42 C-50,42 -108,-6 -106,-100 C-104,-196 -60,-256 16,-256Z";
+    canvas.shaded(jowled(outline, figure, -150), figure.skin, headShade(figure), [&] {
+      canvas.fill(ellipse({90, -172}, 38, 46), rgb(colors.aroundEyeL));
+      canvas.fill(ellipse({108, -48}, 90, 78), rgb(colors.muzzle));
+    });
+    ear({-34, -236}, -1, -8);
+  } else {
+    const Path outline =
+        "M0,-430 C104,-430 158,-366 166,-276 C172,-206 200,-170 200,-92 "
+        "C200,22 112,85 0,85 C-112,85 -200,22 -200,-92 "
+        "C-200,-170 -172,-206 -166,-276 C-158,-366 -104,-430 0,-430Z";
+    const Path tuft =
+        "M-40,-420 Q-44,-452 -20,-468 Q-16,-448 -2,-442 Q8,-468 36,-470 "
+        "Q28,-446 40,-420Z";
+    canvas.shaded(jowled(outline, figure, -190) + tuft, figure.skin, headShade(figure), [&] {
+      canvas.fill(ellipse({72, -288}, 72, 86).rotated(14, {72, -288}), rgb(colors.aroundEyeL));
+      canvas.fill(ellipse({0, -70}, 136, 128), rgb(colors.muzzle));
+      for (const double side : {-1, 1}) {
+        for (const Point at : {Point{82, -142}, {104, -126}, {78, -118}}) {
+          canvas.fill(circle({side * at.x, at.y}, 4.5), shade(figure.skin, 0.3));
+        }
+      }
+    });
+    for (const double side : {-1, 1}) ear({side * 112, -392}, side, 0);
+  }
+  canvas.placed(
+      {.at = toPoint(head.nose), .rotation = figure.isSide() ? 16.0 : 0.0, .scale = ratio},
+      [&] { paintDogNose(canvas); });
+}
+
+void paintCatHead(Canvas& canvas, const Figure& figure) {
+  const HeadColors colors = headColors(figure.id);
+  const HeadGeometry& head = headGeometry(figure.id, figure.posture);
+  const double ratio = charRatio(figure.posture);
+  const double cheek = head.halfWidth + cheekFullness(figure);
+  const Point nose = toPoint(head.nose);
+  const auto at = [&](Point place, double side, const Canvas::Drawing& drawing) {
+    canvas.placed({.at = place, .scale = ratio, .xScale = side}, drawing);
+  };
+
+  Path outline = roundHead(figure);
+  for (const double side : {-1, 1}) {
+    const double earX = head.centerX + side * 0.58 * head.halfWidth + (figure.isSide() ? 6 : 0);
+    at({earX, head.top + 56 * ratio}, -side, [&] { paintCatEar(canvas, figure.skin); });
+    outline += polygon({{-30, -70}, {34, -6}, {0, 2}, {26, 48}, {-60, 66}}, 9)
+                   .scaled(side * ratio, ratio)
+                   .moved({head.centerX + side * cheek, nose.y + 40 * ratio});
+  }
+  canvas.shaded(outline, figure.skin, headShade(figure), [&] {
+    at({std::lerp(head.centerX, nose.x, 0.6), head.top}, 1, [&] {
+      canvas.fill(capsule({0, -10}, 19, {0, 92}, 7) + capsule({-62, -6}, 16, {-48, 58}, 6) +
+                      capsule({62, -6}, 16, {48, 58}, 6),
+                  rgb(colors.hair));
+    });
+    at(nose, 1, [&] {
+      canvas.fill(
+          "M0,-44 C34,-44 40,-8 80,6 C150,36 140,200 0,200 C-140,200 -150,36 -80,6 "
+          "C-40,-8 -34,-44 0,-44Z",
+          rgb(colors.muzzle));
+    });
+  });
+  at(nose, 1, [&] {
+    canvas.stroke("M0,16 V48", rgb(colors.brow), 7);
+    canvas.shaded(polygon({{-42, -20}, {42, -20}, {0, 32}}, 20), rgb(0xF7879A), Point{4, 4});
+  });
+  for (const double side : {-1, 1}) {
+    const double out = figure.isSide() && side > 0 ? 104 : 150;
+    at(nose + Point{side * out, 62} * ratio, side,
+       [&] { paintWhiskers(canvas, rgb(colors.brow)); });
+  }
+}
+
+}  // namespace jumblix::content
