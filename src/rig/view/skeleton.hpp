@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "characters/ids.hpp"
+#include "platform/display/group.hpp"
+
+namespace jumblix {
+
+struct BodyPartsPos;
+
+/// The character's own right and left. In the front view the right limbs stand on the viewer's
+/// left; in the side view they are the near ones.
+enum class Limb { right = 1, left = 2 };
+
+inline constexpr std::array bothLimbs{Limb::right, Limb::left};
+
+template <class T>
+struct PerLimb {
+  T right{};
+  T left{};
+
+  T& operator[](Limb limb) { return limb == Limb::right ? right : left; }
+  const T& operator[](Limb limb) const { return limb == Limb::right ? right : left; }
+};
+
+/// A group of the rig that remembers where it rests.
+class Joint : public Group {
+public:
+  using Group::Group;
+
+  double neutralX = 0;
+  double neutralY = 0;
+
+  void restAt(double restX, double restY);
+  void returnToRest() { setPosition({neutralX, neutralY}); }
+};
+
+struct Arm {
+  Handle<Joint> whole;   ///< The upper arm; in the side view it also holds botGr.
+  Handle<Joint> forBot;  ///< Front view only: carries botGr in front of the torso.
+  Handle<Joint> botGr;
+  Handle<Joint> handGr;
+};
+
+struct Leg {
+  Handle<Joint> whole;
+  Handle<Joint> botGr;
+  Handle<Joint> footGr;
+};
+
+/// A body part is drawn by several groups in different layers, which turn and move as one.
+enum class PartList { armRight, armLeft, bodyGrOut, bodyGr, torsoGr, headNeckGr, headGr };
+
+using GroupList = std::vector<Handle<Group>>;
+
+constexpr PartList armList(Limb limb) {
+  return limb == Limb::right ? PartList::armRight : PartList::armLeft;
+}
+
+/// The tree of empty groups into which skin, clothes and face are put.
+class Skeleton {
+public:
+  Skeleton(Group& view, CharID id, Posture posture);
+
+  Handle<Joint> inside;  ///< Holds the whole body; its y is the height of a jump.
+  PerLimb<Arm> arms;
+  PerLimb<Leg> legs;
+  Handle<Joint> bodyGrOut, pelvisGr, bodyGr, bodyGrFront;
+  Handle<Joint> bodyGrOutBack, bodyGrOutFront, bodyGrBack;  ///< Side view only.
+  Handle<Joint> torsoGr, torsoGrFront, torsoGrBack;
+  Handle<Joint> headNeckGr, headNeckGrFront, headNeckGrBack, neckGr;
+  Handle<Joint> headGr, headGrFront, headGrBack;
+  Handle<Container> headNeckGrPatch;  ///< In the side views that need one.
+
+  GroupList list(PartList id) const;
+  /// The head layer that holds the face skin and the face.
+  Group& faceLayer() const { return headFrontMost_ ? *headGrFront : *headGr; }
+
+private:
+  void buildFrontTree();
+  void buildSideTree(bool needsNeckPatch);
+  void addLeg(Limb limb);
+  void addForearm(Limb limb, Group& parent);
+  void addTrunk();
+  void addFrontLayers();
+  void place(const BodyPartsPos& pos, Posture posture);
+
+  bool headFrontMost_;
+};
+
+}  // namespace jumblix
