@@ -150,6 +150,7 @@ protected:
       {"tools/content/kit/brush.hpp", "", true},
       {"tools/content/kit/brush.cpp", "", true},
       {"content/toys/kite.cpp", "#include \"content/toys/painter.hpp\"\nconst Recipe r;", false},
+      {"tools/content/kit/report.cpp", "#include \"brush.hpp\"\nconst Command c;", false},
       {"tools/content/kit/drum.hpp", "", false},
       {"tools/content/kit/drum.cpp", "#include \"content/kit/brush.hpp\"", false}};
   ScratchProject tree;

@@ -83,7 +83,8 @@ const Fingerprints::CodeFile& Fingerprints::scan(const fs::path& file) {
     throw std::runtime_error(file.string() + " is newer than this program; build again");
   }
   const std::string code = readFile(file);
-  CodeFile scanned{.definesRecipe = code.find("\nconst Recipe ") != code.npos};
+  CodeFile scanned{.registersItself = code.find("\nconst Recipe ") != code.npos ||
+                                      code.find("\nconst Command ") != code.npos};
   const fs::path& root = project_.folder;
   for (const std::string& name : quotedIncludes(code)) {
     for (const fs::path& folder : {file.parent_path(), root / "src", root, root / "tools"}) {
@@ -95,7 +96,7 @@ const Fingerprints::CodeFile& Fingerprints::scan(const fs::path& file) {
   return code_[file] = std::move(scanned);
 }
 
-// x.cpp implements x.hpp. A file with neither a header nor a recipe of its own may implement any
+// x.cpp implements x.hpp. A file with no header, recipe or command of its own may implement any
 // header that it includes from its own folder or from one above.
 void Fingerprints::findImplementations() {
   const fs::path kitFolder = project_.folder / "tools/content";
@@ -103,7 +104,7 @@ void Fingerprints::findImplementations() {
     const fs::path ownHeader = fs::path(source).replace_extension(".hpp");
     if (fs::exists(ownHeader)) {
       implementations_[ownHeader].push_back(source);
-    } else if (const CodeFile& code = scan(source); !code.definesRecipe) {
+    } else if (const CodeFile& code = scan(source); !code.registersItself) {
       for (const fs::path& header : code.includes) {
         const fs::path folder = header.parent_path();
         if (folder != kitFolder && isWithin(source, folder)) {

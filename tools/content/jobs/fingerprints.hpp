@@ -36,7 +36,7 @@ private:
 
   struct CodeFile {
     Files includes;
-    bool definesRecipe = false;
+    bool registersItself = false;
   };
 
   std::filesystem::path findCompiled(std::string_view sourceFile) const;
