@@ -17,6 +17,7 @@ RuntimeOptions withDocuments(RuntimeOptions options, const TemporaryFolder& fall
 
 struct Driver::Camera {
   explicit Camera(const Platform& platform) : renderer(platform) {}
+  ~Camera() { context.makeCurrent(); }  // For the renderer to free what is its own.
 
   OffscreenContext context;
   Renderer renderer;
@@ -77,6 +78,7 @@ std::vector<std::string> Driver::journaled(Journal::Type type) {
 
 Bitmap Driver::capture() {
   if (!camera_) camera_ = std::make_unique<Camera>(platform);
+  camera_->context.makeCurrent();
   return camera_->renderer.capture();
 }
 

@@ -57,7 +57,7 @@ void GlCanvas::present(const DrawList& list, PixelSize drawable) {
 
 Bitmap GlCanvas::capture(const DrawList& list) {
   size_ = pixelSizeOf(list);
-  const GlSurface surface = textures_.makeSurface(size_);
+  const GlSurface surface(size_);
   const Target target{surface.framebuffer.name()};
   aimAt(target);
   clearTo(backgroundOf(list));
@@ -101,7 +101,7 @@ void GlCanvas::run(const Batch& batch) {
 
 void GlCanvas::run(const OpenLayer& layer) {
   const std::size_t depth = targets_.size() - 1;
-  if (depth == layers_.size()) layers_.push_back(textures_.makeSurface(size_));
+  if (depth == layers_.size()) layers_.emplace_back(size_);
   aimAt(targets_.emplace_back(Target{layers_[depth].framebuffer.name()}));
   clear(layer.bounds, Color::grey(0, 0));
 }

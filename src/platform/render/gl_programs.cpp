@@ -11,8 +11,8 @@ constexpr const char* vertexSource = R"(#version 300 es
   layout(location = 1) in vec2 aUv;
   layout(location = 2) in vec4 aColor;
   uniform vec4 projection;
-  out vec2 uv;
   out vec4 color;
+  out vec2 uv;
   void main() {
     uv = aUv;
     color = aColor;
@@ -24,8 +24,8 @@ constexpr const char* fragmentHead = R"(#version 300 es
   precision highp float;
   uniform highp sampler2D picture;
   uniform mat4 parameters;
-  in vec2 uv;
   in vec4 color;
+  in vec2 uv;
   out vec4 result;
   void main() {)";
 

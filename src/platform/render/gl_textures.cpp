@@ -1,9 +1,5 @@
 #include "platform/render/gl_textures.hpp"
 
-#include <string_view>
-
-#include <GLES2/gl2ext.h>
-
 #include "platform/display/textures.hpp"
 
 namespace jumblix {
@@ -11,13 +7,6 @@ namespace {
 
 /// Smaller ones would mix neighbouring frames of a sheet.
 constexpr int lastMipmap = 2;
-
-/// Mesa's software renderer has a much quicker path for pictures in the screen's own byte order.
-GLenum bestFormat() {
-  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  return extensions.find("GL_EXT_texture_format_BGRA8888") == std::string_view::npos ? GL_RGBA
-                                                                                     : GL_BGRA_EXT;
-}
 
 Pixel premultiplied(Pixel p) {
   if (p.a == 255) return p;
@@ -27,11 +16,20 @@ Pixel premultiplied(Pixel p) {
   return {channel(p.r), channel(p.g), channel(p.b), p.a};
 }
 
+/// Gives the bound texture its size and, unless null, its pixels. Never as BGRA: that leads Mesa 22
+/// onto a short cut that mixes up a shader's inputs, and is no quicker for turned pictures.
+void define(PixelSize size, const Pixel* pixels) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 }  // namespace
 
 GlTextures::GlTextures()
-    : format_(bestFormat()),
-      white_(Texture::fromPixels(Bitmap::filled(1, 1, {255, 255, 255, 255}))) {}
+    : white_(Texture::fromPixels(Bitmap::filled(1, 1, {255, 255, 255, 255}))) {}
 
 bool GlTextures::bind(const Material& material) {
   const std::shared_ptr<Texture>& texture = material.texture ? material.texture : white_;
@@ -50,13 +48,12 @@ bool GlTextures::bind(const Material& material) {
   return copy.opaque;
 }
 
-void GlTextures::upload(const Texture& texture, Copy& copy) const {
+void GlTextures::upload(const Texture& texture, Copy& copy) {
   Bitmap bitmap = *texture.pixels();
   bool opaque = true;
   for (Pixel& pixel : bitmap.pixels) {
     opaque = opaque && pixel.a == 255;
     pixel = premultiplied(pixel);
-    if (format_ == GL_BGRA_EXT) std::swap(pixel.r, pixel.b);
   }
   define({bitmap.width, bitmap.height}, bitmap.pixels.data());
   copy.revision = texture.revision();
@@ -64,26 +61,15 @@ void GlTextures::upload(const Texture& texture, Copy& copy) const {
   copy.hasMipmaps = copy.usesMipmaps = false;
 }
 
-void GlTextures::define(PixelSize size, const Pixel* pixels) const {
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format_), size.width, size.height, 0, format_,
-               GL_UNSIGNED_BYTE, pixels);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
 void GlTextures::sweep() {
   std::erase_if(copies_, [](const auto& entry) { return entry.first.expired(); });
 }
 
-GlSurface GlTextures::makeSurface(PixelSize size) const {
-  GlSurface surface{size};
-  glBindTexture(GL_TEXTURE_2D, surface.texture.name());
+GlSurface::GlSurface(PixelSize pixels) : size(pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture.name());
   define(size, nullptr);
-  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer.name());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                         surface.texture.name(), 0);
-  return surface;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
 }
 
 }  // namespace jumblix

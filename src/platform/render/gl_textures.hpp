@@ -11,6 +11,8 @@ namespace jumblix {
 
 /// A texture to draw into.
 struct GlSurface {
+  explicit GlSurface(PixelSize pixels);
+
   PixelSize size;
   GlTexture texture;
   GlFramebuffer framebuffer;
@@ -26,9 +28,6 @@ public:
   /// Frees the copies of textures that are gone.
   void sweep();
 
-  /// Leaves it bound for drawing.
-  GlSurface makeSurface(PixelSize size) const;
-
 private:
   struct Copy {
     GlTexture texture;
@@ -38,11 +37,8 @@ private:
     bool usesMipmaps = false;
   };
 
-  /// Gives the bound texture its size and, unless null, its pixels.
-  void define(PixelSize size, const Pixel* pixels) const;
-  void upload(const Texture& texture, Copy& copy) const;
+  static void upload(const Texture& texture, Copy& copy);
 
-  GLenum format_;
   std::shared_ptr<Texture> white_;
   std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> copies_;
 };

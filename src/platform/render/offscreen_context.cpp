@@ -46,6 +46,10 @@ OffscreenContext::OffscreenContext(PixelSize surface)
   require(surface_ && context_ && eglMakeCurrent(display_, surface_, surface_, context_));
 }
 
+void OffscreenContext::makeCurrent() const {
+  eglMakeCurrent(display_, surface_, surface_, context_);
+}
+
 // The display stays open: it is one for the whole process, and other contexts may be using it.
 OffscreenContext::~OffscreenContext() {
   if (eglGetCurrentContext() == context_) {

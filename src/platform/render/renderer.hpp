@@ -28,7 +28,7 @@ private:
   std::unique_ptr<State> state_;
 };
 
-/// A GLES 3 context that needs no display. It is current for as long as it lives.
+/// A GLES 3 context that needs no display. It is current once it is made.
 class OffscreenContext {
 public:
   /// `surface` is the size of its default framebuffer, which Renderer::capture does not use.
@@ -37,6 +37,9 @@ public:
   ~OffscreenContext();
   OffscreenContext(const OffscreenContext&) = delete;
   OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+  /// Takes over again from a later one.
+  void makeCurrent() const;
 
 private:
   void* display_ = nullptr;

@@ -1,0 +1,114 @@
+#include "platform/render/renderer.hpp"
+
+#include <GLES3/gl3.h>
+
+#include "platform/display/image.hpp"
+#include "platform/display/textures.hpp"
+#include "platform/render/painter.hpp"
+#include "platform/render/picture_test.hpp"
+
+namespace jumblix {
+namespace {
+
+class Custom : public Graphic {
+public:
+  Custom(Birth birth, std::function<void(Painter&)> draw)
+      : Graphic(birth, {}), draw_(std::move(draw)) {}
+
+  void paint(Painter& painter) const override { draw_(painter); }
+  NodeDescription describe() const override { return {}; }
+
+private:
+  std::function<void(Painter&)> draw_;
+};
+
+class Rendering : public PictureTest {
+protected:
+  static constexpr PixelSize drawable{100, 100};
+
+  static Pixel windowPixel(int x, int y) {
+    Pixel pixel;
+    glReadPixels(x, drawable.height - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel;
+  }
+
+  OffscreenContext context{drawable};
+  Renderer renderer{platform};
+};
+
+TEST_F(Rendering, AWindowOfAnotherShapeGetsBars) {
+  platform.stage.background = {0, 0, 1};
+  Snapshot& snapshot = root.add<Snapshot>(Size{900, 900});
+  snapshot.alpha = 0.5;
+  addBox(snapshot, {-100, -100, 100, 50}, {1, 0, 0});
+
+  ASSERT_TRUE(renderer.draw(drawable));
+  EXPECT_THAT(windowPixel(10, 24), looksLike(blackPixel));
+  EXPECT_THAT(windowPixel(10, 25), looksLike(128, 0, 127));
+  EXPECT_THAT(windowPixel(10, 74), looksLike(bluePixel));
+  EXPECT_THAT(windowPixel(10, 75), looksLike(blackPixel));
+}
+
+TEST_F(Rendering, DrawsAgainOnlyWhenSomethingSeenHasChanged) {
+  Rectangle& seen = addBox(root, {0, 0, 10, 10});
+  Rectangle& far = addBox(root, {72000, 0, 72010, 10});
+  const auto video = Texture::fromPixels(Bitmap::filled(2, 2, redPixel));
+  root.add<Custom>([&](Painter& painter) { painter.drawQuad({video}, {100, 0, 200, 100}); });
+  EXPECT_TRUE(renderer.draw(drawable));
+  far.x += 5;
+  EXPECT_FALSE(renderer.draw(drawable));
+  EXPECT_TRUE(renderer.draw(drawable, true));
+
+  const std::function<void()> changes[] = {
+      [&] { seen.x += 0.25; },
+      [&] { seen.effect = Brightness{-0.1}; },
+      [&] { seen.effect = Brightness{-0.2}; },
+      [&] { platform.stage.background = white; },
+      [&] { video->setPixels(Bitmap::filled(4, 2, greenPixel)); },
+  };
+  for (const auto& change : changes) {
+    change();
+    EXPECT_TRUE(renderer.draw(drawable));
+    EXPECT_FALSE(renderer.draw(drawable));
+  }
+  EXPECT_THAT(windowPixel(75, 50), looksLike(greenPixel));
+  EXPECT_TRUE(renderer.draw({100, 90}));
+}
+
+TEST_F(Rendering, FramesOfOneSheetTakeOneCallEvenInContainers) {
+  const ImageSheet sheet = trimmedSheet();
+  for (int i = 0; i < 50; ++i) {
+    Container& window = root.add<Container>(Size{30, 30});
+    window.setPosition({4.0 * i, 50});
+    window.rotation = 10 * i;
+    window.add<Image>(sheet, 1).fill = Color::grey(i / 50.0, 0.5);
+  }
+  renderer.draw(drawable);
+  EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
+TEST_F(Rendering, LightAddsUp) {
+  platform.stage.background = {0.2, 0.4, 0.8};
+  root.add<Custom>([](Painter& painter) {
+    painter.drawQuad({.color = {1, 0, 1, 0.4}, .blend = Blend::additive}, {0, 0, 9, 9});
+  });
+  EXPECT_THAT(renderer.capture().at(5, 5), looksLike(153, 102, 255));
+}
+
+TEST_F(Rendering, WhatIsLiftedLiesBetweenTheTreeAndTheOverlay) {
+  platform.stage.sceneLayer()
+      .add<Custom>([](Painter& painter) {
+        painter.drawAbove({.color = {1, 0, 0}}, {0, 0, 40, 40});
+      })
+      .x = 20;
+  addBox(root, {0, 0, 200, 100});
+  addBox(platform.stage.overlay(), {40, 0, 200, 100}, {0, 1, 0});
+
+  const Bitmap picture = renderer.capture();
+  EXPECT_THAT(picture.at(10, 10), looksLike(whitePixel));
+  EXPECT_THAT(picture.at(30, 10), looksLike(redPixel));
+  EXPECT_THAT(picture.at(50, 10), looksLike(greenPixel));
+}
+
+}  // namespace
+}  // namespace jumblix
