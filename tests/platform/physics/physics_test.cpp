@@ -92,7 +92,7 @@ TEST_F(PhysicsTest, ContactsAreToldOnceForEachPairOfBodies) {
 
 TEST_F(PhysicsTest, ASleepingBodyNoticesWhatIsMovedOrSwitchedOnAroundIt) {
   Node& hook = box({0, -400}, {100, 100}, BodyType::fixed);
-  Node& bag = crate();
+  Node& bag = box({}, {100, 700}, BodyType::dynamic);
   physics.addPivotJoint(hook, bag, hook.position()).setRotationLimits(-20, 20);
   Node& glove = box({-500, 0}, {100, 100}, BodyType::fixed);
   Node& zone = box({}, {300, 300}, BodyType::fixed, {{.sensor = true}});
@@ -113,11 +113,13 @@ TEST_F(PhysicsTest, ASleepingBodyNoticesWhatIsMovedOrSwitchedOnAroundIt) {
 
   zone.remove();
   glove.remove();
-  bag.body()->applyLinearImpulse({1, 0});
+  bag.body()->applyLinearImpulse({1.5, 0});
+  double widestSwing = 0;
   for (int frame = 0; frame < 30; ++frame) {
     step();
-    ASSERT_LT(std::abs(bag.rotation), 30);
+    widestSwing = std::max(widestSwing, std::abs(bag.rotation));
   }
+  EXPECT_NEAR(widestSwing, 20, 3);
   EXPECT_EQ(events.size(), 2);
 }
 
