@@ -134,7 +134,7 @@ void Emitter::paint(Painter& painter) const {
 void Emitter::onFree() {
   stop();
   ticker_.clear();
-  particles_ = {};
+  particles_.clear();
   pictures_.clear();
   space_.reset();
 }
