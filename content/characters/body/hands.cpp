@@ -43,7 +43,7 @@ void paintHand(Canvas& canvas, const Figure& figure, double wrist) {
     tips.push_back(finger.knuckle + polar(finger.length * (open ? 1 : 0.8), angle));
     hand += capsule(finger.knuckle, finger.radius + 1, tips.back(), finger.radius - 1);
     if (figure.id == CharID::char4) {
-      canvas.fill(capsule(tips.back(), 15, tips.back() + polar(31, angle), 4), palette::ivory);
+      canvas.fill(capsule(tips.back(), 15, tips.back() + polar(40, angle), 5), palette::ivory);
     }
   }
   canvas.shaded(hand, figure.skin, handShade, [&] {

@@ -71,8 +71,8 @@ Piece limbSkin(const Figure& figure, const Limb& limb) {
 // Every top covers all of it but the neckline. Its own neckline lies inside the neck, so that a
 // lowered chin sinks into the collar and not behind a ridge of skin.
 Piece torsoSkin(const Figure& figure) {
-  const Trunk trunk(figure,
-                    {.room = -3, .neckline = {-4, 42}, .sleeveless = true, .hemY = shirtHemY - 50});
+  const Trunk trunk(
+      figure, {.room = -16, .neckline = {-4, 42}, .sleeveless = true, .hemY = shirtHemY - 50});
   return {trunk.reach(), [=](Canvas& canvas) { canvas.fill(trunk.outline(), underChin(figure)); }};
 }
 

@@ -39,7 +39,8 @@ Trunk::Trunk(const Figure& figure, const TrunkCut& cut) : figure_(figure), cut_(
 
 Point Trunk::neckPoint(double side) const {
   const double wider = cut_.neckline.wider;
-  return {side * (figure_.neckRadius + wider), figure_.collarY - cut_.room + 0.22 * wider};
+  return {side * (figure_.neckRadius + wider),
+          figure_.collarY - std::max(cut_.room, 0.0) + 0.22 * wider};
 }
 
 Point Trunk::hemPoint(double side) const {
@@ -109,7 +110,7 @@ Path Trunk::outline() const {
 
 Path Trunk::armhole(double side) const {
   const std::vector<Point> points = flank(side);
-  return flowing({points.begin() + 2, points.begin() + 5});
+  return flowing({points[2], points[3], points[4] + Point{side * 18, 0}});
 }
 
 Path Trunk::across(double above) const {
@@ -128,15 +129,18 @@ Path pelvisOutline(const Figure& figure, double room) {
   const double left = figure.hipEdge(-1) - room;
   const double right = figure.hipEdge(1) + room;
   const double middle = std::midpoint(left, right);
-  const double crotchY = figure.isSide() ? figure.thigh.topRadius + 24 : 118;
-  const double tuck = figure.isSide() ? 0.85 : 0.5;
+  const double crotchY =
+      figure.isSide() ? figure.thigh.topRadius + 24 : 0.55 * figure.thigh.topRadius + 52;
+  const double tuck = figure.isSide() ? 0.85 : 0.7;
+  // From the front it arches, or it would bulge between legs that are spread.
+  const double arch = figure.isSide() ? 0 : 22;
   const double top = figure.waistY - 90;
   return Path()
       .moveTo({left, 0})
       .curveTo({left + 4, -110}, {left + 50, top}, {middle, top})
       .curveTo({right - 50, top}, {right - 4, -110}, {right, 0})
-      .curveTo({right, tuck * crotchY}, {middle + 70, crotchY}, {middle, crotchY})
-      .curveTo({middle - 70, crotchY}, {left, tuck * crotchY}, {left, 0})
+      .curveTo({right, tuck * crotchY}, {middle + 80, crotchY + arch}, {middle, crotchY})
+      .curveTo({middle - 80, crotchY + arch}, {left, tuck * crotchY}, {left, 0})
       .close();
 }
 

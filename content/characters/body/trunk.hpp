@@ -7,7 +7,7 @@
 namespace jumblix::content {
 
 /// Tops end here, about the waist joint: low enough to hide the pelvis's top in any bend.
-inline constexpr double shirtHemY = 92;
+inline constexpr double shirtHemY = 110;
 
 struct Neckline {
   double wider = 8;  ///< Than the neck, on each side.
@@ -35,7 +35,7 @@ public:
 
   Path outline() const;
   Path neckline() const;
-  /// The edge of a sleeveless top, from the shoulder to the armpit.
+  /// The edge of a sleeveless top, from the shoulder until it leaves the body under the arm.
   Path armhole(double side) const;
   /// A line across the body, `above` the hem and curved like it, that overshoots both sides.
   Path across(double above) const;

@@ -17,12 +17,12 @@ Figure dummy(CharID id) {
           .collarY = -370,
           .neckRadius = 58,
           .bellyHalfWidth = 160,
-          .thighTops = {{{-82, 0}, {82, 0}}},
+          .thighTops = {{{-90, 0}, {90, 0}}},
           .waistY = -125,
           .upperArm = {220, 48, 44},
           .forearm = {170, 44, 34},
-          .thigh = {300, 76, 62},
-          .shin = {200, 62, 50}};
+          .thigh = {310, 84, 70},
+          .shin = {200, 70, 56}};
 }
 
 void paintFlatTop(Canvas& canvas, const Figure& figure, const Top& top) {
@@ -53,7 +53,7 @@ void paintFlatPants(Canvas& canvas, const Figure& figure, const Pants& pants) {
   const double waistY = -70;
   canvas.clipped(rectangle({-400, waistY, 800, 800}), [&] {
     for (std::size_t leg = 0; leg < 2 && pants.cut != PantsCut::skirt; ++leg) {
-      canvas.placed({.at = figure.thighTops[leg], .rotation = leg == 0 ? 4.0 : -4.0}, [&] {
+      canvas.placed({.at = figure.thighTops[leg], .rotation = leg == 0 ? 3.0 : -3.0}, [&] {
         if (const auto& shin = pieces.legs[leg].shin) {
           canvas.placed({.at = {0, figure.thigh.length}}, [&] { shin->draw(canvas); });
         }
@@ -78,14 +78,16 @@ Piece reduced(double scale, const std::function<void(Canvas&)>& paint) {
 }  // namespace
 
 Piece hangingTop(CharID id, const Top& top) {
-  return reduced(top.cut == TopCut::hoodie ? 0.52 : 0.56,
+  return reduced(top.cut == TopCut::hoodie ? 0.5 : 0.56,
                  [=](Canvas& canvas) { paintFlatTop(canvas, dummy(id), top); });
 }
 
 Piece hangingPants(CharID id, const Pants& pants) {
-  const bool isLong = pantsPieces(dummy(id), pants).legs[0].shin.has_value();
-  return reduced(isLong ? 0.49 : 0.62,
-                 [=](Canvas& canvas) { paintFlatPants(canvas, dummy(id), pants); });
+  Figure figure = dummy(id);
+  const bool isLong = pantsPieces(figure, pants).legs[0].shin.has_value();
+  if (!isLong) figure.thigh.length = 400;
+  return reduced(isLong ? 0.48 : 0.6,
+                 [=](Canvas& canvas) { paintFlatPants(canvas, figure, pants); });
 }
 
 }  // namespace jumblix::content

@@ -1,7 +1,5 @@
 #include "content/characters/clothes/pants.hpp"
 
-#include <numeric>
-
 #include "content/characters/body/trunk.hpp"
 #include "content/characters/clothes/prints.hpp"
 
@@ -9,7 +7,9 @@ namespace jumblix::content {
 namespace {
 
 /// Prints begin below the pelvis, which lies over the thighs' tops.
-constexpr double belowPelvis = 112;
+constexpr double belowPelvis = 140;
+/// Where the front view's clips hold the hips, and so where a stripe has to meet the thigh's.
+constexpr double posedHipX = 87;
 
 /// Where a leg of the pants ends: `reach` is a share of the thigh, or of the shin if `isLong`.
 struct LegCut {
@@ -33,6 +33,15 @@ constexpr LegCut legCut(PantsCut cut) {
   return {7, true, 1.04, 30};
 }
 
+/// `places` are shares of the half width at the hips.
+void paintPleats(Canvas& canvas, double halfWidth, double hemY, const std::vector<double>& places) {
+  for (const double place : places) {
+    const double x = place * halfWidth;
+    canvas.fill(polygon({{x * 0.85, -40}, {x * 1.4 - 14, hemY + 50}, {x * 1.4 + 14, hemY + 50}}),
+                palette::plum.withAlpha(0.11));
+  }
+}
+
 class LegPainter {
 public:
   /// `outward` is the edge that shows the outer seam: -1 or 1.
@@ -45,7 +54,7 @@ public:
         shin_(figure.shin.eased(cut_.room)),
         ankle_(figure.shin) {
     Limb& last = cut_.isLong ? shin_ : thigh_;
-    // The near thigh hides the skirt in the side view, so it has to be the skirt.
+    // From the side a skirt swings with the thighs; in front they wear shorts under it.
     const double flare = isSide_ && pants.cut == PantsCut::skirt ? 58 : cut_.flare;
     last = last.hemmed(cut_.reach * last.length, flare);
   }
@@ -57,13 +66,24 @@ public:
     return leg;
   }
 
+  /// Carries the seams on over the pelvis.
+  void paintHipSeams(Canvas& canvas) const {
+    canvas.placed({.at = {outward_ * posedHipX, 0}}, [&] { paintSeams(canvas, thigh_); });
+  }
+
 private:
   void paintThigh(Canvas& canvas) const {
     paintLimb(canvas, thigh_, pants_.cloth, [&] {
       canvas.atop([&] {
-        paintPrintOnLimb(canvas, thigh_, pants_.print, pants_.trim, isSide_ ? 20 : belowPelvis);
+        // The thigh lies over the knee in front, the shin from the side.
+        const double lastRow = thigh_.length - (isSide_ ? thigh_.endRadius + 24 : 0);
+        paintPrintOnLimb(canvas, thigh_, pants_.print, pants_.trim, isSide_ ? 20 : belowPelvis,
+                         thigh_.hemY ? *thigh_.hemY - 56 : lastRow);
         paintSeams(canvas, thigh_);
-        if (pants_.cut == PantsCut::cargos) paintCargoPocket(canvas);
+        if (pants_.cut == PantsCut::skirt) {
+          paintPleats(canvas, thigh_.topRadius, thigh_.endY(), {-0.6, 0, 0.6});
+        }
+        if (pants_.cut == PantsCut::cargos && showsOuterSide()) paintCargoPocket(canvas);
       });
       if (thigh_.hemY) paintHem(canvas, thigh_);
     });
@@ -77,7 +97,8 @@ private:
     }
     paintLimb(canvas, shin_, pants_.cloth, [&] {
       canvas.atop([&] {
-        paintPrintOnLimb(canvas, shin_, pants_.print, pants_.trim, shin_.topRadius);
+        paintPrintOnLimb(canvas, shin_, pants_.print, pants_.trim,
+                         isSide_ ? 0 : shin_.topRadius + 24, shin_.endY() - 70);
         paintSeams(canvas, shin_);
       });
       paintHem(canvas, shin_);
@@ -90,7 +111,10 @@ private:
     return limb.seam(outward_, 14 + offset);
   }
 
+  bool showsOuterSide() const { return !isSide_ || outward_ < 0; }
+
   void paintSeams(Canvas& canvas, const Limb& limb) const {
+    if (!showsOuterSide()) return;
     switch (pants_.cut) {
       case PantsCut::joggers:
         canvas.stroke(outerSeam(limb, 19), pants_.trim, 10);
@@ -133,53 +157,51 @@ private:
   Limb ankle_;
 };
 
+/// The pelvis's share of the print and the seams, and a drawstring or pockets and a fly.
+void paintFront(Canvas& canvas, const Figure& figure, const Pants& pants) {
+  paintPrintOnSeat(canvas, pants.print, pants.trim, posedHipX);
+  for (const double outward : {-1, 1}) LegPainter(figure, pants, outward).paintHipSeams(canvas);
+  if (pants.cut == PantsCut::shorts || pants.cut == PantsCut::joggers) {
+    canvas.stroke("M-6,-70 Q-24,-10 -22,46 M6,-70 Q26,-14 28,34", pants.trim, 9);
+  } else if (pants.print == Print::plain && pants.cut != PantsCut::leggings) {
+    const Color stitch = pants.cut == PantsCut::jeans ? palette::yellow : shade(pants.cloth, 0.24);
+    const Path pocket = Path("M0,40 Q-66,32 -74,-70").moved({figure.hipEdge(1), 0});
+    for (const Path& line : {pocket, pocket.mirrored(), Path("M0,-70 V66 Q26,60 26,26 V-70")}) {
+      canvas.stroke(line, stitch, 5);
+    }
+  }
+}
+
 void paintSeat(Canvas& canvas, const Figure& figure, const Pants& pants) {
   const double room = legCut(pants.cut).room;
   const double right = figure.hipEdge(1) + room;
-  const Color stitch = pants.cut == PantsCut::jeans ? palette::yellow : shade(pants.cloth, 0.24);
   canvas.layer(1, [&] {
     canvas.fill(pelvisOutline(figure, room), pants.cloth);
+    if (!figure.isSide()) canvas.atop([&] { paintFront(canvas, figure, pants); });
     castShade(canvas, rectangle({right - limbShade - 3, -300, 60, 600}));
-    if (figure.isSide()) return;
-    canvas.atop([&] {
-      if (pants.cut == PantsCut::shorts || pants.cut == PantsCut::joggers) {
-        canvas.stroke("M-6,-70 Q-22,-20 -20,26 M6,-70 Q24,-24 26,14", pants.trim, 9);
-      } else if (pants.cut != PantsCut::leggings) {
-        const Path pocket = Path("M0,22 Q-62,16 -70,-70").moved({right - 6, 0});
-        for (const Path& line : {pocket, pocket.mirrored(), Path("M0,-70 V62 Q26,56 26,20 V-70")}) {
-          canvas.stroke(line, stitch, 5);
-        }
-      }
-    });
   });
 }
 
 void paintSkirt(Canvas& canvas, const Figure& figure, const Pants& pants) {
   const double left = figure.hipEdge(-1) - 8;
   const double right = figure.hipEdge(1) + 8;
-  const double middle = std::midpoint(left, right);
-  const double hemY = figure.thigh.length * (figure.isSide() ? 0.2 : 0.58);
+
+  const double hemY = figure.thigh.length * 0.58;
   const double swing = hemY * 0.22;
   const Path hem =
-      Path().moveTo({left - swing, hemY}).quadTo({middle, hemY + 70}, {right + swing, hemY});
+      Path().moveTo({left - swing, hemY}).quadTo({0, hemY + 70}, {right + swing, hemY});
   const Path skirt = Path(hem).lineTo({right - 2, -40}).lineTo({left + 2, -40}).close();
   canvas.shaded(skirt + pelvisOutline(figure, 6), pants.cloth, Point{20, 0}, [&] {
     paintPrint(canvas, pants.print, pants.trim);
-    for (const double across : {-0.6, -0.2, 0.2, 0.6}) {
-      const double x = across * (right - middle);
-      canvas.fill(polygon({{middle + x * 0.85, -40},
-                           {middle + x * 1.4 - 14, hemY + 50},
-                           {middle + x * 1.4 + 14, hemY + 50}}),
-                  palette::plum.withAlpha(0.11));
-    }
-    if (!figure.isSide()) canvas.stroke(hem, pants.trim, 42);
+    paintPleats(canvas, right, hemY, {-0.6, -0.2, 0.2, 0.6});
+    canvas.stroke(hem, pants.trim, 42);
   });
 }
 
 }  // namespace
 
 PantsPieces pantsPieces(const Figure& figure, const Pants& pants) {
-  const auto paint = pants.cut == PantsCut::skirt ? paintSkirt : paintSeat;
+  const auto paint = pants.cut == PantsCut::skirt && !figure.isSide() ? paintSkirt : paintSeat;
   return {{{-340, -260, 680, 640}, [=](Canvas& canvas) { paint(canvas, figure, pants); }},
           {LegPainter(figure, pants, -1).pieces(), LegPainter(figure, pants, 1).pieces()},
           pants.cut == PantsCut::flares};

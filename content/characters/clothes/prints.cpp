@@ -1,5 +1,7 @@
 #include "content/characters/clothes/prints.hpp"
 
+#include <algorithm>
+
 #include "content/picture/patterns.hpp"
 
 namespace jumblix::content {
@@ -8,6 +10,7 @@ namespace {
 using namespace palette;
 
 constexpr double motifPeriod = 84;
+constexpr double rowPitch = 72;
 constexpr double stripePeriod = 88;
 constexpr double stripeWidth = 34;
 
@@ -84,20 +87,38 @@ void paintPrint(Canvas& canvas, Print print, Color color) {
   }
 }
 
-void paintPrintOnLimb(Canvas& canvas, const Limb& limb, Print print, Color color, double fromY) {
-  const double toY = limb.hemY ? *limb.hemY - 40 : limb.length - limb.endRadius - 10;
+void paintPrintOnLimb(Canvas& canvas, const Limb& limb, Print print, Color color, double fromY,
+                      double toY) {
   if (print == Print::plain) return;
   if (print == Print::checks) paintCheckLines(canvas, color, 90);
-  int row = 0;
-  for (double y = fromY + 22; y < toY; y += 0.8 * motifPeriod, ++row) {
+  const int gaps = std::max(0, int(std::lround((toY - fromY) / rowPitch)));
+  for (int row = 0; row <= gaps; ++row) {
+    const double y = std::lerp(fromY, toY, gaps == 0 ? 0.5 : double(row) / gaps);
     if (print == Print::stripes) {
       canvas.fill(limb.band(y - 16, y + 12, 4), color);
     } else if (print == Print::checks) {
       canvas.fill(limb.band(y - 11, y + 11, 4), color.withAlpha(0.3));
     } else {
       for (double column = -2 + 0.5 * (row % 2); column <= 2; ++column) {
-        paintMotif(canvas, print, color, {column * motifPeriod, y});
+        const double x = column * motifPeriod;
+        if (std::abs(x) < limb.radiusAt(y)) paintMotif(canvas, print, color, {x, y});
       }
+    }
+  }
+}
+
+void paintPrintOnSeat(Canvas& canvas, Print print, Color color, double hipX) {
+  if (print == Print::checks) {
+    canvas.fill(rectangle({-400, 14, 800, 22}), color.withAlpha(0.3));
+    for (const double side : {-1, 1}) {
+      canvas.clipped(rectangle({std::min(0.0, side * 400), -400, 400, 800}), [&] {
+        canvas.placed({.at = {side * hipX, 0}}, [&] { paintCheckLines(canvas, color, 90); });
+      });
+    }
+  } else if (print != Print::plain) {
+    for (const Point at :
+         {Point{-126, 6}, {-42, 6}, {42, 6}, {126, 6}, {-78, 60}, {0, 60}, {78, 60}}) {
+      paintMotif(canvas, print, color, at);
     }
   }
 }

@@ -8,8 +8,10 @@ namespace jumblix::content {
 /// Covers all that can be drawn on.
 void paintPrint(Canvas& canvas, Print print, Color color);
 
-/// The same on a sleeve or a leg, where a motif must not be cut by the round top of a segment.
-void paintPrintOnLimb(Canvas& canvas, const Limb& limb, Print print, Color color, double fromY);
+/// The same in whole rows from one height to another, so that no joint cuts through a motif.
+void paintPrintOnLimb(Canvas& canvas, const Limb& limb, Print print, Color color, double fromY,
+                      double toY);
+void paintPrintOnSeat(Canvas& canvas, Print print, Color color, double hipX);
 
 /// About the origin and some 160 across, in colours that show on `cloth`.
 void paintEmblem(Canvas& canvas, Emblem emblem, Color cloth);

@@ -39,8 +39,8 @@ private:
     body([&] {
       emblem(chest(0.48), 0.9);
       neckBand(top_.trim, 14);
-      for (const double side : {-1, 1}) canvas_.stroke(trunk_.armhole(side), top_.trim, 24);
-      canvas_.stroke(trunk_.across(0), top_.trim, 36);
+      for (const double side : {-1, 1}) canvas_.stroke(trunk_.armhole(side), top_.trim, 28);
+      canvas_.stroke(trunk_.across(46), top_.trim, 12);
     });
   }
 

@@ -36,7 +36,7 @@ Piece shortSleeve(const Figure& figure, const Top& top) {
             paintSleeve(canvas, figure, sleeve, top.cloth, [&] {
               const double end = sleeve.endY();
               canvas.atop([&] {
-                paintPrintOnLimb(canvas, sleeve, top.print, top.trim, 14);
+                paintPrintOnLimb(canvas, sleeve, top.print, top.trim, 24, end - 68);
                 if (top.cut != TopCut::jersey) return;
                 canvas.fill(sleeve.band(end - 54, end - 38, 4), top.trim);
               });

@@ -25,16 +25,18 @@ void paintSpike(Canvas& canvas, Color color, const Placement& placement) {
 void paintCrocodileFront(Canvas& canvas, const Figure& figure, const HeadColors& colors) {
   const Color snout = rgb(colors.muzzle);
   const Color dark = rgb(colors.brow);
-  paintSpike(canvas, rgb(colors.hair), {.at = {-72, -316}, .rotation = -30, .scale = 0.8});
-  paintSpike(canvas, rgb(colors.hair), {.at = {88, -316}, .rotation = 30, .scale = 0.8});
-  paintSpike(canvas, rgb(colors.hair), {.at = {8, -342}});
+  paintSpike(canvas, rgb(colors.hair), {.at = {-92, -326}, .rotation = -36});
+  paintSpike(canvas, rgb(colors.hair), {.at = {108, -326}, .rotation = 36});
+  paintSpike(canvas, rgb(colors.hair), {.at = {8, -364}, .scale = 1.25});
   const Path skull =
-      "M8,-345 C100,-345 150,-290 160,-200 C166,-150 200,-60 8,-60 "
-      "C-184,-60 -150,-150 -144,-200 C-134,-290 -84,-345 8,-345Z";
+      "M8,-368 C116,-368 174,-300 186,-206 C192,-150 240,-60 8,-60 "
+      "C-224,-60 -176,-150 -170,-206 C-158,-300 -100,-368 8,-368Z";
   canvas.shaded(skull, figure.skin, headShade(figure), [&] {
-    canvas.fill(circle({-96, -244}, 10) + circle({-112, -208}, 7) + circle({116, -246}, 9) +
-                    circle({128, -212}, 7),
-                dark.withAlpha(0.4));
+    // Lighter round the eyes, which are small and would be lost on the dark green.
+    canvas.fill(ellipse({-30, -214}, 62, 80) + ellipse({48, -216}, 66, 82),
+                mix(figure.skin, snout, 0.5));
+    const Path spots = circle({-116, -258}, 12) + circle({-136, -218}, 8) + circle({-72, -318}, 8);
+    canvas.fill(spots + spots.mirrored(8), dark.withAlpha(0.4));
   });
   const Path jaws = jowled(
       "M8,-150 C130,-150 258,-160 258,-44 C258,60 150,118 8,118 "
@@ -85,16 +87,18 @@ void paintDogNose(Canvas& canvas) {
 /// The ear on the viewer's left, hanging from the origin.
 void paintDogEar(Canvas& canvas, Color color) {
   canvas.shaded(
-      "M26,-6 C-10,-40 -76,-20 -108,50 C-140,120 -160,220 -128,268 "
-      "C-100,306 -44,286 -34,222 C-24,150 -30,70 26,-6Z",
+      "M22,-10 C-20,-46 -92,-24 -132,46 C-172,116 -204,222 -168,276 "
+      "C-136,320 -66,302 -52,230 C-38,156 -40,70 22,-10Z",
       color, Point{13, 12});
-  canvas.stroke("M-80,60 Q-104,110 -114,166", tint(color, 0.2), 12);
+  canvas.stroke("M-102,56 Q-132,108 -146,168", tint(color, 0.2), 12);
 }
 
 /// The ear on the viewer's left, standing on the origin.
 void paintCatEar(Canvas& canvas, Color fur) {
-  canvas.shaded(polygon({{-78, 80}, {-62, -200}, {130, -30}}, 44), fur, Point{10, 0});
-  canvas.fill(polygon({{-46, 30}, {-40, -140}, {76, -30}}, 26), innerEar);
+  canvas.fill("M-84,90 C-104,0 -104,-100 -82,-160 Q-72,-184 -46,-174 C14,-148 80,-90 124,-36Z",
+              fur);
+  canvas.fill("M-58,24 C-70,-24 -68,-84 -56,-120 Q-52,-132 -38,-124 C0,-104 36,-72 60,-40Z",
+              innerEar);
 }
 
 /// Three whiskers to the viewer's right.
@@ -113,6 +117,8 @@ void paintDogHead(Canvas& canvas, const Figure& figure) {
   const HeadColors colors = headColors(figure.id);
   const HeadGeometry& head = headGeometry(figure.id, figure.posture);
   const Color ears = rgb(colors.hair);
+  // A white eye needs something to show against.
+  const Color socket = mix(figure.skin, rgb(colors.aroundEyeL), 0.3);
   const double ratio = charRatio(figure.posture);
   const auto ear = [&](Point at, double side, double rotation) {
     canvas.placed({.at = at, .rotation = rotation, .scale = ratio, .xScale = -side},
@@ -124,6 +130,7 @@ void paintDogHead(Canvas& canvas, const Figure& figure) {
         "M16,-256 C84,-256 114,-206 116,-134 C160,-134 186,-108 182,-68 "
         "C178,-4 120,42 40,42 C-50,42 -108,-6 -106,-100 C-104,-196 -60,-256 16,-256Z";
     canvas.shaded(jowled(outline, figure, -150), figure.skin, headShade(figure), [&] {
+      canvas.fill(ellipse({26, -163}, 31, 34), socket);
       canvas.fill(ellipse({90, -172}, 38, 46), rgb(colors.aroundEyeL));
       canvas.fill(ellipse({108, -48}, 90, 78), rgb(colors.muzzle));
     });
@@ -137,7 +144,8 @@ void paintDogHead(Canvas& canvas, const Figure& figure) {
         "M-40,-420 Q-44,-452 -20,-468 Q-16,-448 -2,-442 Q8,-468 36,-470 "
         "Q28,-446 40,-420Z";
     canvas.shaded(jowled(outline, figure, -190) + tuft, figure.skin, headShade(figure), [&] {
-      canvas.fill(ellipse({72, -288}, 72, 86).rotated(14, {72, -288}), rgb(colors.aroundEyeL));
+      canvas.fill(ellipse({-45, -276}, 52, 57), socket);
+      canvas.fill(ellipse({72, -288}, 76, 88).rotated(14, {72, -288}), rgb(colors.aroundEyeL));
       canvas.fill(ellipse({0, -70}, 136, 128), rgb(colors.muzzle));
       for (const double side : {-1, 1}) {
         for (const Point at : {Point{82, -142}, {104, -126}, {78, -118}}) {
@@ -166,7 +174,7 @@ void paintCatHead(Canvas& canvas, const Figure& figure) {
   for (const double side : {-1, 1}) {
     const double earX = head.centerX + side * 0.58 * head.halfWidth + (figure.isSide() ? 6 : 0);
     at({earX, head.top + 56 * ratio}, -side, [&] { paintCatEar(canvas, figure.skin); });
-    outline += polygon({{-30, -70}, {34, -6}, {0, 2}, {26, 48}, {-60, 66}}, 9)
+    outline += Path("M-30,-96 Q-4,-36 36,-16 Q44,-8 32,-2 L8,6 L26,34 Q30,46 16,50 L-60,76Z")
                    .scaled(side * ratio, ratio)
                    .moved({head.centerX + side * cheek, nose.y + 40 * ratio});
   }

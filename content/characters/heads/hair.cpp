@@ -64,13 +64,14 @@ void paintCrop(Canvas& canvas, const Figure& figure) {
   const Color hair = hairColor(figure);
   if (figure.isSide()) {
     const double nape = cheekFullness(figure) * 0.5;
-    const Path cap = Path(
-                         "M-96,-140 Q-88,-134 -84,-144 L-74,-212 Q-70,-230 -48,-232 "
-                         "Q40,-244 112,-228 Q126,-214 131,-186 C146,-250 90,-306 -6,-306 "
-                         "C-100,-306 -158,-250 -156,-170")
-                         .quadTo({-158 - nape, -130}, {-148 - nape, -112})
-                         .curveTo({-160, -170}, {-112, -174}, {-96, -140})
-                         .close();
+    const Path cap =
+        Path(
+            "M-96,-140 Q-88,-134 -84,-144 L-74,-212 Q-70,-230 -48,-232 "
+            "Q40,-244 104,-228 Q120,-210 127,-176 Q134,-172 135,-186 C142,-260 90,-306 -6,-306 "
+            "C-100,-306 -158,-250 -156,-170")
+            .quadTo({-158 - nape, -130}, {-148 - nape, -112})
+            .curveTo({-160, -170}, {-112, -174}, {-96, -140})
+            .close();
     canvas.shaded(cap + curls({-4, -216}, {122, 84}, 190, 338, 8, 31), hair, headShade(figure));
     return paintCurlMarks(canvas, hair, 0.6, {{-84, -262}, {-30, -292}, {4, -264}, {56, -286}});
   }
@@ -97,10 +98,10 @@ void paintPuffs(Canvas& canvas, const Figure& figure) {
     paintPuff(canvas, shade(hair), {.at = {92, -298}, .scale = 0.54});
     const Path cap =
         "M-84,-140 C-98,-164 -140,-160 -138,-104 C-176,-190 -118,-304 10,-304 "
-        "C116,-304 176,-236 160,-150 C146,-184 128,-212 88,-226 "
+        "C116,-304 176,-236 158,-160 Q150,-150 144,-166 C136,-196 124,-218 88,-230 "
         "C20,-226 -52,-216 -72,-146 Q-77,-132 -84,-140Z";
     canvas.shaded(
-        cap + curls({34, -178}, {104, 58}, 205, 325, 6, 21), hair, headShade(figure),
+        cap + curls({36, -186}, {104, 58}, 205, 325, 6, 20), hair, headShade(figure),
         [&] { canvas.stroke("M-112,-170 C-96,-262 60,-300 158,-224", palette::yellow, 19); });
     return paintPuff(canvas, hair, {.at = {-122, -278}, .scale = 0.62});
   }
@@ -109,8 +110,8 @@ void paintPuffs(Canvas& canvas, const Figure& figure) {
       "M-230,-206 C-272,-370 -160,-478 -3,-478 C154,-478 266,-370 224,-206 "
       "Q212,-198 206,-214 C196,-320 120,-372 -3,-372 C-126,-372 -202,-320 -212,-214 "
       "Q-218,-198 -230,-206Z";
-  canvas.shaded(cap + curls({-3, -270}, {196, 112}, 205, 335, 8, 33), hair, Point{8, 10}, [&] {
-    canvas.stroke("M-244,-300 C-160,-466 154,-466 238,-300", palette::yellow, 32);
+  canvas.shaded(cap + curls({-3, -284}, {200, 112}, 202, 338, 8, 33), hair, Point{8, 10}, [&] {
+    canvas.stroke("M-244,-312 C-160,-476 154,-476 238,-312", palette::yellow, 32);
   });
 }
 

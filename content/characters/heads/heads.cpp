@@ -7,7 +7,8 @@ namespace jumblix::content {
 Path roundHead(const Figure& figure) {
   const HeadGeometry& head = headGeometry(figure.id, figure.posture);
   const double height = head.chin - head.top;
-  const double chinX = head.centerX + (figure.isSide() ? 0.2 * head.halfWidth : 0);
+  const double turn = figure.isSide() ? 0.14 : 0;
+  const double chinX = head.centerX + turn * head.halfWidth;
   const double temple = 0.97 * head.halfWidth;
   const double cheek = head.halfWidth + cheekFullness(figure);
   const auto at = [&](double x, double down) {
@@ -17,8 +18,8 @@ Path roundHead(const Figure& figure) {
       .moveTo(at(0, 0))
       .curveTo(at(0.6 * temple, 0), at(0.96 * temple, 0.17), at(temple, 0.42))
       .curveTo(at(1.01 * temple, 0.5), at(cheek, 0.55), at(cheek, 0.64))
-      .curveTo(at(cheek, 0.86), {chinX + 0.52 * cheek, head.chin}, {chinX, head.chin})
-      .curveTo({chinX - 0.56 * cheek, head.chin}, at(-cheek, 0.86), at(-cheek, 0.62))
+      .curveTo(at(cheek, 0.85), {chinX + (0.54 - turn) * cheek, head.chin}, {chinX, head.chin})
+      .curveTo({chinX - 0.54 * cheek, head.chin}, at(-cheek, 0.85), at(-cheek, 0.64 - 0.3 * turn))
       .curveTo(at(-cheek, 0.54), at(-1.01 * temple, 0.5), at(-temple, 0.42))
       .curveTo(at(-0.96 * temple, 0.17), at(-0.6 * temple, 0), at(0, 0))
       .close();
