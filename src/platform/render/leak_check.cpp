@@ -5,9 +5,10 @@
 #include <dlfcn.h>
 
 #ifdef __SANITIZE_ADDRESS__
-/// LeakSanitizer asks this of the program: what the system's libraries never free.
+/// LeakSanitizer asks this of the program: what not to report. D-Bus never frees its connection,
+/// and fontconfig links its cached patterns by offsets, which the sanitizer cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1\n";
+  return "leak:libdbus-1\nleak:libfontconfig\n";
 }
 
 extern "C" const char* __lsan_default_options() {
