@@ -1,13 +1,26 @@
 #include "content/characters/appearance/appearance.hpp"
 
-#include "content/files.hpp"
-
 namespace jumblix::content {
 namespace {
 
 double rounded(double value) {
   return std::round(value * 1000) / 1000;
 }
+
+/// The characters' descriptors are kept together, where the game finds them by name.
+class DescriptorRedirect final : public Output {
+public:
+  DescriptorRedirect(Output& output, std::string path) : output_(output), path_(std::move(path)) {}
+
+  void write(const std::string& path, std::string bytes) override {
+    output_.write(path.ends_with(".json") ? path_ : path, std::move(bytes));
+  }
+  std::string scratchFile(const std::string& name) override { return output_.scratchFile(name); }
+
+private:
+  Output& output_;
+  std::string path_;
+};
 
 }  // namespace
 
@@ -47,12 +60,14 @@ Json SheetWriter::add(const std::string& frame, const Cutout& cutout) {
 
 Json SheetWriter::write(Output& output, bool trim) {
   sheet_.trim = trim;
+  const std::string descriptor = "characters/sheets/" + sheet_.name + ".sheet.json";
+  DescriptorRedirect redirect(output, descriptor);
   try {
-    writeSheet(output, path_, sheet_);
+    writeSheet(redirect, path_, sheet_);
   } catch (const std::exception& error) {
     throw std::runtime_error(sheet_.name + ": " + error.what());
   }
-  return {{"key", sheet_.name}, {"fileName", withExtension(path_, ".sheet.json")}};
+  return {{"key", sheet_.name}, {"fileName", descriptor}};
 }
 
 }  // namespace jumblix::content

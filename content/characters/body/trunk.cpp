@@ -73,7 +73,7 @@ std::vector<Point> Trunk::flank(double side) const {
     const double strapX = std::max(shoulderX + 0.08 * radius, figure_.neckRadius + 62);
     points.push_back(at(strapX - 12, joint.y - radius - 4));
     points.push_back(at(strapX, joint.y - radius + 14));
-    points.push_back(at(std::min(strapX, chestX) + 2, joint.y + 50));
+    points.push_back(at(std::lerp(strapX, chestX, 0.4), joint.y + 50));
   } else {
     points.push_back(at(std::max(shoulderX + 0.3 * radius, neckX + 30), joint.y - 0.95 * radius));
     points.push_back(at(std::max(shoulderX + 0.8 * radius, neckX + 60), joint.y - 0.2 * radius));

@@ -97,9 +97,9 @@ void paintPuffs(Canvas& canvas, const Figure& figure) {
   if (figure.isSide()) {
     paintPuff(canvas, shade(hair), {.at = {92, -298}, .scale = 0.54});
     const Path cap =
-        "M-84,-140 C-98,-164 -140,-160 -138,-104 C-176,-190 -118,-304 10,-304 "
+        "M-84,-136 C-96,-152 -130,-142 -134,-100 C-180,-180 -118,-304 10,-304 "
         "C116,-304 176,-236 158,-160 Q150,-150 144,-166 C136,-196 124,-218 88,-230 "
-        "C20,-226 -52,-216 -72,-146 Q-77,-132 -84,-140Z";
+        "C20,-226 -52,-216 -72,-144 Q-77,-128 -84,-136Z";
     canvas.shaded(
         cap + curls({36, -186}, {104, 58}, 205, 325, 6, 20), hair, headShade(figure),
         [&] { canvas.stroke("M-112,-170 C-96,-262 60,-300 158,-224", palette::yellow, 19); });
