@@ -7,6 +7,7 @@
 
 #include "platform/host/frame_pacer.hpp"
 #include "platform/host/sdl_input.hpp"
+#include "platform/render/leak_check.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/runtime.hpp"
 
@@ -95,6 +96,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
   if (!native_->window) fail("cannot open a window");
   native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
   if (!native_->context) fail("OpenGL ES 3 is not available");
+  keepGraphicsDriverLoaded();
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
 }

@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "platform/render/leak_check.hpp"
-
 namespace jumblix {
 namespace {
 
@@ -32,7 +30,6 @@ Color backgroundOf(const DrawList& list) {
 }  // namespace
 
 GlCanvas::GlCanvas() {
-  keepGraphicsDriverLoaded();
   glBindVertexArray(vertexArray_.name());
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
   describeAttribute(GlPrograms::position, 2, GL_FLOAT, offsetof(DrawVertex, x));

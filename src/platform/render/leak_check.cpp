@@ -1,8 +1,10 @@
 #include "platform/render/leak_check.hpp"
 
-#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include <dlfcn.h>
+#include <link.h>
 
 #ifdef __SANITIZE_ADDRESS__
 /// LeakSanitizer asks this of the program: what not to report. D-Bus never frees its connection,
@@ -20,9 +22,16 @@ namespace jumblix {
 
 void keepGraphicsDriverLoaded() {
 #ifdef __SANITIZE_ADDRESS__
-  for (const char* module : {"swrast_dri.so", "libEGL_mesa.so.0", "libGLX_mesa.so.0"}) {
-    dlopen(module, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-  }
+  // Only its full path finds a driver, and that differs between machines: so all that is loaded.
+  using Paths = std::vector<std::string>;
+  Paths modules;
+  const auto note = [](dl_phdr_info* module, std::size_t /*size*/, void* paths) {
+    static_cast<Paths*>(paths)->emplace_back(module->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &modules);
+  for (const std::string& path : modules)
+    dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
 }
 
