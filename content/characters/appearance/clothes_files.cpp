@@ -12,8 +12,12 @@
 namespace jumblix::content {
 namespace {
 
-/// Twelve garments at full size do not fit the smaller closet sheets.
-constexpr double closetDensity = 0.8;
+/// Twelve garments at full size do not fit the square closet sheets.
+constexpr double squareClosetDensity = 0.875;
+
+// What a slot of the locker has room for.
+constexpr Point topSlot{400, 290};
+constexpr Point pantsSlot{400, 310};
 
 /// Writes the pictures of one garment. Parts that come out alike share a file.
 class GarmentWriter {
@@ -119,19 +123,27 @@ SheetArt writeCloset(Output& output, CharID id) {
   const bool isTall = id == CharID::char2 || id == CharID::char4;
   SheetWriter sheet("s_" + charName(id) + "_closet1", charFolder(id) + "closet/closet1.png", 1024,
                     isTall ? 2048 : 1024);
+  const double density = isTall ? 1 : squareClosetDensity;
   SheetArt art;
-  const auto add = [&](const char* area, const char* word, const Piece& piece) -> Json& {
+  const auto add = [&](const char* area, const char* word, const Piece& piece,
+                       Point slot) -> Json& {
     Json& list = art.parts[area];
     const std::string frame = fmt::format("{}_{}{}", charName(id), word, list.size() + 1);
-    list.push_back(sheet.add(frame, cutOut(piece, closetDensity)));
-    list.back().update({{"xSc", 1 / closetDensity}, {"ySc", 1 / closetDensity}});
+    const Cutout cutout = cutOut(piece, density);
+    if (cutout.image.width() > slot.x * density || cutout.image.height() > slot.y * density) {
+      throw std::runtime_error(frame + " is too large for the locker");
+    }
+    list.push_back(sheet.add(frame, cutout));
+    if (density != 1) list.back().update({{"xSc", 1 / density}, {"ySc", 1 / density}});
     return list.back();
   };
   for (const Top& top : wardrobeOf(id).tops) {
-    Json& picture = add("tops", "shirt", hangingTop(id, top));
+    Json& picture = add("tops", "shirt", hangingTop(id, top), topSlot);
     if (top.cut == TopCut::hoodie) picture["hasHood"] = true;
   }
-  for (const Pants& pants : wardrobeOf(id).pants) add("pants", "pant", hangingPants(id, pants));
+  for (const Pants& pants : wardrobeOf(id).pants) {
+    add("pants", "pant", hangingPants(id, pants), pantsSlot);
+  }
   art.sheets.push_back(sheet.write(output));
   return art;
 }

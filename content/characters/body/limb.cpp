@@ -8,12 +8,15 @@ namespace {
 constexpr int edgeSteps = 20;
 /// How far a hem hangs below its ends, which makes the limb look round.
 constexpr double hemSag = 14;
+/// Past a joint a line has to follow the next segment, which narrows about this fast.
+constexpr double nextTaper = 0.05;
 
 std::vector<Point> edge(const Limb& limb, double side, double inset, double fromY, double toY) {
   std::vector<Point> points;
   for (int i = 0; i <= edgeSteps; ++i) {
     const double y = std::lerp(fromY, toY, double(i) / edgeSteps);
-    points.push_back({side * (limb.radiusAt(y) - inset), y});
+    const double beyond = limb.hemY ? 0 : std::max(y - limb.length, 0.0);
+    points.push_back({side * (limb.radiusAt(y) - inset - nextTaper * beyond), y});
   }
   return points;
 }

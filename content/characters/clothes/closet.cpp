@@ -78,7 +78,7 @@ Piece reduced(double scale, const std::function<void(Canvas&)>& paint) {
 }  // namespace
 
 Piece hangingTop(CharID id, const Top& top) {
-  return reduced(top.cut == TopCut::hoodie ? 0.5 : 0.56,
+  return reduced(top.cut == TopCut::hoodie ? 0.5 : 0.54,
                  [=](Canvas& canvas) { paintFlatTop(canvas, dummy(id), top); });
 }
 

@@ -80,6 +80,7 @@ private:
         paintPrintOnLimb(canvas, thigh_, pants_.print, pants_.trim, isSide_ ? 20 : belowPelvis,
                          thigh_.hemY ? *thigh_.hemY - 56 : lastRow);
         paintSeams(canvas, thigh_);
+        paintParting(canvas, thigh_);
         if (pants_.cut == PantsCut::skirt) {
           paintPleats(canvas, thigh_.topRadius, thigh_.endY(), {-0.6, 0, 0.6});
         }
@@ -100,6 +101,7 @@ private:
         paintPrintOnLimb(canvas, shin_, pants_.print, pants_.trim,
                          isSide_ ? 0 : shin_.topRadius + 24, shin_.endY() - 70);
         paintSeams(canvas, shin_);
+        paintParting(canvas, shin_);
       });
       paintHem(canvas, shin_);
     });
@@ -123,6 +125,13 @@ private:
       case PantsCut::jeans: return canvas.stroke(outerSeam(limb, 8), tint(pants_.cloth, 0.25), 4);
       default: return;
     }
+  }
+
+  /// The right leg overlaps the left, and on dark cloth its shade alone would not part them.
+  void paintParting(Canvas& canvas, const Limb& limb) const {
+    const bool isDark = pants_.cloth.red + pants_.cloth.green + pants_.cloth.blue < 1.2;
+    if (!isDark || outward_ > 0) return;
+    canvas.stroke(limb.seam(1, 0), palette::black.withAlpha(0.2), 2 * limbShade);
   }
 
   void paintCargoPocket(Canvas& canvas) const {
