@@ -1,19 +1,26 @@
 #include "app/app.hpp"
 
+#include "app/modules.hpp"
 #include "platform/device/device.hpp"
+#include "shell/game_scene.hpp"
 
 namespace jumblix {
 
-struct App::Modules {};
-
-App::App(const Platform& platform) : modules_(std::make_unique<Modules>()) {
+App::App(const Platform& platform) {
   platform.device.hideStatusBar();
+  modules_ = std::make_unique<Modules>(platform);
+  modules_->navigation.start();
 }
 
 App::~App() = default;
 
 AppState App::state() const {
-  return {};
+  AppState state{.character = modules_->gameData.getCurCharID()};
+  if (const auto* game = dynamic_cast<const GameScene*>(modules_->services.scenes.current())) {
+    state.room = nameOf(modules_->gameData.getGameSceneName());
+    state.sport = game->room().currentSport();
+  }
+  return state;
 }
 
 }  // namespace jumblix

@@ -9,6 +9,8 @@
 
 namespace jumblix {
 
+struct Modules;
+
 /// Where the game stands, for those who only look. A field is empty where there is no such thing.
 struct AppState {
   std::optional<std::string> room;
@@ -31,7 +33,6 @@ public:
   AppState state() const;
 
 private:
-  struct Modules;
   std::unique_ptr<Modules> modules_;
 };
 

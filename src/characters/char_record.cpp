@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/from_255.hpp"
 #include "characters/skin_colors.hpp"
+#include "foundation/colors.hpp"
 #include "shell/saved_values.hpp"
 
 namespace jumblix {
@@ -15,7 +15,7 @@ constexpr double mediumFrom = maxWeight * 0.95 / 3;
 constexpr double largeFrom = maxWeight * 2.05 / 3;
 
 Color colorOf(const Rgb255& rgb) {
-  return from255(rgb[0], rgb[1], rgb[2]);
+  return convertColorFrom255(rgb[0], rgb[1], rgb[2]);
 }
 
 std::optional<int> clothIDOf(const Json& value) {

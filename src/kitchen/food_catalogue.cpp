@@ -2,29 +2,29 @@
 
 #include <algorithm>
 
-#include "characters/from_255.hpp"
+#include "foundation/colors.hpp"
 
 namespace jumblix {
 namespace {
 
-constexpr Color redWatermelon = from255(238, 83, 84);
-constexpr Color redBeetroot = from255(204, 24, 45);
-constexpr Color red = from255(244, 40, 29);
-constexpr Color yellow = from255(246, 171, 23);
-constexpr Color orange = from255(251, 152, 52);
-constexpr Color brownRed = from255(190, 78, 66);
-constexpr Color brownLight = from255(201, 141, 98);
-constexpr Color brownDark = from255(119, 79, 74);
-constexpr Color brownMushroom = from255(172, 120, 115);
-constexpr Color sand = from255(227, 180, 86);
-constexpr Color pinkSomon = from255(232, 181, 165);
-constexpr Color pinkOnion = from255(199, 145, 161);
-constexpr Color whiteCauliflower = from255(244, 239, 207);
-constexpr Color greenLight = from255(159, 192, 41);
-constexpr Color green = from255(33, 143, 75);
-constexpr Color purple = from255(102, 51, 153);
-constexpr Color blueGrey = from255(112, 169, 169);
-constexpr Color blueLight = from255(198, 231, 235);
+constexpr Color redWatermelon = convertColorFrom255(238, 83, 84);
+constexpr Color redBeetroot = convertColorFrom255(204, 24, 45);
+constexpr Color red = convertColorFrom255(244, 40, 29);
+constexpr Color yellow = convertColorFrom255(246, 171, 23);
+constexpr Color orange = convertColorFrom255(251, 152, 52);
+constexpr Color brownRed = convertColorFrom255(190, 78, 66);
+constexpr Color brownLight = convertColorFrom255(201, 141, 98);
+constexpr Color brownDark = convertColorFrom255(119, 79, 74);
+constexpr Color brownMushroom = convertColorFrom255(172, 120, 115);
+constexpr Color sand = convertColorFrom255(227, 180, 86);
+constexpr Color pinkSomon = convertColorFrom255(232, 181, 165);
+constexpr Color pinkOnion = convertColorFrom255(199, 145, 161);
+constexpr Color whiteCauliflower = convertColorFrom255(244, 239, 207);
+constexpr Color greenLight = convertColorFrom255(159, 192, 41);
+constexpr Color green = convertColorFrom255(33, 143, 75);
+constexpr Color purple = convertColorFrom255(102, 51, 153);
+constexpr Color blueGrey = convertColorFrom255(112, 169, 169);
+constexpr Color blueLight = convertColorFrom255(198, 231, 235);
 
 constexpr FridgePlace veg(int shelf, double x) {
   return {shelf, x};

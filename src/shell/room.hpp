@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/core/callback.hpp"
 #include "shell/room_id.hpp"
@@ -53,6 +55,9 @@ public:
   /// object is deleted, then whatever is left in the scene is removed. So nothing that holds the
   /// views may be removed here.
   virtual void destroy() {}
+
+  /// The id of the sport that is loaded, for those who only look.
+  virtual std::optional<std::string> currentSport() const { return std::nullopt; }
 };
 
 using RoomFactory = std::function<std::unique_ptr<Room>(RoomID, const RoomCreateParams&)>;

@@ -1,0 +1,132 @@
+#include "shell/language.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/core.h>
+
+#include "foundation/maths/lists.hpp"
+#include "foundation/services.hpp"
+#include "foundation/settings.hpp"
+#include "platform/core/journal.hpp"
+#include "platform/device/device.hpp"
+#include "platform/display/text.hpp"
+
+namespace jumblix {
+namespace {
+
+constexpr std::string_view defaultLanguage = "en_us";
+
+bool isLanguage(std::string_view id) {
+  return existsInTable(Settings::getLanguages(), id);
+}
+
+std::string lowered(std::string text) {
+  for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return text;
+}
+
+bool isNorwegian(std::string_view language) {
+  return language == "nb" || language == "nn" || language == "no";
+}
+
+// These two name the variant that a device asks for. Every kind of Spanish is served by "es".
+
+std::string variantOnAndroid(std::string_view language, const std::string& identifier) {
+  if (identifier == "en_gb") return "en_uk";
+  if (identifier == "zh_cn") return "ch_si";
+  if (identifier == "zh_tw") return "ch_tr";
+  return isNorwegian(language) ? "nb" : identifier;
+}
+
+std::string variantElsewhere(std::string_view language, const std::string& interface) {
+  if (interface.starts_with("zh-hant-")) return "ch_tr";
+  if (language == "id") return "in";
+  if (language == "es") return "es";
+  if (language == "zh" && !interface.empty()) {
+    return interface.find("hans") != std::string::npos ? "ch_si" : "ch_tr";
+  }
+  if (interface == "en-gb" || interface == "en-ie") return "en_uk";
+  return isNorwegian(language) ? "nb" : interface;
+}
+
+/// What the fonts call the language.
+std::string_view tagOf(std::string_view id) {
+  if (id == "ch_si") return "zh-hans";
+  if (id == "ch_tr") return "zh-hant";
+  return id == "in" ? "id" : id.substr(0, 2);
+}
+
+}  // namespace
+
+std::string_view TextData::hint(std::string_view name) const {
+  const auto found = attributes.find(name);
+  return found == attributes.end() ? std::string_view() : found->second;
+}
+
+double TextData::sizeOffset(std::string_view name) const {
+  const std::string_view digits = hint(name);
+  double offset = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), offset);
+  return offset;
+}
+
+std::string languageOfDevice(const Locale& locale, bool android) {
+  const std::string language = lowered(locale.language);
+  std::string variant = android ? variantOnAndroid(language, lowered(locale.identifier))
+                                : variantElsewhere(language, lowered(locale.interfaceLanguage));
+  if (isLanguage(variant)) return variant;
+  return isLanguage(language) ? language : std::string(defaultLanguage);
+}
+
+Language::Language(const Services& services, std::string_view id) : services_(services), id_(id) {
+  if (!isLanguage(id_)) {
+    const bool android = services_.settings.getStoreAndPlatform().platform == "android";
+    id_ = languageOfDevice(services_.device.profile().locale, android);
+  }
+  if (!isTranslatedInto(id_)) id_ = defaultLanguage;
+
+  loadStringsOfGroup(TextGroup::game);
+  services_.fontsStyle1.setFonts(id_);
+  services_.fonts.setLanguage(tagOf(id_));
+}
+
+std::string_view Language::getLanguageGroup() const {
+  return std::string_view(id_).substr(0, id_.find('_'));
+}
+
+TextData Language::getString(std::string_view id, TextGroup group) {
+  if (id.empty()) return {};
+  loadStringsOfGroup(group);
+  for (const XmlElement& entry : strings_.at(group)) {
+    const auto name = entry.attributes.find("name");
+    if (name == entry.attributes.end() || name->second != id) continue;
+    const bool blank = entry.text.find_first_not_of(" \t\r\n") == std::string::npos;
+    return {blank ? "" : entry.text, entry.attributes};
+  }
+  services_.journal.missing(id);
+  return {};
+}
+
+void Language::loadStringsOfGroup(TextGroup group) {
+  if (strings_.contains(group)) return;
+  strings_[group] = readXml(services_.files, pathOf(group, id_)).value_or(XmlElement{}).children;
+}
+
+std::string Language::pathOf(TextGroup group, std::string_view id) const {
+  if (group == TextGroup::moreApps) return fmt::format("moreApps/texts/x_more_lang_{}.xml", id);
+  if (services_.settings.singleXmlTexts) return fmt::format("texts/x_lang_{}.xml", id);
+  return fmt::format("texts/{0}/texts_default_{0}.xml", id);
+}
+
+/// Whether it has every file that the default language has, so that languages are never mixed.
+bool Language::isTranslatedInto(std::string_view id) const {
+  const auto has = [this](TextGroup group, std::string_view language) {
+    return services_.files.exists(Folder::resources, pathOf(group, language));
+  };
+  return std::ranges::all_of(
+      std::array{TextGroup::game, TextGroup::moreApps},
+      [&](TextGroup group) { return has(group, id) || !has(group, defaultLanguage); });
+}
+
+}  // namespace jumblix

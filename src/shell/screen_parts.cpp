@@ -1,0 +1,21 @@
+#include "shell/screen_parts.hpp"
+
+#include "foundation/services.hpp"
+#include "platform/device/device.hpp"
+#include "platform/display/group.hpp"
+
+namespace jumblix {
+
+Rectangle& addScreenCover(const Services& services, Group& parent, Color color, double extra) {
+  const Size size{services.screen.screenW + extra, services.screen.screenH + extra};
+  auto& cover = parent.add<Rectangle>(Point{halfW, halfH}, size);
+  cover.fill = color;
+  return cover;
+}
+
+bool hasLeftInset(const Services& services) {
+  constexpr double slight = 20;
+  return std::abs(services.screen.leftEdge) - std::abs(services.device.safeArea().left) > slight;
+}
+
+}  // namespace jumblix

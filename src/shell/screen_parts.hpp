@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/display/shapes.hpp"
+
+namespace jumblix {
+
+struct Services;
+
+/// A rectangle over the whole visible area, `extra` units wider and taller.
+Rectangle& addScreenCover(const Services& services, Group& parent, Color color, double extra = 0);
+
+/// Whether a notch or a rounded corner takes up the left edge, so that corner buttons move inwards.
+bool hasLeftInset(const Services& services);
+
+}  // namespace jumblix
