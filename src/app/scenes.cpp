@@ -33,8 +33,7 @@ std::unique_ptr<NavScene> makeScene(Modules& modules, SceneID scene, Group& view
 
     case SceneID::moreApps: return std::make_unique<NavScene>(shell, view);
     case SceneID::sceneSelect:
-      return std::make_unique<RoomSelectScene>(shell, view,
-                                               (currentPortrait(modules), std::nullopt));
+      return std::make_unique<RoomSelectScene>(shell, view, currentPortrait(modules));
     case SceneID::loading: return std::make_unique<LoadingScene>(shell, view);
     case SceneID::game: break;
   }

@@ -45,6 +45,16 @@ TEST_F(MenusTest, BothSwitchesSurviveARestart) {
   EXPECT_EQ(savedFile("gameData.json")["foodMode"], "veg");
 }
 
+TEST_F(MenusTest, RoomSelectionShowsTheCurrentCharacterInItsSkinColour) {
+  for (const auto& [number, picture] : {std::pair{2, "char2_3.png"}, {5, "char5.png"}}) {
+    prepare({.character = number});
+    launchToHome();
+    tap("play_button.png");
+    waitFor(SceneID::sceneSelect);
+    EXPECT_TRUE(game->find(picture)) << picture;
+  }
+}
+
 TEST_F(MenusTest, TheGateOpensOnlyForAnUnbrokenHoldOfTheNamedNumber) {
   launchToHome();
   openGate();

@@ -17,7 +17,7 @@ constexpr Millis bounceTime = 800ms;
 
 }  // namespace
 
-RoomSelectScene::RoomSelectScene(const Shell& shell, Group& view, std::optional<Portrait> portrait)
+RoomSelectScene::RoomSelectScene(const Shell& shell, Group& view, Portrait portrait)
     : NavScene(shell, view),
       portrait_(portrait),
       sounds_(services_, soundsCommonDir, {{"scene_button", "scene_button.mp3"}}) {}
@@ -33,11 +33,9 @@ void RoomSelectScene::create() {
 
   Group& dressing = main.addGroup();
   const Sprite& frame = sheet.createSingleObj(dressing, "dressing_button");
-  if (portrait_) {
-    Image& character = addCharPortrait(dressing, *portrait_);
-    character.anchorY = 1;
-    character.y = frame.height() / 2;
-  }
+  Image& character = addCharPortrait(dressing, portrait_);
+  character.anchorY = 1;
+  character.y = frame.height() / 2;
   makeButton(dressing, halfW - buttonPitch, RoomID::dressing);
   makeButton(sheet.createSingleObj(main, "gym_button"), halfW, RoomID::sports);
   makeButton(sheet.createSingleObj(main, "kitchen_button"), halfW + buttonPitch, RoomID::kitchen);

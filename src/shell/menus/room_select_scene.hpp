@@ -11,7 +11,7 @@ namespace jumblix {
 /// kitchen.
 class RoomSelectScene : public NavScene {
 public:
-  RoomSelectScene(const Shell& shell, Group& view, std::optional<Portrait> portrait);
+  RoomSelectScene(const Shell& shell, Group& view, Portrait portrait);
 
 private:
   void create() override;
@@ -21,7 +21,7 @@ private:
   void makeButton(Node& button, double x, RoomID room);
   void choose(RoomID room);
 
-  std::optional<Portrait> portrait_;
+  Portrait portrait_;
   bool chosen_ = false;
   SoundTable sounds_;
 };
