@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -10,15 +11,15 @@
 
 namespace jumblix {
 
-/// Of a list that is not empty. A value that is listed three times has three chances.
+/// A value that is listed three times has three chances. An empty list gives the type's default.
 template <class List>
 auto randChoose(Random& random, const List& list) {
-  return random.pick(list);
+  return std::empty(list) ? std::iter_value_t<decltype(std::begin(list))>() : random.pick(list);
 }
 
 template <class T>
 T randChoose(Random& random, std::initializer_list<T> list) {
-  return list.begin()[random.upTo(static_cast<int>(list.size())) - 1];
+  return randChoose(random, std::span(list));
 }
 
 /// A shuffled copy; Random::shuffle works in place.

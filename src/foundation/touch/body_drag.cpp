@@ -73,7 +73,7 @@ private:
 
   void attachJoint(Point finger) {
     grab_.parentsOffset = parentsOffset(node_);
-    grab_.jointOffset.reset();
+    grab_.jointOffset = {};
     const Point grip = finger - grab_.parentsOffset;
     grab_.held = grip + grab_.touchOffset;
 
@@ -87,16 +87,19 @@ private:
   void turnInHand(Body& body, Point finger) {
     if (grab_.customGrabRot || grab_.square) record_.fixRotTouched = true;
     body.setFixedRotation(record_.fixRotTouched);
-    if (!record_.fixRotTouched) return;
+    cancelTrans(node_, Slot::stick);
 
-    const double rotation =
-        grab_.square ? closestRot(node_.rotation, quarterTurn)
-                     : closestRot(node_.rotation, fullTurn) + grab_.customGrabRot.value_or(0);
+    const double rotation = record_.fixRotTouched ? grabRotation() : node_.rotation;
     if (grab_.grabPointX || grab_.grabPointY) {
       grab_.jointOffset = grabPointOffset(finger, rotation);
       drag_.tempJoint.setTarget(targetFor(finger));
     }
-    rotateObj(node_, {.rot = rotation, .dur = grabTurnTime});
+    if (record_.fixRotTouched) rotateObj(node_, {.rot = rotation, .dur = grabTurnTime});
+  }
+
+  double grabRotation() const {
+    if (grab_.square) return closestRot(node_.rotation, quarterTurn);
+    return closestRot(node_.rotation, fullTurn) + grab_.customGrabRot.value_or(0);
   }
 
   /// From the finger to the grab point, once the node has turned.
@@ -110,7 +113,7 @@ private:
   }
 
   Point targetFor(Point finger) const {
-    Point target = finger - grab_.parentsOffset - grab_.jointOffset.value_or(Point{});
+    Point target = finger - grab_.parentsOffset - grab_.jointOffset;
     if (params_.axis == Axis::x) target.y = grab_.held.y;
     if (params_.axis == Axis::y) target.x = grab_.held.x;
     return target;

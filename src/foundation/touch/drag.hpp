@@ -79,10 +79,10 @@ struct Grab : Attachment {
   std::optional<double> grabPointX;
   std::optional<double> grabPointY;
 
-  /// The finger less the joint's target, while a drag goes on.
+  // Of the drag that goes on. The joint aims at the finger less the two offsets.
   Point parentsOffset;
-  std::optional<Point> jointOffset;
-  Point held;
+  Point jointOffset;
+  Point held;  ///< What the joint aims at on an axis that is locked.
 };
 
 /// Made when it is first asked for.

@@ -19,6 +19,18 @@ double cubic(double t) {
   return t * t * t;
 }
 
+double quart(double t) {
+  return quad(quad(t));
+}
+
+double quint(double t) {
+  return quart(t) * t;
+}
+
+double circ(double t) {
+  return 1 - std::sqrt(1 - t * t);
+}
+
 double sine(double t) {
   return 1 - std::cos(t * pi / 2);
 }
@@ -27,13 +39,19 @@ double expo(double t) {
   return std::exp2(10 * (t - 1));
 }
 
+// The in-out forms of these two are squeezed into half the way and half the time, and so start
+// from a wider swing.
+enum class Swing { normal, wide };
+
+template <Swing swing = Swing::normal>
 double back(double t) {
-  constexpr double overshoot = 1.70158;  // A tenth of the way.
+  constexpr double overshoot = 1.70158 * (swing == Swing::wide ? 1.525 : 1);  // A tenth of the way.
   return t * t * ((overshoot + 1) * t - overshoot);
 }
 
+template <Swing swing = Swing::normal>
 double elastic(double t) {
-  constexpr double period = 0.3;
+  constexpr double period = swing == Swing::wide ? 0.45 : 0.3;
   return expo(t) * std::cos((t - 1) * 2 * pi / period);
 }
 
@@ -75,6 +93,15 @@ double eased(Ease ease, double t) {
     case Ease::inCubic: return cubic(t);
     case Ease::outCubic: return out(cubic, t);
     case Ease::inOutCubic: return inOut(cubic, t);
+    case Ease::inQuart: return quart(t);
+    case Ease::outQuart: return out(quart, t);
+    case Ease::inOutQuart: return inOut(quart, t);
+    case Ease::inQuint: return quint(t);
+    case Ease::outQuint: return out(quint, t);
+    case Ease::inOutQuint: return inOut(quint, t);
+    case Ease::inCirc: return circ(t);
+    case Ease::outCirc: return out(circ, t);
+    case Ease::inOutCirc: return inOut(circ, t);
     case Ease::inSine: return sine(t);
     case Ease::outSine: return out(sine, t);
     case Ease::inOutSine: return inOut(sine, t);
@@ -82,12 +109,14 @@ double eased(Ease ease, double t) {
     case Ease::outExpo: return out(expo, t);
     case Ease::inOutExpo: return inOut(expo, t);
     case Ease::inBack: return back(t);
-    case Ease::outBack: return out(back, t);
-    case Ease::inOutBack: return inOut(back, t);
+    case Ease::outBack: return out(back<>, t);
+    case Ease::inOutBack: return inOut(back<Swing::wide>, t);
     case Ease::inElastic: return elastic(t);
-    case Ease::outElastic: return out(elastic, t);
+    case Ease::outElastic: return out(elastic<>, t);
+    case Ease::inOutElastic: return inOut(elastic<Swing::wide>, t);
     case Ease::inBounce: return bounce(t);
     case Ease::outBounce: return out(bounce, t);
+    case Ease::inOutBounce: return inOut(bounce, t);
   }
   return t;
 }

@@ -11,6 +11,15 @@ enum class Ease {
   inCubic,
   outCubic,
   inOutCubic,
+  inQuart,
+  outQuart,
+  inOutQuart,
+  inQuint,
+  outQuint,
+  inOutQuint,
+  inCirc,
+  outCirc,
+  inOutCirc,
   inSine,
   outSine,
   inOutSine,
@@ -22,8 +31,10 @@ enum class Ease {
   inOutBack,
   inElastic,
   outElastic,
+  inOutElastic,
   inBounce,
   outBounce,
+  inOutBounce,
 };
 
 /// The share of the way that is made after the share `t` of the time: exactly 0 at 0 and 1 at 1.

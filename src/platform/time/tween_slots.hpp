@@ -21,6 +21,7 @@ enum class Slot {
   alpha,
   color,
   wobble,
+  stick,
   delay,
   main,
   custom1,

@@ -109,7 +109,7 @@ TEST(Easing, CurvesHaveTheirShapesAndNoJumps) {
   EXPECT_NEAR(eased(Ease::outBack, 0.58), 1.1, 0.001);
   EXPECT_NEAR(eased(Ease::outElastic, 0.15), 1.354, 0.001);
   EXPECT_NEAR(eased(Ease::outBounce, 1.5 / 2.75), 0.75, 1e-9);
-  for (int ease = 0; ease <= static_cast<int>(Ease::outBounce); ++ease) {
+  for (int ease = 0; ease <= static_cast<int>(Ease::inOutBounce); ++ease) {
     for (int i = 0; i < 1000; ++i) {
       ASSERT_NEAR(eased(Ease(ease), i / 1000.0), eased(Ease(ease), (i + 1) / 1000.0), 0.02) << ease;
     }
