@@ -10,7 +10,7 @@ using enum RepPosition;
 using enum Breath;
 using enum Effort;
 
-constexpr std::array<RepPart, 2> halves(RepPart first, RepPart second = {in, bored}) {
+constexpr std::array<RepHalf, 2> halves(RepHalf first, RepHalf second = {in, bored}) {
   return {first, second};
 }
 

@@ -24,7 +24,7 @@ enum class Breath { in, out };
 enum class Effort { bored, pressure, tired };
 
 /// The faces of one half of a repetition.
-struct RepPart {
+struct RepHalf {
   Breath br{};                ///< At its start.
   Effort wait{};              ///< While the character waits in it.
   std::optional<Effort> act;  ///< May be shown while it plays.
@@ -45,7 +45,7 @@ struct SportRecord {
   SportControl control = SportControl::swipeFollow;
   std::string_view songID;
   std::optional<RepPosition> initPos;           ///< Only the gym exercises have this
-  std::optional<std::array<RepPart, 2>> parts;  ///< and this.
+  std::optional<std::array<RepHalf, 2>> parts;  ///< and this.
   bool isPosNeutral = false;                    ///< The starting posture counts as neutral.
   Millis afterDemoDelay = 100ms;
   struct SkipWeightWobble {
