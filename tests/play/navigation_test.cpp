@@ -21,6 +21,11 @@ protected:
     options.profile.simulator = false;
   }
   bool ended() const { return game->platform.device.exitRequested(); }
+  int numLeftRunningByExit() {
+    game->runtime.exit();
+    const Counts left = game->counts();
+    return left.timers + left.tweens + left.listeners + left.bodies + left.sounds;
+  }
   Millis timeUntil(SceneID scene) {
     const Millis start = game->platform.clock.now();
     waitUntil([&] { return game->platform.scenes.currentName() == nameOf(scene); }, nameOf(scene));
@@ -182,12 +187,25 @@ TEST_F(NavigationTest, QuittingAtAnyMomentLeavesNothingRunning) {
         game->step();
       }
     }
-    game->runtime.exit();
-
-    const Counts left = game->counts();
-    ASSERT_EQ(left.timers + left.tweens + left.listeners + left.bodies + left.sounds, 0)
-        << lastFrame;
+    ASSERT_EQ(numLeftRunningByExit(), 0) << lastFrame;
     ASSERT_LT(lastFrame, 600) << "the tour is stuck at stop " << stop;
+  }
+}
+
+TEST_F(NavigationTest, QuittingAtTheGateBehindItOrInAnyRoomLeavesNothingRunning) {
+  // While the number is held, while the gate fades, on the way to the parents page, and on it.
+  for (const Millis held : {1000ms, 2750ms, 3000ms, 4000ms}) {
+    launchToHome();
+    tap("forParents");
+    game->wait(200ms);
+    game->down(gateCircle());
+    game->wait(held);
+    EXPECT_EQ(numLeftRunningByExit(), 0) << held.count();
+  }
+  for (const RoomID room : allRooms) {
+    launchInto(room);
+    game->wait(2s);
+    EXPECT_EQ(numLeftRunningByExit(), 0) << nameOf(room);
   }
 }
 
