@@ -108,10 +108,12 @@ TEST(Easing, CurvesHaveTheirShapesAndNoJumps) {
   EXPECT_DOUBLE_EQ(eased(Ease::inOutQuad, 0.25), 0.125);
   EXPECT_NEAR(eased(Ease::outBack, 0.58), 1.1, 0.001);
   EXPECT_NEAR(eased(Ease::outElastic, 0.15), 1.354, 0.001);
+  EXPECT_NEAR(eased(Ease::inOutBack, 0.25), -0.0997, 0.0001);
+  EXPECT_NEAR(eased(Ease::inOutElastic, 0.4), -0.1175, 0.0001);
   EXPECT_NEAR(eased(Ease::outBounce, 1.5 / 2.75), 0.75, 1e-9);
   for (int ease = 0; ease <= static_cast<int>(Ease::inOutBounce); ++ease) {
-    for (int i = 0; i < 1000; ++i) {
-      ASSERT_NEAR(eased(Ease(ease), i / 1000.0), eased(Ease(ease), (i + 1) / 1000.0), 0.02) << ease;
+    for (int i = 0; i < 10'000; ++i) {  // The circular curves stand upright at one end.
+      ASSERT_NEAR(eased(Ease(ease), i / 1e4), eased(Ease(ease), (i + 1) / 1e4), 0.02) << ease;
     }
   }
 }
