@@ -12,25 +12,28 @@ constexpr double shutFrom = 0.8;
 
 /// How one eye stands in a pose.
 struct Lids {
+  double restingHeight = 0;
   double upper = 0;
   double lower = 0;
   double tilt = 0;
   double scrunch = 0;
 
   double top(double x) const {
-    const double height = upper < 0 ? 0.92 - 0.26 * upper : 0.92 - 1.3 * upper;
+    const double height = restingHeight - (upper < 0 ? 0.42 : restingHeight + 0.4) * upper;
     return dome(x) * (-height - 0.42 * tilt * x);
   }
   double bottom(double x) const {
-    return std::max(top(x), dome(x) * (1 - 0.95 * lower * std::sqrt(dome(x))));
+    return std::max(top(x), dome(x) * (0.9 - 0.85 * lower * std::sqrt(dome(x))));
   }
 };
 
 Lids lidsOf(const Eye& eye, const Pose& pose, Irises irises) {
   // The loose irises and their white discs lie above the lids, so those have to keep clear.
-  if (irises != Irises::own) return {.upper = std::min(pose.lid, 0.0)};
+  const double height = std::max(0.78, (eye.hiderRadius - eye.hiderOffset.y) / eye.radius);
+  if (irises != Irises::own) return {.restingHeight = height, .upper = std::min(pose.lid, 0.0)};
   const double wink = eye.outward > 0 ? pose.wink : 0;
-  return {.upper = std::lerp(pose.lid, 1.0, wink),
+  return {.restingHeight = height,
+          .upper = std::lerp(pose.lid, 1.0, wink),
           .lower = pose.squint + 0.5 * pose.joy,
           .tilt = pose.lidTilt,
           .scrunch = std::max(pose.scrunch, wink)};
@@ -67,20 +70,22 @@ void paintShutEye(Canvas& canvas, const Features& face, const Pose& pose, const 
   if (face.hasLashes) paintLashes(canvas, lid, arched ? -12 : 28, weight);
 }
 
-void paintHeart(Canvas& canvas, double size) {
-  canvas.placed({.scale = size}, [&] {
-    canvas.fill(
+void paintHeart(Canvas& canvas, const Features& face, const Eye& eye, const Pose& pose) {
+  const double size = (0.9 * eye.radius + 17 * face.unit) * pose.hearts;
+  const Point at = eye.centre + Point{eye.outward * 6 * face.unit, 0};
+  canvas.placed({.at = at, .rotation = 9 * eye.outward, .scale = size}, [&] {
+    const Path heart =
         "M0,-.42 C.26,-1 1,-.82 1,-.2 C1,.3 .36,.66 0,.96 C-.36,.66 -1,.3 -1,-.2 "
-        "C-1,-.82 -.26,-1 0,-.42Z",
-        rgb(0xF23D5E));
+        "C-1,-.82 -.26,-1 0,-.42Z";
+    canvas.stroke(heart, palette::white, 0.2);
+    canvas.shaded(heart, rgb(0xF72F58), Point{0.12, 0.1});
     canvas.stroke("M-.68,-.22 Q-.66,-.48 -.42,-.48", palette::white.withAlpha(0.8), 0.16);
   });
 }
 
 /// In the head's own directions, since the light does not change sides with the eye.
 void paintOwnIris(Canvas& canvas, const Eye& eye, const Pose& pose, Irises irises) {
-  if (pose.hearts > 0.4) return paintHeart(canvas, 0.92 * pose.hearts * eye.radius);
-  const double largest = 0.8 * eye.radius;
+  const double largest = 0.78 * eye.radius;
   double radius = pose.dilate > 0 ? std::lerp(eye.irisRadius, largest, pose.dilate)
                                   : eye.irisRadius * (1 + 0.4 * pose.dilate);
   Point at = Point{pose.gazeX, pose.gazeY} * eye.irisRange;
@@ -100,7 +105,7 @@ void paintOpenEye(Canvas& canvas, const Features& face, const Lids& lids, double
                   const Canvas::Drawing& iris) {
   const auto top = sampled([&](double x) { return Point{x, lids.top(x)}; });
   const auto bottom = sampled([&](double x) { return Point{x, lids.bottom(x)}; });
-  const double fold = std::max(1.22, 0.24 - lids.top(0));
+  const double fold = std::max(0.9 + weight, 0.12 + weight - lids.top(0));
   const auto crease = sampled([&](double x) { return Point{1.06 * x, -fold * dome(x)}; });
   canvas.fill(enclosed(crease, top), rgb(0x5A1E30).withAlpha(0.2));
 
@@ -111,28 +116,29 @@ void paintOpenEye(Canvas& canvas, const Features& face, const Lids& lids, double
   canvas.clipped(white, iris);
 
   const auto lash = sampled([&](double x) {
-    return Point{x * (1 + 0.15 * weight), lids.top(x) - 0.12 * weight * dome(x)};
+    return Point{x * (1 + 0.15 * weight), lids.top(x) - 0.56 * weight * dome(x)};
   });
   canvas.fill(
-      brushStroke(lash, [&](double x) { return weight * (0.42 + 0.1 * x + 0.7 * dome(x)); }),
+      brushStroke(lash, [&](double x) { return weight * (0.45 + 0.12 * x + 0.8 * dome(x)); }),
       lashColor);
   if (face.hasLashes) {
     const double droop = 34 * std::clamp(lids.upper * 2, 0.0, 1.0);
     paintLashes(
-        canvas, [&](double x) { return lids.top(x); }, -35 + droop, weight);
+        canvas, [&](double x) { return lids.top(x) - 0.4 * weight * dome(x); }, -30 + droop,
+        weight);
   }
 }
 
 void paintBrow(Canvas& canvas, const Features& face, const Eye& eye, const Pose& pose) {
   const double lift = pose.browLift - eye.outward * pose.browSkew * 0.7;
-  const double halfWidth = 0.72 * eye.radius + 6 * face.unit;
-  const double height = 1.2 * eye.radius + (21 + 13 * lift) * face.unit;
+  const double halfWidth = 0.74 * eye.radius + 4 * face.unit;
+  const double height = 1.05 * eye.radius + (33 + 13 * lift) * face.unit;
   const double tilt = pose.browTilt * 0.42;
   // A worried brow sags in the middle, where a calm one arches.
   const double arch = 0.26 + 0.08 * lift - (pose.browTilt < 0 ? -0.36 : 0.2) * pose.browTilt;
   const auto line = sampled([&](double x) {
-    const double y = -height + halfWidth * (arch * (x * x - 0.4) - tilt * x + 0.06 * x);
-    return eye.centre + Point{eye.outward * (x + 0.12) * halfWidth, y};
+    const double y = -height + halfWidth * (arch * (x * x - 0.4) - tilt * x + 0.12 * x);
+    return eye.centre + Point{eye.outward * (x * halfWidth + 7 * face.unit), y};
   });
   const double weight = (face.hasLashes ? 12.5 : 15) * face.unit;
   canvas.fill(
@@ -150,6 +156,11 @@ void paintIris(Canvas& canvas) {
 
 void paintEyes(Canvas& canvas, const Features& face, const Pose& pose, Irises irises) {
   for (const Eye& eye : face.eyes) {
+    paintBrow(canvas, face, eye, pose);
+    if (pose.hearts > 0.4) {
+      paintHeart(canvas, face, eye, pose);
+      continue;
+    }
     const Lids lids = lidsOf(eye, pose, irises);
     const double weight = lineWeight(face, eye);
     const auto iris = [&] {
@@ -161,7 +172,6 @@ void paintEyes(Canvas& canvas, const Features& face, const Pose& pose, Irises ir
       if (lids.upper >= shutFrom) return paintShutEye(canvas, face, pose, lids, weight);
       paintOpenEye(canvas, face, lids, weight, iris);
     });
-    paintBrow(canvas, face, eye, pose);
   }
 }
 

@@ -10,6 +10,16 @@ constexpr Color lipLine = rgb(0x5A2033);
 constexpr Color tongueColor = rgb(0xFA7F93);
 constexpr Color burntTongue = rgb(0xFF4B47);
 
+bool hasMuzzle(const Features& face) {
+  return face.species == Species::cat || face.species == Species::dog;
+}
+
+/// Where the line from a muzzle's nose to its lip begins.
+Point philtrumTop(const Features& face) {
+  const bool tilted = face.isSide && face.species == Species::dog;
+  return toPoint(face.head.nose) + rotated({0, 36 * face.unit}, tilted ? 16 : 0);
+}
+
 /// The two lips of one pose, from the left corner (-1) to the right one (1).
 class Lips {
 public:
@@ -18,17 +28,21 @@ public:
         unit_(face.unit),
         halfWidth_(face.head.mouthHalfWidth * pose.width),
         gap_(face.head.mouthDrop * pose.open * 0.92),
-        bend_((0.2 * face.head.mouthHalfWidth + 14 * face.unit) * (0.3 + 0.7 * pose.width)),
-        centre_(toPoint(face.head.mouth) + Point{pose.shift * 26 * face.unit, 0}) {
+        bend_((0.16 * face.head.mouthHalfWidth + 24 * face.unit) * (0.3 + 0.7 * pose.width)),
+        centre_(toPoint(face.head.mouth)) {
+    centre_.x += pose.shift * (hasMuzzle(face) ? 12 : 26) * face.unit;
     // However wide the jaws, a pucker is round.
     const double roundest = (14 + 76 * pose.width) * face.unit;
     halfWidth_ = std::lerp(halfWidth_, std::min(halfWidth_, roundest), pose.pucker * pose.pucker);
-    if (face.species == Species::cat || face.species == Species::dog) {
-      cleft_ = 20 * face.unit * std::clamp(pose.curve, 0.0, 1.0) * (1 - pose.pucker);
+    if (hasMuzzle(face)) {
+      cleft_ = 26 * face.unit * std::clamp(pose.curve, 0.0, 1.0) * (1 - pose.pucker);
     }
     if (face.isSide) {
       lean_ = face.species == Species::child ? 0.15 : 0.4;
-      cleftX_ = face.species == Species::dog ? 0.5 : 0.1;
+    }
+    if (face.isSide && hasMuzzle(face)) {
+      cleftX_ = face.species == Species::dog ? 0.5 : 0.15;
+      centre_.x = philtrumTop(face).x - cleftX_ * halfWidth_;
     }
   }
 
@@ -38,7 +52,7 @@ public:
   bool isOpen() const { return gap_ > 3 * unit_; }
 
   Point upper(double x) const {
-    const double fromCleft = std::min(1.0, std::abs(x - cleftX_) / 0.6);
+    const double fromCleft = std::min(1.0, std::abs(x - cleftX_) / 0.7);
     return seam(x) -
            Point{0, gap_ * upperShare() * swell(x) + cleft_ * std::pow(1 - fromCleft, 2.5)};
   }
@@ -82,6 +96,12 @@ private:
   double lean_ = 0;    ///< Seen from the side, the near end is the larger.
 };
 
+/// How far the tongue hangs out. A happy dog always lolls.
+double tongueLength(const Features& face, const Pose& pose) {
+  const bool lolls = face.species == Species::dog && pose.curve > 0.8 && pose.open > 0.35;
+  return lolls ? 0.42 : pose.tongue < 0.15 ? 0 : pose.tongue;
+}
+
 Color tongueColorOf(const Pose& pose) {
   return mix(tongueColor, burntTongue, pose.heat);
 }
@@ -114,14 +134,16 @@ void paintClenchedTeeth(Canvas& canvas, const Features& face, const Lips& lips) 
 void paintInside(Canvas& canvas, const Features& face, const Pose& pose, const Lips& lips) {
   if (pose.clench > 0.5) return paintClenchedTeeth(canvas, face, lips);
   const double tongueWidth = std::min(0.62 * lips.halfWidth(), 84 * face.unit);
-  canvas.fill(ellipse(lips.lower(face.isSide ? -0.15 : 0), tongueWidth, 0.4 * lips.gap()),
-              tongueColorOf(pose));
+  if (tongueLength(face, pose) == 0) {
+    canvas.fill(ellipse(lips.lower(face.isSide ? -0.15 : 0), tongueWidth, 0.4 * lips.gap()),
+                tongueColor);
+  }
   if (face.species == Species::child) {
     const double depth = std::min(20 * face.unit, 0.4 * lips.gap()) * pose.teeth;
     const auto edge = sampled([&](double x) { return lips.upper(0.8 * x); });
     if (depth > 1) canvas.stroke(polyline(edge), palette::white, 2 * depth);
-  } else if (face.species != Species::crocodile && pose.teeth > 0.2) {
-    for (const double x : {-0.55, 0.55}) paintFang(canvas, lips, x, 19 * face.unit * pose.teeth);
+  } else if (face.species == Species::cat && pose.teeth > 0.2) {
+    for (const double x : {-0.58, 0.58}) paintFang(canvas, lips, x, 15 * face.unit * pose.teeth);
   }
 }
 
@@ -151,41 +173,71 @@ void paintTongue(Canvas& canvas, Color color, Point root, Point size, double ang
   });
 }
 
-void paintTongueOut(Canvas& canvas, const Features& face, const Pose& pose, const Lips& lips) {
-  const double girth =
-      std::min(0.18 * face.head.mouthHalfWidth + 20 * face.unit, 0.72 * lips.halfWidth());
+void paintFlame(Canvas& canvas, const Placement& placement) {
+  canvas.placed(placement, [&] {
+    canvas.fill(
+        "M0,0 C-28,0 -32,-26 -21,-46 Q-18,-37 -12,-35 C-14,-54 -6,-68 6,-78 "
+        "C4,-56 27,-48 27,-24 C27,-8 16,0 0,0Z",
+        palette::orange);
+    canvas.fill("M0,-4 C-18,-4 -16,-26 2,-44 C4,-30 22,-6 0,-4Z", rgb(0xFFE66B));
+  });
+}
+
+double tongueGirth(const Features& face, const Lips& lips) {
+  return std::min(0.16 * face.head.mouthHalfWidth + 24 * face.unit, 0.72 * lips.halfWidth());
+}
+
+void paintHangingTongue(Canvas& canvas, const Features& face, const Pose& pose, const Lips& lips) {
+  const double length = tongueLength(face, pose);
+  if (length == 0) return;
   const double x = pose.tongueX;
-  if (pose.tongue > 0.15) {
-    const Point root = mix(lips.upper(x), lips.lower(x), 0.6);
-    const double reach = 0.4 * lips.gap() + 46 * face.unit * pose.tongue;
-    paintTongue(canvas, tongueColorOf(pose), root, {girth, reach}, -30 * x);
-  } else if (pose.lick > 0.3) {
-    const Point root = mix(lips.upper(x), lips.lower(x), 0.55);
-    const double reach = 0.55 * lips.gap() + (1.05 * girth + 4) * pose.lick;
-    paintTongue(canvas, tongueColor, root, {0.68 * girth, reach}, 180 + 30 * x);
+  const Point root = mix(lips.upper(x), lips.lower(x), 0.6);
+  const double reach = 0.4 * lips.gap() + 48 * face.unit * length;
+  paintTongue(canvas, tongueColorOf(pose), root, {tongueGirth(face, lips), reach}, -30 * x);
+  if (pose.heat > 0.9) {
+    paintFlame(canvas, {.at = root + Point{0, 0.72 * reach},
+                        .rotation = 60 * (length - 0.9),
+                        .scale = face.unit * (0.3 + 0.8 * length)});
   }
+}
+
+/// The tip comes out between the lips and curls up over the upper one.
+void paintLick(Canvas& canvas, const Features& face, const Pose& pose, const Lips& lips) {
+  if (pose.lick < 0.3) return;
+  const double girth = 0.72 * tongueGirth(face, lips);
+  const auto lip = sampled([&](double x) { return lips.lower(x); });
+  const Point up{0, -4 * girth};
+  const Point root = lips.lower(pose.tongueX) + Point{0, 0.4 * girth};
+  const Point aside{2 * girth, 0};
+  const Path above = enclosed(lip, {lip.front() - aside, lip.front() + up - aside,
+                                    lip.back() + up + aside, lip.back() + aside});
+  canvas.clipped(above, [&] {
+    paintTongue(canvas, tongueColor, root, {girth, lips.gap() + girth * (0.6 + 1.3 * pose.lick)},
+                180 - 12 * pose.tongueX);
+  });
+  canvas.stroke(polyline(lip), lipLine, 9 * face.unit);
 }
 
 /// Small creases at the corners of a smile, which grow into the curves of full cheeks.
 void paintCorners(Canvas& canvas, const Features& face, const Pose& pose, const Lips& lips) {
   const double smile = std::clamp(pose.curve, 0.0, 1.0) * std::max(0.0, 1 - 4 * pose.open);
-  const double size = std::max(11 * smile, 25 * pose.puff) * face.unit;
+  const double size = std::max(12 * smile, pose.puff < 0.45 ? 0 : 25 * pose.puff) * face.unit;
   if (size < 6 * face.unit) return;
   for (const double side : {-1, 1}) {
     const double away = lips.isOpen() ? 14 * face.unit : 2 * face.unit;
     canvas.placed({.at = lips.upper(side) + Point{side * away, 0}, .xScale = side}, [&] {
-      const double bow = size * std::lerp(-0.3, 0.45, std::min(1.0, 2 * pose.puff));
+      const double bow = size * (pose.puff < 0.45 ? -0.3 : 0.45);
       const auto line = sampled([&](double x) { return Point{bow * x * x, size * x}; });
       const Path crease =
           brushStroke(line, [&](double x) { return (4 + 2.5 * dome(x)) * face.unit; });
-      canvas.fill(crease.rotated(-42 * smile * (1 - pose.puff)), lipLine);
+      canvas.fill(crease.rotated(-48 * smile * (1 - 0.7 * pose.puff)), lipLine);
     });
   }
 }
 
 /// Joins the upper lip to the line under a cat's or dog's nose, wherever the mouth has gone.
 void paintPhiltrum(Canvas& canvas, const Features& face, const Lips& lips) {
-  const Point from = toPoint(face.head.nose) + Point{0, 30 * face.unit};
+  const Point from = philtrumTop(face);
   const Point to = lips.upper(lips.cleftX());
   canvas.stroke(Path().moveTo(from).quadTo({from.x, std::lerp(from.y, to.y, 0.6)}, to), lipLine,
                 7 * face.unit);
@@ -193,8 +245,8 @@ void paintPhiltrum(Canvas& canvas, const Features& face, const Lips& lips) {
 
 void paintDrool(Canvas& canvas, const Features& face, const Pose& pose, const Lips& lips) {
   if (pose.drool < 0.25) return;
-  const double x = face.isSide ? -0.6 : 0.62;
-  const double scale = face.unit * (0.35 + 0.6 * pose.drool);
+  const double x = face.isSide ? -0.7 : 0.7;
+  const double scale = face.unit * (0.4 + 0.65 * pose.drool);
   paintDrop(canvas, {.at = lips.lower(x) + Point{0, 34 * scale}, .scale = scale, .yScale = 1.25});
 }
 
@@ -203,9 +255,7 @@ void paintDrool(Canvas& canvas, const Features& face, const Pose& pose, const Li
 void paintMouth(Canvas& canvas, const Features& face, const Pose& pose) {
   const Lips lips(face, pose);
   const Path outline = lips.outline();
-  if (face.species == Species::cat || face.species == Species::dog) {
-    paintPhiltrum(canvas, face, lips);
-  }
+  if (hasMuzzle(face)) paintPhiltrum(canvas, face, lips);
   if (face.species == Species::child && pose.pucker > 0.6) {
     canvas.stroke(outline, rgb(0xD9485F).withAlpha(0.55 * pose.pucker), 24 * face.unit);
   }
@@ -220,7 +270,8 @@ void paintMouth(Canvas& canvas, const Features& face, const Pose& pose) {
                   8 * face.unit);
   }
   paintCorners(canvas, face, pose, lips);
-  paintTongueOut(canvas, face, pose, lips);
+  paintHangingTongue(canvas, face, pose, lips);
+  paintLick(canvas, face, pose, lips);
   paintDrool(canvas, face, pose, lips);
 }
 
