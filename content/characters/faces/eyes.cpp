@@ -133,12 +133,14 @@ void paintBrow(Canvas& canvas, const Features& face, const Eye& eye, const Pose&
   const double lift = pose.browLift - eye.outward * pose.browSkew * 0.7;
   const double halfWidth = 0.74 * eye.radius + 4 * face.unit;
   const double height = 1.05 * eye.radius + (33 + 13 * lift) * face.unit;
+  // From the side, the far brow would leave the head if it lay outwards too.
+  const double outwards = (face.isSide && eye.outward > 0 ? -3 : 7) * face.unit;
   const double tilt = pose.browTilt * 0.42;
   // A worried brow sags in the middle, where a calm one arches.
   const double arch = 0.26 + 0.08 * lift - (pose.browTilt < 0 ? -0.36 : 0.2) * pose.browTilt;
   const auto line = sampled([&](double x) {
     const double y = -height + halfWidth * (arch * (x * x - 0.4) - tilt * x + 0.12 * x);
-    return eye.centre + Point{eye.outward * (x * halfWidth + 7 * face.unit), y};
+    return eye.centre + Point{eye.outward * (x * halfWidth + outwards), y};
   });
   const double weight = (face.hasLashes ? 12.5 : 15) * face.unit;
   canvas.fill(

@@ -39,9 +39,8 @@ Keys like(CharID id) {
 
 /// The dog stops at frame 13. The cat holds nothing, and its "smile" is frames 2, 27 and 28.
 Keys like2(CharID id) {
-  const Keys beating{{1, rest}, {3, smile, 2}, {4, smile}, {5, love}, {9, love2, 2}, {13, love, 2},
+  Keys keys{{1, rest}, {3, smile, 2}, {4, smile}, {5, love}, {9, love2, 2}, {13, love, 2},
                      {17, love2, 2}, {21, love, 2}};
-  Keys keys = beating;
   if (id == char8) {
     keys.insert(keys.end(), {{25, love2, 2}, {26, love2}, {27, smile}, {29, smile}, {30, love}});
     return swinging(keys, love2, love, 4, 50);

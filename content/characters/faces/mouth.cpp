@@ -17,7 +17,8 @@ bool hasMuzzle(const Features& face) {
 /// Where the line from a muzzle's nose to its lip begins.
 Point philtrumTop(const Features& face) {
   const bool tilted = face.isSide && face.species == Species::dog;
-  return toPoint(face.head.nose) + rotated({0, 36 * face.unit}, tilted ? 16 : 0);
+  return toPoint(face.head.nose) +
+         rotated({0, (face.species == Species::dog ? 36 : 24) * face.unit}, tilted ? 16 : 0);
 }
 
 /// The two lips of one pose, from the left corner (-1) to the right one (1).
@@ -41,8 +42,10 @@ public:
       lean_ = face.species == Species::child ? 0.15 : 0.4;
     }
     if (face.isSide && hasMuzzle(face)) {
-      cleftX_ = face.species == Species::dog ? 0.5 : 0.15;
-      centre_.x = philtrumTop(face).x - cleftX_ * halfWidth_;
+      const bool longSnout = face.species == Species::dog;
+      cleftX_ = longSnout ? 0.62 : 0.15;
+      centre_.x =
+          philtrumTop(face).x - cleftX_ * halfWidth_ - (longSnout ? 12 + 12 * pose.open : 0);
     }
   }
 
@@ -224,6 +227,7 @@ void paintCorners(Canvas& canvas, const Features& face, const Pose& pose, const 
   const double size = std::max(12 * smile, pose.puff < 0.45 ? 0 : 25 * pose.puff) * face.unit;
   if (size < 6 * face.unit) return;
   for (const double side : {-1, 1}) {
+    if (side > 0 && face.isSide && face.species == Species::dog) continue;  // behind the snout
     const double away = lips.isOpen() ? 14 * face.unit : 2 * face.unit;
     canvas.placed({.at = lips.upper(side) + Point{side * away, 0}, .xScale = side}, [&] {
       const double bow = size * (pose.puff < 0.45 ? -0.3 : 0.45);

@@ -78,7 +78,6 @@ void paintCrocodileSide(Canvas& canvas, const Figure& figure, const HeadColors& 
 }
 
 void paintDogNose(Canvas& canvas) {
-  canvas.stroke("M0,20 V62", palette::ink.withAlpha(0.8), 8);
   canvas.fill("M-56,-10 C-56,-46 56,-46 56,-10 C56,16 22,38 0,38 C-22,38 -56,16 -56,-10Z",
               palette::ink);
   highlight(canvas, "M-30,-16 Q-18,-25 2,-24", 10);
@@ -192,7 +191,6 @@ void paintCatHead(Canvas& canvas, const Figure& figure) {
     });
   });
   at(nose, 1, [&] {
-    canvas.stroke("M0,16 V48", rgb(colors.brow), 7);
     canvas.shaded(polygon({{-42, -20}, {42, -20}, {0, 32}}, 20), rgb(0xF7879A), Point{4, 4});
   });
   for (const double side : {-1, 1}) {
