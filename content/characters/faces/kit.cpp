@@ -16,7 +16,7 @@ const char* sideMark(Posture posture) {
 
 Keys swinging(Keys keys, const Pose& first, const Pose& second, int beat, int last) {
   for (bool toFirst = true; keys.back().frame < last; toFirst = !toFirst) {
-    keys.push_back({std::min(keys.back().frame + beat, last), toFirst ? first : second, 2});
+    keys.push_back({std::min(keys.back().frame + beat, last), toFirst ? first : second});
   }
   return keys;
 }

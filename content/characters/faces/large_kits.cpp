@@ -112,8 +112,8 @@ Keys spitting(CharID id) {
 
 /// Frames 1 to 10 open the mouth, and 11 to 21 are one bite, timed to the chewing voices.
 Keys openChew() {
-  return {{1, rest}, {7, gape, 5}, {10, gape}, {11, chew}, {12, chew}, {15, chew2, 2}, {16, chew2},
-          {19, chew3, 2}, {21, chew3}};
+  return {{1, rest}, {7, gape, 5}, {10, gape}, {11, chew}, {12, chew}, {15, chew2}, {16, chew2},
+          {19, chew3}, {21, chew3}};
 }
 
 /// "oh" stops at frame 4 to 6, or the crocodile's at 9; drinking and blowing go on to the pucker.

@@ -68,8 +68,8 @@ inline constexpr Pose scalded2{.lid = -.7, .lidTilt = -.4, .dilate = -.7, .browL
 inline constexpr Pose gape{.lid = -.15, .browLift = .9,
     .width = .92, .open = 1.1, .curve = .9, .pucker = .2, .teeth = .9, .blush = .3};
 inline constexpr Pose chew{.browLift = .1, .width = .6, .curve = .75, .skew = -.2, .shift = -.3, .blush = .3, .puff = 1};
-inline constexpr Pose chew2{.browLift = .4, .width = .46, .open = .26, .curve = .3, .pucker = .5,
-    .teeth = .6, .blush = .3, .puff = .55};
+inline constexpr Pose chew2{.browLift = .4, .width = .56, .open = .46, .curve = .55, .pucker = .35,
+    .teeth = .8, .blush = .3, .puff = .55};
 inline constexpr Pose chew3{.browLift = .1, .width = .6, .curve = .75, .skew = .2, .shift = .3, .blush = .3, .puff = 1};
 inline constexpr Pose sip{.lid = .12, .gazeY = .75, .dilate = .3, .browLift = .6, .browTilt = -.2,
     .width = .22, .open = .28, .pucker = 1, .blush = .5, .puff = .7};

@@ -46,8 +46,8 @@ Keys pressure() {
 
 /// "meh" is frame 3 or 15, and most tails lead back to one of those.
 Keys tiredness() {
-  return swinging({{1, between(rest, weary, 1, 2)}, {2, weary}, {3, weary}, {5, pant}, {8, pant2, 2},
-                   {11, pant, 2}, {13, weary}, {15, weary}, {17, pant}}, pant2, pant, 4, 41);
+  return swinging({{1, between(rest, weary, 1, 2)}, {2, weary}, {3, weary}, {5, pant}, {8, pant2},
+                   {11, pant}, {13, weary}, {15, weary}, {17, pant}}, pant2, pant, 4, 41);
 }
 
 // clang-format on
