@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# real_window.sh GAME: plays the real program in a real window, with the mouse and the keyboard.
+# It runs in real time on a machine of any speed, so every step is repeated until it has worked.
+set -euo pipefail
+game=$1
+
+if [[ ${2:-} != --on-display ]]; then
+  complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" 2>&1) &&
+    { echo "It ran without a display." && exit 1; }
+  [[ $complaint == "jumblix: there is no display"* && $complaint != *$'\n'* ]] ||
+    { echo "Without a display it said: $complaint" && exit 1; }
+  exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$game" --on-display
+fi
+
+scratch=$(mktemp -d)
+saves=$scratch/jumblix
+cd "$scratch"
+XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/sound.raw \
+  "$game" --size 1024x768 --locale en_US --probe 127.0.0.1:1 &
+pid=$!
+trap 'kill -KILL $pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+eventually() {
+  local deadline=$((SECONDS + 120))
+  until "$@"; do
+    ((SECONDS < deadline)) && kill -0 $pid || { echo "It never came to: $*" && exit 1; }
+    sleep 0.2
+  done
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Jumblix$'); }
+
+# In content units. The window is made 1000x600, which leaves a bar of 100 pixels on each side.
+click() {
+  xdotool mousemove --window "$window" $((100 + $1 * 600 / 1536)) $(($2 * 600 / 1536)) click 1
+  sleep 0.8
+}
+
+saved() { grep -qs "$2" "$saves/$1"; }
+
+choose_vegetarian() {
+  saved gameData.json '"veg"' && return
+  click 1928 120
+  click 1624 978
+  false
+}
+
+sounded() { [[ $(tr -d '\0' <sound.raw | wc -c) -gt 10000 ]]; }
+
+eventually find_window
+xdotool windowsize --sync "$window" 1000 600 windowfocus "$window"
+eventually choose_vegetarian
+eventually sounded
+
+kill -TERM $pid
+wait $pid
