@@ -126,21 +126,22 @@ Box Trunk::reach() const {
 }
 
 Path pelvisOutline(const Figure& figure, double room) {
-  const double left = figure.hipEdge(-1) - room;
-  const double right = figure.hipEdge(1) + room;
-  const double middle = std::midpoint(left, right);
-  const double crotchY =
-      figure.isSide() ? figure.thigh.topRadius + 24 : 0.55 * figure.thigh.topRadius + 52;
-  const double tuck = figure.isSide() ? 0.85 : 0.7;
-  // From the front it arches, or it would bulge between legs that are spread.
-  const double arch = figure.isSide() ? 0 : 22;
+  const auto& [first, second] = figure.thighTops;
+  const double radius = figure.thigh.topRadius + room;
+  const Point left = first - Point{radius, 0};
+  const Point right = second + Point{radius, 0};
+  const double middle = std::midpoint(left.x, right.x);
   const double top = figure.waistY - 90;
-  return Path()
-      .moveTo({left, 0})
-      .curveTo({left + 4, -110}, {left + 50, top}, {middle, top})
-      .curveTo({right - 50, top}, {right - 4, -110}, {right, 0})
-      .curveTo({right, tuck * crotchY}, {middle + 80, crotchY + arch}, {middle, crotchY})
-      .curveTo({middle - 80, crotchY + arch}, {left, tuck * crotchY}, {left, 0})
+  Path path;
+  path.moveTo(left)
+      .curveTo({left.x + 4, -110}, {left.x + 50, top}, {middle, top})
+      .curveTo({right.x - 50, top}, {right.x - 4, -110}, right);
+  if (figure.isSide()) return path.close() + capsule(first, radius, second, radius);
+
+  // It arches between the legs, or it would bulge when they are spread.
+  const double crotchY = 0.55 * figure.thigh.topRadius + 52;
+  return path.curveTo({right.x, 0.7 * crotchY}, {80, crotchY + 22}, {0, crotchY})
+      .curveTo({-80, crotchY + 22}, {left.x, 0.7 * crotchY}, left)
       .close();
 }
 
