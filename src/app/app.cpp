@@ -5,6 +5,18 @@
 #include "shell/game_scene.hpp"
 
 namespace jumblix {
+namespace {
+
+void describeView(const CharView& view, AppState& state) {
+  state.position = view.position();
+  state.face = nameOf(view.face().getSeq());
+  if (const CurAnim* anim = view.curAnim()) {
+    state.clip = anim->id;
+    state.clipFrame = anim->frame;
+  }
+}
+
+}  // namespace
 
 App::App(const Platform& platform) {
   platform.device.hideStatusBar();
@@ -19,6 +31,7 @@ AppState App::state() const {
   if (const auto* game = dynamic_cast<const GameScene*>(modules_->services.scenes.current())) {
     state.room = nameOf(modules_->gameData.getGameSceneName());
     state.sport = game->room().currentSport();
+    if (const CharView* view = modules_->character.activeView()) describeView(*view, state);
   }
   return state;
 }

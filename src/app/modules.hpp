@@ -2,8 +2,10 @@
 
 #include "app/vacant.hpp"
 #include "characters/character_data.hpp"
+#include "characters/dressing_data.hpp"
 #include "foundation/foundation.hpp"
 #include "kitchen/food_data.hpp"
+#include "rig/character.hpp"
 #include "shell/game_data.hpp"
 #include "shell/language.hpp"
 #include "shell/menus/parent_lock.hpp"
@@ -26,7 +28,8 @@ struct Modules {
   CharacterData characterData;
   FoodData foodData{services, gameData, characterData};
   SportsData sportsData{services, gameData};
-  NoCharacter character;
+  DressingData dressingData{services, gameData, characterData};
+  CharacterModule character{services, gameData, characterData, dressingData};
 
   Lifetime life;
   /// Last, because it takes the scenes down as it goes, and they use all of the above.

@@ -18,14 +18,6 @@ private:
   Handle<Group> group_;
 };
 
-class NoCharacter final : public CharacterLifeCycle {
-public:
-  void init() override {}
-  void pause() override {}
-  void insertChars() override {}
-  void destroy() override {}
-};
-
 class NoMoreApps final : public MoreAppsIcon {
 public:
   void loadMoreAppsIcon(MoreAppsIconHost /*host*/) override {}

@@ -80,7 +80,7 @@ struct Appearance {
   const PostureData& of(Posture posture) const { return posture == Posture::front ? front : side; }
 };
 
-/// What the file lacks stays empty.
+/// A missing or damaged file gives a `missing` event, and an appearance without any art.
 Appearance readAppearance(const Files& files, CharID id);
 
 }  // namespace jumblix

@@ -26,11 +26,12 @@ public:
 
   /// One display frame: steps the clip, fires its events and poses the rig.
   void animateFrame();
+  /// Lets go of the play and all that its callbacks hold, without touching the rig.
+  void discard() { current_.reset(); }
 
 private:
   void checkFrame();
-  void advance();
-  void endPass();
+  void endPass(const std::shared_ptr<CurAnim>& anim);
 
   CharView& view_;
   // Shared, because a frame's events may replace the play that fires them.

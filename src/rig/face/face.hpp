@@ -4,10 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "characters/ids.hpp"
 #include "platform/display/sprite.hpp"
-#include "rig/face/expr.hpp"
 #include "rig/face/eyes.hpp"
+#include "rig/face/face_kind.hpp"
 
 namespace jumblix {
 
@@ -30,14 +29,14 @@ class Face : public Group {
 public:
   Face(Birth birth, CharView& view, FaceSize size);
 
-  void set(const SetFaceParams& params);
+  void set(SetFaceParams params);
   Expr getSeq() const { return seq_; }
   bool atRest() const { return seq_ == Expr::simpleNoIris; }
   int frame() const { return sprite_->frame(); }
   int getSeqLastFrame() const { return sprite_->numFrames(); }
   const std::string& exprUniqueId() const { return exprUniqueId_; }
 
-  bool isCorrect(FaceSize size) const { return size == size_; }
+  bool isCorrect(FaceSize size) const { return size == kind_.size; }
   bool mouthIsOpen() const { return seq_ == Expr::openMouth; }
   bool isChewing() const { return isAnyOf(seq_, Expr::chewLong, Expr::chewShort); }
   bool canDrink() const { return !isAnyOf(seq_, Expr::spit, Expr::burned, Expr::burnedAndRefuse); }
@@ -62,6 +61,7 @@ private:
     std::optional<Expr> next;
   };
 
+  std::vector<Sequence> loadSequences();
   void show(Expr seq, std::optional<int> frame = {});
   void onSpriteEvent(const SpriteEvent& event);
   void onBegan();
@@ -70,9 +70,7 @@ private:
   void onFree() override;
 
   CharView& view_;  // An ancestor: not to be touched once the face is removed.
-  CharID id_;
-  Posture posture_;
-  FaceSize size_;
+  FaceKind kind_;
   std::map<Expr, Script> scripts_;
   Handle<Sprite> sprite_;
   Handle<Eyes> eyes_;
@@ -81,6 +79,7 @@ private:
   Callback<void(const SpriteEvent&)> listener_;
   Callback<> onComplete_;
   std::string exprUniqueId_;
+  int shows_ = 0;  // Tells whether a listener has set another sequence.
   bool paused_ = true;
 };
 

@@ -40,6 +40,9 @@ public:
 
   const CharRecord& record() const;
   RoomID room() const;
+  /// Only in the side view is one limb nearer than the other.
+  bool isNear(Limb limb) const { return side == Posture::side && limb == Limb::right; }
+  bool isFar(Limb limb) const { return side == Posture::side && limb == Limb::left; }
   CharShadow& shadow() const { return *shadow_; }
 
   /// Only a side view that waits in the dressing room has none.
@@ -73,9 +76,10 @@ public:
   void onTap(std::optional<Point> finger, int step = 1);
 
 private:
+  void onQuiet() override;
   void onFree() override;
 
-  Owned<CharShadow> shadow_;
+  Handle<CharShadow> shadow_;
   Handle<Face> face_;
   Task faceTimer_;
 };

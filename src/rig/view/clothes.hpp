@@ -10,6 +10,7 @@ namespace jumblix {
 
 class CharView;
 struct Garment;
+struct GraphicData;
 struct SkinData;
 
 /// The top, pants and shoes that one view wears.
@@ -49,7 +50,11 @@ private:
   bool takeOffIfStale(Worn& worn, ClothesArea area, std::optional<int> clothId);
   void createTorsoPieces(const Garment& top, const SkinData& skin);
   void createSleeves(const Garment& top, const SkinData& skin);
-  void createTrouserLegs(const Garment& pants, const SkinData& skin);
+  /// Answers whether it built new ones.
+  bool providePants(std::optional<int> clothId);
+  /// Null when the garment has no such part.
+  Graphic* wear(Worn& worn, const GraphicData* part, Group& parent, const GraphicData& skinPart,
+                std::optional<double> brightness = {});
   void createShoes();
   void orderLegLayers();
 

@@ -31,13 +31,18 @@ struct ListMove {
 void rotateList(CharView& view, PartList list, ListRotation rotation);
 /// The same for a lower arm.
 void rotateArmBot(CharView& view, Limb limb, ListRotation rotation);
-/// Knows no limits.
-void rotateGroups(const GroupList& groups, const ListRotation& rotation);
 void moveList(CharView& view, PartList list, const ListMove& move);
+
+/// For any groups, and without limits.
+void rotateGroups(const GroupList& groups, const ListRotation& rotation);
+void moveGroups(const GroupList& groups, const ListMove& move);
 
 /// The targets of these two are offsets from the rest position.
 void moveWholeArm(CharView& view, Limb limb, ListMove offset);
 void moveArmBotY(CharView& view, Limb limb, double offset);
+
+/// Mirrored hands show their other side.
+void mirrorHands(CharView& view, bool mirrored);
 
 /// `absc`, by which clips and motions multiply their distances, is the scale unless given.
 void scaleCharacter(CharView& view, double sc, std::optional<double> absc = {});

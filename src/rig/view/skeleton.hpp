@@ -16,6 +16,11 @@ enum class Limb { right = 1, left = 2 };
 
 inline constexpr std::array bothLimbs{Limb::right, Limb::left};
 
+/// As the appearance data names a limb's parts: "hand_right".
+inline std::string partOf(std::string_view part, Limb limb) {
+  return std::string(part) + (limb == Limb::right ? "_right" : "_left");
+}
+
 template <class T>
 struct PerLimb {
   T right{};
@@ -26,7 +31,7 @@ struct PerLimb {
 };
 
 /// A group of the rig that remembers where it rests.
-class Joint : public Group {
+class RigJoint : public Group {
 public:
   using Group::Group;
 
@@ -38,16 +43,16 @@ public:
 };
 
 struct Arm {
-  Handle<Joint> whole;   ///< The upper arm; in the side view it also holds botGr.
-  Handle<Joint> forBot;  ///< Front view only: carries botGr in front of the torso.
-  Handle<Joint> botGr;
-  Handle<Joint> handGr;
+  Handle<RigJoint> whole;   ///< The upper arm; in the side view it also holds botGr.
+  Handle<RigJoint> forBot;  ///< Front view only: carries botGr in front of the torso.
+  Handle<RigJoint> botGr;
+  Handle<RigJoint> handGr;
 };
 
 struct Leg {
-  Handle<Joint> whole;
-  Handle<Joint> botGr;
-  Handle<Joint> footGr;
+  Handle<RigJoint> whole;
+  Handle<RigJoint> botGr;
+  Handle<RigJoint> footGr;
 };
 
 /// A body part is drawn by several groups in different layers, which turn and move as one.
@@ -64,14 +69,14 @@ class Skeleton {
 public:
   Skeleton(Group& view, CharID id, Posture posture);
 
-  Handle<Joint> inside;  ///< Holds the whole body; its y is the height of a jump.
+  Handle<RigJoint> inside;  ///< Holds the whole body; its y is the height of a jump.
   PerLimb<Arm> arms;
   PerLimb<Leg> legs;
-  Handle<Joint> bodyGrOut, pelvisGr, bodyGr, bodyGrFront;
-  Handle<Joint> bodyGrOutBack, bodyGrOutFront, bodyGrBack;  ///< Side view only.
-  Handle<Joint> torsoGr, torsoGrFront, torsoGrBack;
-  Handle<Joint> headNeckGr, headNeckGrFront, headNeckGrBack, neckGr;
-  Handle<Joint> headGr, headGrFront, headGrBack;
+  Handle<RigJoint> bodyGrOut, pelvisGr, bodyGr, bodyGrFront;
+  Handle<RigJoint> bodyGrOutBack, bodyGrOutFront, bodyGrBack;  ///< Side view only.
+  Handle<RigJoint> torsoGr, torsoGrFront, torsoGrBack;
+  Handle<RigJoint> headNeckGr, headNeckGrFront, headNeckGrBack, neckGr;
+  Handle<RigJoint> headGr, headGrFront, headGrBack;
   Handle<Container> headNeckGrPatch;  ///< In the side views that need one.
 
   GroupList list(PartList id) const;

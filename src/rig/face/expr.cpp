@@ -1,0 +1,23 @@
+#include "rig/face/expr.hpp"
+
+#include <iterator>
+
+namespace jumblix {
+
+std::string_view nameOf(Expr expr) {
+  // clang-format off
+  constexpr std::string_view names[]{
+      "simpleNoIris", "blink", "smile", "oh", "sing", "meh",
+
+      "neutral", "neutral2", "like", "like2", "likeToSimple", "dislike", "dislike2",
+      "dislikeWithReturn", "dislike2WithReturn", "burnedAndRefuse", "burned", "refuse", "spit",
+      "drink", "closeMouthDrink", "blow", "openMouth", "closeMouth", "chewLong", "chewShort",
+
+      "bored", "breatheIn", "breatheOut", "breatheInShort", "breatheOutShort", "excited", "jump",
+      "hungry", "pressure", "pressureForLoop", "tired", "tiredShort", "tiredSingle", "hm"};
+  // clang-format on
+  static_assert(std::size(names) == static_cast<std::size_t>(Expr::hm) + 1);
+  return names[static_cast<std::size_t>(expr)];
+}
+
+}  // namespace jumblix
