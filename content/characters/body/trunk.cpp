@@ -136,7 +136,12 @@ Path pelvisOutline(const Figure& figure, double room) {
   path.moveTo(left)
       .curveTo({left.x + 4, -110}, {left.x + 50, top}, {middle, top})
       .curveTo({right.x - 50, top}, {right.x - 4, -110}, right);
-  if (figure.isSide()) return path.close() + capsule(first, radius, second, radius);
+  if (figure.isSide()) {
+    // The seat follows the near thigh's top, which swings down and forward in a squat.
+    const Point seat = first + Point{22, 34};
+    return path.close() + capsule(first, radius, second, radius) +
+           capsule(first, radius, seat, radius);
+  }
 
   // It arches between the legs, or it would bulge when they are spread.
   const double crotchY = 0.55 * figure.thigh.topRadius + 52;
