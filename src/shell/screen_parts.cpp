@@ -1,6 +1,7 @@
 #include "shell/screen_parts.hpp"
 
 #include "foundation/services.hpp"
+#include "foundation/settings.hpp"
 #include "platform/device/device.hpp"
 #include "platform/display/group.hpp"
 
@@ -11,6 +12,11 @@ Rectangle& addScreenCover(const Services& services, Group& parent, Color color, 
   auto& cover = parent.add<Rectangle>(Point{halfW, halfH}, size);
   cover.fill = color;
   return cover;
+}
+
+bool hasLoadingVideo(const Services& services) {
+  const auto [store, platform] = services.settings.getStoreAndPlatform();
+  return platform == "ios" || platform == "android" || store == "none";
 }
 
 bool hasLeftInset(const Services& services) {

@@ -70,6 +70,10 @@ std::vector<std::string> getSportIDs() {
   return ids;
 }
 
+std::size_t indexOf(const SportRecord& sport) {
+  return static_cast<std::size_t>(&sport - getAllSports().data());
+}
+
 const SportRecord* findSport(std::string_view id) {
   const auto found = std::ranges::find(catalogue, id, &SportRecord::id);
   return found == catalogue.end() ? nullptr : &*found;

@@ -59,6 +59,8 @@ struct SportRecord {
 /// In the order in which they open.
 std::span<const SportRecord> getAllSports();
 std::vector<std::string> getSportIDs();
+/// The place of a row of the catalogue, from 0.
+std::size_t indexOf(const SportRecord& sport);
 /// Null for an id that is no sport's.
 const SportRecord* findSport(std::string_view id);
 

@@ -14,7 +14,7 @@ constexpr std::string_view fileName = "sportsData.json";
 std::optional<std::size_t> indexOf(std::string_view id) {
   const SportRecord* sport = findSport(id);
   if (!sport) return std::nullopt;
-  return sport - getAllSports().data();
+  return indexOf(*sport);
 }
 
 }  // namespace

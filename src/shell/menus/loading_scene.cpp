@@ -1,7 +1,6 @@
 #include "shell/menus/loading_scene.hpp"
 
 #include "foundation/colors.hpp"
-#include "foundation/settings.hpp"
 #include "platform/display/image.hpp"
 #include "shell/navigation.hpp"
 #include "shell/screen_parts.hpp"
@@ -15,8 +14,7 @@ void LoadingScene::create() {
   still_ = view().add<Image>(loadingPicture, Size{320, 240});
   still_->setPosition({halfW, halfH});
 
-  const auto [store, platform] = services_.settings.getStoreAndPlatform();
-  if (platform != "ios" && platform != "android" && store != "none") return;
+  if (!hasLoadingVideo(services_)) return;
   video_ = view().add<VideoView>(VideoViewParams{
       .position = {halfW, halfH},
       .file = std::string(loadingVideo),

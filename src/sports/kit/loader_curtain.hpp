@@ -35,8 +35,7 @@ private:
 
   const Services& services_;
   Owned<Group> group_;
-  Handle<Node> loadIcon_;
-  Handle<VideoView> video_;
+  Handle<VideoView> loadIcon_;  // Only where the game has its loading video.
   Lifetime life_;
 };
 
