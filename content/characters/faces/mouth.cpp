@@ -249,7 +249,7 @@ void paintPhiltrum(Canvas& canvas, const Features& face, const Lips& lips) {
 
 void paintDrool(Canvas& canvas, const Features& face, const Pose& pose, const Lips& lips) {
   if (pose.drool < 0.25) return;
-  const double x = face.isSide ? -0.7 : 0.7;
+  const double x = face.isSide ? 0.45 : 0.7;
   const double scale = face.unit * (0.4 + 0.65 * pose.drool);
   paintDrop(canvas, {.at = lips.lower(x) + Point{0, 34 * scale}, .scale = scale, .yScale = 1.25});
 }
