@@ -30,6 +30,12 @@ std::string imagePathOf(const std::string& source) {
   return stem.ends_with(".jpg") ? stem : stem + ".png";
 }
 
+/// "a.sheet/icons/b.svg" gives "a.sheet", and a file outside any sheet gives nothing.
+std::string sheetFolderOf(const std::string& source) {
+  const std::size_t dot = source.find(".sheet/");
+  return dot == std::string::npos ? "" : source.substr(0, source.find('/', dot));
+}
+
 Json readManifest(const std::string& file) {
   const Json manifest = file.empty() ? Json::object() : Json::parse(readFile(file));
   for (const auto& [key, value] : manifest.items()) {
@@ -131,11 +137,8 @@ Job pictureJob(const std::string& path, const std::string& file) {
 
 const Recipe recipe([](Book& book) {
   std::map<std::string, SheetFolder> sheets;
-  const auto folderOf = [](const std::string& source) {
-    return source.substr(0, source.rfind('/'));
-  };
   for (const std::string& source : book.sources(".svg")) {
-    if (const std::string folder = folderOf(source); folder.ends_with(".sheet")) {
+    if (const std::string folder = sheetFolderOf(source); !folder.empty()) {
       const std::string name = withExtension(source.substr(folder.size() + 1), "");
       sheets[folder].frameFiles[name] = book.locate(source);
     } else {
@@ -143,7 +146,7 @@ const Recipe recipe([](Book& book) {
     }
   }
   for (const std::string& source : book.sources(".sheet/sheet.json")) {
-    sheets[folderOf(source)].manifestFile = book.locate(source);
+    sheets[sheetFolderOf(source)].manifestFile = book.locate(source);
   }
   for (const auto& [source, folder] : sheets) book.add(sheetJob(imagePathOf(source), folder));
 });
