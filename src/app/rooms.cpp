@@ -1,10 +1,12 @@
 #include "app/modules.hpp"
+#include "kitchen/kitchen.hpp"
 
 namespace jumblix {
 namespace {
 
-std::unique_ptr<Room> makeKitchen(Modules& /*modules*/, const RoomCreateParams& params) {
-  return std::make_unique<EmptyRoom>(params);
+std::unique_ptr<Room> makeKitchen(Modules& modules, const RoomCreateParams& params) {
+  return kitchen::createKitchen(
+      {modules.services, modules.character, modules.dressingData, modules.foodData}, params);
 }
 
 std::unique_ptr<Room> makeDressingRoom(Modules& /*modules*/, const RoomCreateParams& params) {

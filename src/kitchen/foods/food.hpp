@@ -14,7 +14,6 @@ class Emitter;
 
 namespace jumblix::kitchen {
 
-class Appliance;
 class Food;
 
 using FoodPtr = std::shared_ptr<Food>;
@@ -117,7 +116,8 @@ public:
   bool toBeRemoved = false;  ///< It is on its way out of the scene.
   bool picked = false;       ///< It has left the fridge.
   bool inActivity = false;   ///< It has been handed to an appliance.
-  Appliance* overObject = nullptr;
+  /// Of a food that was lifted during a zoom, and grows on its way to the appliance.
+  std::optional<double> scaleToFullStart;
   Task myTimer;  ///< Its removal, or the check whether the character catches it.
 
 private:

@@ -1,0 +1,70 @@
+#include "kitchen/fridge/fridge_scroll.hpp"
+
+#include "foundation/touch/drag.hpp"
+#include "foundation/tweens/tweens.hpp"
+
+namespace jumblix::kitchen {
+namespace {
+
+/// A fling runs on as far as the finger would have gone in this time.
+constexpr Millis flingReach = 175ms;
+/// A finger that has rested for longer flings nothing.
+constexpr Millis longestRest = 20ms;
+constexpr Millis settleTime = 300ms;
+
+}  // namespace
+
+FridgeScroll::FridgeScroll(Fridge& fridge, double viewableArea, Callback<> onTouchEnd)
+    : fridge_(fridge),
+      maxY_(fridge.column().y),
+      minY_(maxY_ - std::max(fridge.height() - viewableArea, 0.0)),
+      onTouchEnd_(std::move(onTouchEnd)) {}
+
+bool FridgeScroll::isHeld() const {
+  return isFocus(fridge_.column());
+}
+
+bool FridgeScroll::onTouch(const TouchEvent& event) {
+  Group& column = fridge_.column();
+  const bool isOwnFinger = draggable(column).finger == event.id;
+  // Only its own tween is stopped: a slide that is under way must still arrive.
+  onTouchDragSimple(column, event,
+                    {.axis = Axis::y, .yMin = minY_, .yMax = maxY_, .cancel = CancelTweens::none});
+
+  if (event.phase == TouchPhase::began) {
+    cancelTrans(column, Slot::moveY);
+    startY_ = event.position.y;
+    startTime_ = event.time;
+    lastMove_.reset();
+    column.enterFrame.set(life_, [this] { fridge_.updateShelfPosition(); });
+  } else if (isOwnFinger && event.released()) {
+    onTouchEnd_();
+    settle(event);
+  } else if (isOwnFinger) {
+    lastMove_ = event.time;
+  }
+  return true;
+}
+
+void FridgeScroll::takeFocus(TouchEvent event) {
+  event.phase = TouchPhase::began;
+  onTouch(event);
+}
+
+void FridgeScroll::settle(const TouchEvent& end) {
+  const Millis elapsed = end.time - startTime_;
+  const bool isFling = end.phase == TouchPhase::ended && elapsed > 0ms && lastMove_ &&
+                       end.time - *lastMove_ <= longestRest;
+  const double runOn = isFling ? (end.position.y - startY_) * (flingReach / elapsed) : 0;
+
+  const auto rest = [this] {
+    fridge_.column().enterFrame.clear();
+    fridge_.updateShelfPosition();
+  };
+  moveXY(fridge_.column(), {.y = std::clamp(fridge_.column().y + runOn, minY_, maxY_),
+                            .dur = settleTime,
+                            .ease = Ease::outExpo,
+                            .func = {life_, rest}});
+}
+
+}  // namespace jumblix::kitchen

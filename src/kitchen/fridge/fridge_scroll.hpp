@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kitchen/fridge/fridge.hpp"
+
+namespace jumblix::kitchen {
+
+/// Moves the fridge up and down under a finger, and lets it run on after a fling.
+class FridgeScroll {
+public:
+  /// The fridge stands at its highest shelf.
+  FridgeScroll(Fridge& fridge, double viewableArea, Callback<> onTouchEnd);
+
+  bool isHeld() const;
+  bool onTouch(const TouchEvent& event);
+  /// A touch that began as something else has turned out to be a scroll.
+  void takeFocus(TouchEvent event);
+
+private:
+  void settle(const TouchEvent& end);
+
+  Fridge& fridge_;
+  double maxY_;
+  double minY_;
+  Callback<> onTouchEnd_;
+  double startY_ = 0;
+  Millis startTime_{};
+  std::optional<Millis> lastMove_;
+  Lifetime life_;
+};
+
+}  // namespace jumblix::kitchen

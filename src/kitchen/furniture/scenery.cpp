@@ -1,0 +1,65 @@
+#include "kitchen/furniture/scenery.hpp"
+
+#include "foundation/colors.hpp"
+#include "kitchen/room_context.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shapes.hpp"
+
+namespace jumblix::kitchen {
+namespace {
+
+constexpr Color wallColor = convertColorFrom255(255, 215, 64);
+
+constexpr Size tileSize{376, 376};
+constexpr int tileRows = 3;
+constexpr int tileColumns = 10;
+constexpr double tilesTop = 500;
+
+constexpr Size shelfSize{833, 27};
+constexpr Size shelfShadowSize{2 * shelfSize.width, 800};
+
+constexpr Size drawerSize{373, 624};
+constexpr int numDrawers = 5;
+
+void addPicture(Group& layer, std::string_view path, Size size, Point topLeft) {
+  Image& picture = layer.add<Image>(path, size);
+  picture.setAnchor(0, 0);
+  picture.setPosition(topLeft);
+}
+
+void addTiles(Group& layer) {
+  const double left = halfW - tileColumns * tileSize.width / 2;
+  for (int row = 0; row < tileRows; ++row) {
+    for (int column = 0; column < tileColumns; ++column) {
+      addPicture(layer, "kitchen/tiles.jpg", tileSize,
+                 {left + column * tileSize.width, tilesTop + row * tileSize.height});
+    }
+  }
+}
+
+/// It rests on the top row of tiles.
+void addShelf(Group& layer, double x) {
+  addPicture(layer, "kitchen/shelf_shadow.png", shelfShadowSize,
+             {x - shelfSize.width / 2, tilesTop});
+  layer.add<Rectangle>(Point{x, tilesTop - shelfSize.height / 2}, shelfSize).fill = black;
+}
+
+}  // namespace
+
+void buildScenery(const RoomContext& room) {
+  const Layout& layout = room.layout;
+  auto& wall = room.mainGroup.add<Rectangle>(layout.visible.centre(), layout.visible.size());
+  wall.fill = wallColor;
+  wall.toBack();
+
+  addTiles(room.layer(Layer::tiles));
+  addShelf(room.layer(Layer::tiles), layout.centerX - 850);
+  addShelf(room.layer(Layer::leftShelf), layout.centerX + 600);
+
+  for (int i = 0; i < numDrawers; ++i) {
+    addPicture(room.layer(Layer::center), "kitchen/drawers.jpg", drawerSize,
+               {layout.centerX - 375 + i * drawerSize.width, layout.floor - drawerSize.height});
+  }
+}
+
+}  // namespace jumblix::kitchen
