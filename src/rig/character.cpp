@@ -111,6 +111,7 @@ void CharacterModule::provideView(Owned<CharView>& view, Posture side, std::opti
                                   Group& group) {
   if (view) {
     if (!rebuildAtSize(*view)) view->clothes.dress();
+    view->skin.recolor();
     view->resetCharacter();
     view->face().resume();
   } else {

@@ -34,6 +34,8 @@ struct ReactionParams {
 struct DislikeParams {
   bool skipBody = false;
   bool skipIdle = false;
+  /// The shorter face. The longer one outlasts the clip, whose end would cut it off together with
+  /// the completion, so it is for skipIdle or skipBody.
   bool faceWithReturn = false;
   Callback<> onComplete;
 };
