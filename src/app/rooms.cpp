@@ -1,5 +1,6 @@
 #include "app/modules.hpp"
 #include "kitchen/kitchen.hpp"
+#include "sports/sports_room.hpp"
 
 namespace jumblix {
 namespace {
@@ -13,8 +14,19 @@ std::unique_ptr<Room> makeDressingRoom(Modules& /*modules*/, const RoomCreatePar
   return std::make_unique<EmptyRoom>(params);
 }
 
-std::unique_ptr<Room> makeSportsRoom(Modules& /*modules*/, const RoomCreateParams& params) {
-  return std::make_unique<EmptyRoom>(params);
+std::unique_ptr<Room> makeSportsRoom(Modules& modules, const RoomCreateParams& params) {
+  const auto unlockFood = [&modules]() -> std::optional<sports::WonFood> {
+    const auto food = modules.foodData.unlockFood();
+    if (!food) return std::nullopt;
+    return sports::WonFood{"kitchen/foods.png", food->id, food->scale};
+  };
+  return sports::createSportsRoom(
+      params, {.services = modules.services,
+               .language = modules.language,
+               .CH = modules.character,
+               .dressingData = modules.dressingData,
+               .saved{modules.gameData, modules.sportsData, modules.characterData, unlockFood},
+               .sports = sports::sportFactories()});
 }
 
 }  // namespace
