@@ -93,7 +93,8 @@ TEST_F(SceneryTest, APropComesBackAsNewAndTheClockGoesOn) {
 
   props.placeGymGraphic("kettle_bar_3", group);
   props.placeGymGraphic("kettle_bar_4", group);
-  EXPECT_THAT(journaled(Journal::Type::log), testing::Contains(testing::HasSubstr("ERROR")).Times(1));
+  EXPECT_THAT(journaled(Journal::Type::log),
+              testing::Contains(testing::HasSubstr("ERROR")).Times(1));
 }
 
 }  // namespace

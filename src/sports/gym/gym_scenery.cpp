@@ -101,7 +101,7 @@ std::vector<Furniture> furnitureOf(std::string_view id) {
       wallBars("woodBar", 60), at("box_glove", 1820, 480), at("clock", 520, 200),
       standing("wood_box", 260, 1040), standing("dumbells", 1800, 1020),
       standing("orange_sandball", 2140, 1080), standing("yellow_sandball", -130, 1060),
-      mat(1024, 1385, 0.85)};
+      mat(1024, 1385, 0.9)};
 
   if (id == "ball_legRaises") return {
       wallBars("woodBar", -150), hanging("ring", 860, 5), hanging("ring_2", 1070, 5),
@@ -113,14 +113,14 @@ std::vector<Furniture> furnitureOf(std::string_view id) {
       wallBars("woodBar", -130, true), wallBars("woodBar_2", 360), at("clock", 920, 230),
       standing("orange_sandball", 80, 990), standing("yellow_sandball", -140, 1040),
       standing("wood_box", 1950, 930), at("elasticBand", 1260, 330),
-      standing("yellow_ball", 2130, 1230), standing("red_ball", 1900, 630), mat(1024, 1230, 1.15)};
+      standing("yellow_ball", 2130, 1230), standing("red_ball", 1900, 630), mat(990, 1230, 1.15)};
 
   return {
       wallBars("woodBar", 1080), hanging("ring", 500, 50), hanging("ring_2", 690, 50),
       wallBars("woodBar_2", 110), standing("balance_ball", 2050, 1040),
       standing("kettle_bar", 110, 1000), standing("kettle_bar_2", 280, 980),
       standing("orange_sandball", 1680, 940), standing("yellow_ball", -170, 1020),
-      mat(1024, 1190, 1.1)};
+      mat(960, 1200, 1.1)};
   // clang-format on
 }
 
