@@ -23,6 +23,7 @@ constexpr double maxLiftAngle = 165;
 constexpr double scrollSlack = 20;
 
 constexpr double fullyGrownDistFromRHS = 2000;
+constexpr double restingSpeed = 30;
 constexpr Millis mouthCheckInterval = 2000ms;
 
 }  // namespace
@@ -31,10 +32,12 @@ FoodDrag::FoodDrag(const RoomContext& room, const Parts& parts)
     : room_(room),
       parts_(parts),
       sounds_(room.services),
-      foodDrag_(room.services, sounds_, kitchenSoundsDir + "fridge/", "food_drag", 3) {
+      foodDrag_(room.services, sounds_, kitchenSoundsDir + "fridge/", "food_drag", 3),
+      frameListener_(room.services.frames) {
   room.services.timers.every(mouthCheckInterval, life_, [this] {
     if (touchedObjects().empty()) parts_.character.closeMouth(true);
   });
+  frameListener_.set(life_, [this] { followTrailingFoods(); });
 }
 
 bool FoodDrag::onFoodTouch(Food& food, const TouchEvent& event) {
@@ -126,9 +129,22 @@ void FoodDrag::drag(Food& food, Point finger) {
   food.pullTo(finger);
   if (room_.state.inZoomMode()) {
     room_.state.zoomedAppliance->dragWhenZoomed();
-    return growTowardsAppliance(food);
+    growTowardsAppliance(food);
+  } else {
+    announce(food);
   }
+}
 
+/// A food trails behind its finger, and so may arrive somewhere after the finger has stopped.
+void FoodDrag::followTrailingFoods() {
+  if (room_.state.inZoomMode()) return;
+  for (const FoodPtr& food : touchedObjects()) {
+    if (food->velocity().length() > restingSpeed) announce(*food);
+  }
+}
+
+/// Tells the mouth, the appliances and the fridge where a held food is.
+void FoodDrag::announce(Food& food) {
   CharHolder& character = parts_.character;
   if (character.checkIfFoodNearMouth(food)) {
     parts_.zones.leave(food);

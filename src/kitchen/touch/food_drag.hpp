@@ -40,6 +40,8 @@ private:
   void moveInFridge(Food& food, const TouchEvent& event);
   void lift(Food& food, Point finger);
   void drag(Food& food, Point finger);
+  void followTrailingFoods();
+  void announce(Food& food);
   void growTowardsAppliance(Food& food) const;
   void callFridgeBack(const Food& food);
   void release(Food& food);
@@ -51,6 +53,7 @@ private:
   SoundTable sounds_;
   SoundFamily foodDrag_;
   FoodList touched_;
+  FrameListener frameListener_;
   Lifetime life_;
 };
 
