@@ -54,12 +54,12 @@ TEST(Sheet, TrimmedFramesKeepTheirPlaceAndEqualOnesShareARectangle) {
                 "<rect x='51' y='21' width='9' height='7' fill='#f00'/>");
   tree.writeSvg("s.sheet/a-2.svg", 200, 100,
                 "<rect x='91' y='41' width='9' height='7' fill='#f00'/>");
-  tree.writeSvg("s.sheet/empty.svg", 200, 100, "");
+  tree.writeSvg("s.sheet/more/empty.svg", 200, 100, "");
   tree.write("content/s.sheet/sheet.json", R"({"trim": true})");
   ASSERT_THAT(tree.compile().errors, IsEmpty());
 
   const Json descriptor = tree.json("s.sheet.json");
-  EXPECT_EQ(descriptor["names"], Json({"a", "a-2", "empty"}));
+  EXPECT_EQ(descriptor["names"], Json({"a", "a-2", "more/empty"}));
   EXPECT_FALSE(descriptor.contains("png") || descriptor.contains("half"));
   const Json& frames = descriptor["full"]["frames"];
   EXPECT_EQ(rectOf(frames[0]), rectOf(frames[1]));
