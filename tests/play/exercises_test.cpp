@@ -30,7 +30,7 @@ TEST_P(EveryExercise, IsDemonstratedAndThenPlayedToThreeStars) {
   EXPECT_EQ(game->find(sport)->xScale, 1);
   EXPECT_EQ(savedWeight(character), 72) << "the demonstration is not exercise";
 
-  playSet();  // The larger losses cross into the medium size on the way.
+  playSet();  // On the way the character is rebuilt at the medium size.
   EXPECT_EQ(starsOnPopUp(), 3);
   EXPECT_EQ(savedStars(sport, character), 3);
   EXPECT_NEAR(savedWeight(character), 72 - weightLoss, 1e-9);

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/random.hpp"
 #include "platform/display/group.hpp"
 #include "play/gym_test.hpp"
 
@@ -190,7 +192,9 @@ TEST_F(SportsRoomTest, NothingOfAnExerciseStaysInTheCharacterOrTheProps) {
       const NodeDescription what = node->describe();
       const bool isFace = what.image.find("expressions") != std::string::npos;
       if (!node->shown() || isFace || what.image.empty()) continue;
-      shown.push_back(what.image + what.frame + (node->toContent().a < 0 ? " mirrored" : ""));
+      const Affine to = node->toContent();
+      const double signedArea = to.a * to.d - to.b * to.c;  // Tells of mirroring and of scale.
+      shown.push_back(fmt::format("{} {} {:.2f}", what.image, what.frame, signedArea));
     }
     return std::pair(shown, game->counts().nodes);
   };
@@ -206,6 +210,39 @@ TEST_F(SportsRoomTest, NothingOfAnExerciseStaysInTheCharacterOrTheProps) {
   }
   EXPECT_EQ(pictureAfterChoosing("squats"), side);
   EXPECT_EQ(pictureAfterChoosing("jumping_jacks"), front);
+}
+
+TEST_F(SportsRoomTest, WildFingersLeaveItPlayableAndLeakNothing) {
+  enterGym({.character = 4, .weight = 70, .sport = "squats", .allSports = true});
+  const auto leave = [this] {
+    leaveRoom();
+    game->wait(5s);
+    const Counts left = game->counts();
+    return std::array{left.timers, left.tweens, left.listeners, left.bodies, left.sounds};
+  };
+  const auto afterQuietVisit = leave();
+
+  Random dice(7);
+  const auto anywhere = [&dice] {
+    const double x = dice.oneIn(4) ? dice.real(1780, 2040) : dice.real(300, 1700);
+    return Point{x, dice.real(0, 1536)};
+  };
+  for (int visit = 0; visit < 4; ++visit) {
+    enterRoom(RoomID::sports);
+    for (int gesture = 0; gesture < 500; ++gesture) {
+      const Point from = anywhere();
+      dice.oneIn(2) ? game->tap(from) : game->drag(from, anywhere(), dice.upTo(6));
+      if (dice.oneIn(4)) game->tap(from);
+      game->step(dice.between(0, 14));
+    }
+    EXPECT_EQ(leave(), afterQuietVisit);
+  }
+
+  enterRoom(RoomID::sports);
+  game->wait(4s);
+  choose("dips");
+  playSet();
+  EXPECT_EQ(starsOnPopUp(), 3);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ public:
     const auto& hands = pose.handPatch;
     const double scale = hands.sc * 0.85 * 0.6;
     const double top = scene.params.services.screen.topEdge;
-    // The crocodile's snout reaches past the near ring.
+    // The crocodile alone hangs in front of both rings.
     const Order nearOrder = scene.view.charID == CharID::char4 ? Order::bef : Order::aft;
     far_ = place(scene, Order::bef, "ring_2",
                  {.x = halfW + 80 + pose.ringLx, .y = top - 5 + pose.ringLy, .anchorY = 0});
@@ -147,7 +147,7 @@ public:
   explicit Dumbbells(const GymScene& scene) {
     for (const Limb arm : bothLimbs) held_[arm] = addTo(scene, arm);
 
-    // Character 1 would knock them together over its head.
+    // Character 1 has narrow shoulders, and would bring the weights down on its head.
     if (scene.view.charID == CharID::char1) {
       scene.view.vars.rotLimits = {
           .armR{.max = 138}, .armL{.min = -138}, .armRBot{.min = 30}, .armLBot{.max = -30}};

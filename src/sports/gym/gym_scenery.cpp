@@ -1,5 +1,6 @@
 #include "sports/gym/gym_scenery.hpp"
 
+#include <map>
 #include <vector>
 
 #include "foundation/services.hpp"
@@ -46,90 +47,90 @@ Furniture mat(double x, double y, double sc) {
 
 /// From back to front. A 4:3 screen shows x from 0 to 1950, and a 16:9 one 340 more on each side.
 /// The top corners belong to the back icon and the counter.
-std::vector<Furniture> furnitureOf(std::string_view id) {
-  // clang-format off
-  if (id == "jumping_jacks") return {
+// clang-format off
+const std::map<std::string_view, std::vector<Furniture>> gyms{
+  {"jumping_jacks", {
       wallBars("woodBar", -170, true), wallBars("woodBar_2", 320),
       standing("green_ball", 170, 1010), standing("yellow_sandball", 420, 1030),
       standing("orange_sandball", -140, 1060), standing("dumbells", 1690, 950),
       standing("kettle_bar", 1640, 1150), standing("kettle_bar_2", 1810, 1190),
-      standing("balance_ball", 2100, 1020, 0.8), mat(1024, 1400, 0.8)};
+      standing("balance_ball", 2130, 1020, 0.7), mat(1024, 1400, 0.8)}},
 
-  if (id == "pullups") return {
+  {"pullups", {
       wallBars("woodBar", -60), standing("balance_ball", 250, 1150),
       hanging("ring", 300, 5), hanging("ring_2", 460, 50),
       standing("green_ball", 1740, 960), standing("black_sandball", 360, 930),
       standing("kettle_bar", 1630, 1160), standing("kettle_bar_2", 1800, 1200),
-      standing("kettle_bar_3", 2110, 1020)};
+      standing("kettle_bar_3", 2110, 1020)}},
 
-  if (id == "lunges") return {
+  {"lunges", {
       wallBars("woodBar", 230), at("box_glove", 1530, 440), at("elasticBand", 1810, 440),
       at("clock", 1180, 170), standing("dumbells", 230, 1050), standing("wood_box", -170, 950),
       standing("balance_ball", 2050, 1230),
       parkedBar("dipBar_1_gr", 1620, 980), parkedBar("dipBar_2_gr", 1560, 1030),
-      mat(1024, 1345, 0.95)};
+      mat(1024, 1345, 0.95)}},
 
-  if (id == "shoulder_press") return {
+  {"shoulder_press", {
       wallBars("woodBar", 230), standing("green_ball", 1740, 960),
       standing("yellow_sandball", 2080, 1010), standing("balance_ball", 200, 1100),
       mat(1024, 1410, 0.8),
-      standing("kettle_bar", 1620, 1150), standing("kettle_bar_2", 1800, 1190)};
+      standing("kettle_bar", 1620, 1150), standing("kettle_bar_2", 1800, 1190)}},
 
-  if (id == "balanced_bends") return {
+  {"balanced_bends", {
       wallBars("woodBar", 260), standing("green_ball", 150, 1020), at("clock", 1650, 400),
       standing("dumbells", 1700, 950), standing("orange_sandball", 1760, 1200),
-      standing("yellow_sandball", 2060, 1080)};
+      standing("yellow_sandball", 2060, 1080)}},
 
-  if (id == "squats") return {
+  {"squats", {
       wallBars("woodBar", -130, true), wallBars("woodBar_2", 360),
       standing("balance_ball", 2060, 1180), standing("wood_box", 1700, 950),
       standing("yellow_ball", 240, 1020), standing("orange_sandball", -90, 1060),
-      standing("red_ball", 1700, 650), mat(1024, 1345, 0.8)};
+      standing("red_ball", 1700, 650), mat(1024, 1345, 0.8)}},
 
-  if (id == "dips") return {
+  {"dips", {
       wallBars("woodBar", 130), at("clock", 1560, 400), standing("red_ball", 120, 1080),
       standing("green_ball", 1880, 1030), standing("black_sandball", -130, 1030),
-      at("box_sac", 2210, 610, 0.8), at("chain", 2210, 305, 1.2)};
+      at("box_sac", 2210, 610, 0.8), at("chain", 2210, 305, 1.2)}},
 
-  if (id == "rings") return {
+  {"rings", {
       wallBars("woodBar", 280), at("clock", 1690, 400), standing("yellow_ball", -140, 990),
       standing("green_ball", 2150, 1060), standing("dumbells", 300, 1060),
       standing("orange_sandball", 1700, 1250),
-      parkedBar("dipBar_1_gr", 1460, 960), parkedBar("dipBar_2_gr", 1400, 1010)};
+      parkedBar("dipBar_1_gr", 1460, 960), parkedBar("dipBar_2_gr", 1400, 1010)}},
 
-  if (id == "lateral_bends") return {
-      wallBars("woodBar", 60), at("box_glove", 1820, 480), at("clock", 520, 200),
-      standing("wood_box", 260, 1040), standing("dumbells", 1800, 1020),
+  {"lateral_bends", {
+      wallBars("woodBar", 60), at("box_glove", 1790, 460), at("clock", 520, 200),
+      standing("wood_box", 260, 1040), standing("dumbells", 1730, 1040),
       standing("orange_sandball", 2140, 1080), standing("yellow_sandball", -130, 1060),
-      mat(1024, 1385, 0.9)};
+      mat(1024, 1385, 0.9)}},
 
-  if (id == "ball_legRaises") return {
-      wallBars("woodBar", -150), hanging("ring", 860, 5), hanging("ring_2", 1070, 5),
+  {"ball_legRaises", {
+      wallBars("woodBar", -130), hanging("ring", 860, 5), hanging("ring_2", 1070, 5),
       wallBars("woodBar_2", 360), standing("balance_ball", 2060, 1080),
       standing("kettle_bar", 1690, 920), standing("kettle_bar_2", 1850, 900),
-      standing("orange_sandball", 110, 1000), mat(1024, 1230, 1.15)};
+      standing("orange_sandball", 110, 1000), mat(1024, 1230, 1.15)}},
 
-  if (id == "lateralLegRaises") return {
+  {"lateralLegRaises", {
       wallBars("woodBar", -130, true), wallBars("woodBar_2", 360), at("clock", 920, 230),
       standing("orange_sandball", 80, 990), standing("yellow_sandball", -140, 1040),
       standing("wood_box", 1950, 930), at("elasticBand", 1260, 330),
-      standing("yellow_ball", 2130, 1230), standing("red_ball", 1900, 630), mat(990, 1230, 1.15)};
+      standing("yellow_ball", 2130, 1230), standing("red_ball", 1900, 630), mat(990, 1230, 1.15)}},
 
-  return {
+  {"situps", {
       wallBars("woodBar", 1080), hanging("ring", 500, 50), hanging("ring_2", 690, 50),
       wallBars("woodBar_2", 110), standing("balance_ball", 2050, 1040),
       standing("kettle_bar", 110, 1000), standing("kettle_bar_2", 280, 980),
       standing("orange_sandball", 1680, 940), standing("yellow_ball", -170, 1020),
-      mat(960, 1200, 1.1)};
-  // clang-format on
-}
+      mat(960, 1200, 1.1)}},
+};
+// clang-format on
 
 }  // namespace
 
 Group& furnishGym(const SportParams& params, Group& parent) {
   Group& scenery = parent.addGroup("scenery");
   params.gymProps.placeGymGraphic("floor", scenery);
-  for (auto [name, place, fromTopEdge] : furnitureOf(params.sport.id)) {
+  for (auto [name, place, fromTopEdge] : gyms.at(params.sport.id)) {
     if (fromTopEdge) place.y += params.services.screen.topEdge;
     params.gymProps.placeGymGraphic(name, scenery, place);
   }

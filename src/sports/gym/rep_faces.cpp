@@ -26,7 +26,7 @@ bool isStraining(Expr expr) {
 }  // namespace
 
 void RepFaces::onGo() {
-  setWaitFace(excitedDelay, Expr::excited, 0);
+  setWaitFace(excitedDelay, Expr::excited, false);
 }
 
 void RepFaces::showEffort(const RepHalf& half, int numReps, bool isDemo) {
@@ -79,21 +79,20 @@ void RepFaces::waitAfter(const RepHalf& half, int numReps) {
   if (half.wait == Effort::pressure) {
     view_.addFaceTimer(afterHunger(pressureDelay), {life_, [this] { pressureFaceLoop(); }});
   } else {
-    setWaitFace(boredDelay, boredOrTired(numReps), numReps);
+    const bool isWorn = numReps >= total_ - (params_.isCharHungry ? tiresHungryFrom : tiresFrom);
+    setWaitFace(boredDelay, boredOrTired(isWorn), isWorn);
   }
 }
 
-Expr RepFaces::boredOrTired(int numReps) const {
-  const bool worn = numReps >= total_ - (params_.isCharHungry ? tiresHungryFrom : tiresFrom);
-  // Before the first count nobody is tired, however short the set.
-  return worn && numReps > 0 && !params_.services.random.oneIn(4) ? Expr::tired : Expr::bored;
+Expr RepFaces::boredOrTired(bool isWorn) const {
+  return isWorn && !params_.services.random.oneIn(4) ? Expr::tired : Expr::bored;
 }
 
-void RepFaces::setWaitFace(Millis delay, Expr expr, int numReps) {
-  const auto show = [this, expr, numReps] {
+void RepFaces::setWaitFace(Millis delay, Expr expr, bool isWorn) {
+  const auto show = [this, expr, isWorn] {
     if (view_.face().getSeq() != Expr::hungry) doExpr(view_, expr);
     const Millis next{params_.services.random.between(6000, 10000)};
-    setWaitFace(next, boredOrTired(numReps), numReps);
+    setWaitFace(next, boredOrTired(isWorn), isWorn);
   };
   view_.addFaceTimer(afterHunger(delay), {life_, show});
 }

@@ -29,8 +29,9 @@ public:
 private:
   std::optional<Expr> effortFor(const RepHalf& half, int rep) const;
   std::optional<Expr> pressureFor(int rep) const;
-  Expr boredOrTired(int numReps) const;
-  void setWaitFace(Millis delay, Expr expr, int numReps);
+  Expr boredOrTired(bool isWorn) const;
+  /// Shows the expression after the delay, and from then on a waiting face now and again.
+  void setWaitFace(Millis delay, Expr expr, bool isWorn);
   void pressureFaceLoop();
   /// The delay, or a longer one when the hunger balloon shows in the meantime.
   Millis afterHunger(Millis delay) const;

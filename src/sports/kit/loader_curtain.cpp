@@ -62,7 +62,7 @@ void LoaderCurtain::showLoadIcon(const Callback<>& onShowing) {
 
 void LoaderCurtain::hideLoadIcon() {
   if (!loadIcon_) return;
-  // Android drops a video that is made invisible, so there it is only moved off the screen.
+  // On Android the video is only ever moved off the screen.
   loadIcon_->visible = services_.settings.getStoreAndPlatform().platform == "android";
   loadIcon_->x = services_.screen.screenW + 500;
 }

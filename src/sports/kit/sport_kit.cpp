@@ -65,6 +65,7 @@ void SportKit::prepareToStart(Group& group, PrepareParams params) {
   curtain_.enableStopDemo(false);
   if (skipDemo_) return liftAndCountDown(group, params);
 
+  // The curtain's fades end with the kit, so the owner to name is the sport's group.
   curtain_.cover(params.demoInterrupted ? 0ms : waitAfterDemo, curtainFade,
                  {group, [this, &group, params] { setSceneNormal(group, params); }});
 }

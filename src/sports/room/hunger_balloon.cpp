@@ -44,7 +44,7 @@ void HungerBalloon::show(CharView& view, const HungryPopUp& placement, const Cal
 
   const bool isShowing = followTimer_.pending();
   const auto lookHungry = [&view, afterFace = isShowing ? onDone : Callback<>()] {
-    doExpr(view, Expr::hungry, {.storeExprTime = true, .onComplete = afterFace});
+    doExpr(view, Expr::hungry, {.onComplete = afterFace});
   };
   gradualAlpha(*group_, {.alpha = 1,
                          .dur = growTime,
