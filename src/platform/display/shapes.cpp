@@ -129,14 +129,7 @@ void Polygon::paint(Painter& painter) const {
 }
 
 bool Polygon::covers(Point local) const {
-  bool inside = false;
-  for (std::size_t i = 0; i < points_.size(); ++i) {
-    const Point a = points_[i];
-    const Point b = points_[(i + 1) % points_.size()];
-    if ((a.y > local.y) == (b.y > local.y)) continue;
-    if (local.x < std::lerp(a.x, b.x, (local.y - a.y) / (b.y - a.y))) inside = !inside;
-  }
-  return inside;
+  return encloses(points_, local);
 }
 
 NodeDescription Polygon::describe() const {

@@ -78,6 +78,17 @@ Rect boxAround(std::span<const Point> points) {
   return box;
 }
 
+bool encloses(std::span<const Point> outline, Point point) {
+  bool inside = false;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Point a = outline[i];
+    const Point b = outline[(i + 1) % outline.size()];
+    if ((a.y > point.y) == (b.y > point.y)) continue;
+    if (point.x < std::lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y))) inside = !inside;
+  }
+  return inside;
+}
+
 std::vector<Triangle> triangulate(std::span<const Point> outline) {
   const double winding = windingOf(outline);
   std::vector<std::size_t> left(outline.size());

@@ -20,6 +20,8 @@ using Triangle = std::array<std::size_t, 3>;
 Affine mapping(const Rect& from, const Rect& to);
 /// Empty without points.
 Rect boxAround(std::span<const Point> points);
+/// By the even-odd rule.
+bool encloses(std::span<const Point> outline, Point point);
 
 /// Of a simple polygon in either winding. One that crosses itself still gives some cover.
 std::vector<Triangle> triangulate(std::span<const Point> outline);

@@ -1,0 +1,122 @@
+#include "platform/liquid/liquid.hpp"
+
+#include "platform/display/shapes.hpp"
+#include "platform/physics/physics.hpp"
+#include "support/platform_test.hpp"
+
+namespace jumblix {
+namespace {
+
+constexpr Color red{1, 0, 0};
+constexpr Color blue{0, 0, 1};
+constexpr Rect tank{-300, -1500, 300, 0};
+
+std::vector<Point> block(const Rect& r) {
+  return {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+}
+
+class LiquidTest : public PlatformTest {
+protected:
+  LiquidTest() {
+    platform.physics.start();
+    // Thin, and with a filter that meets nothing.
+    const auto wall = [](Size size, Point centre) {
+      return Fixture{.shape = BoxShape{size, centre}, .filter = {0, 0}};
+    };
+    platform.physics.addBody(
+        walls, BodyType::fixed,
+        {wall({12, 1500}, {-306, -750}), wall({12, 1500}, {306, -750}), wall({624, 12}, {0, 6})});
+  }
+
+  double top() const { return liquid.localBounds()->top; }
+  double topSpeed() const {
+    double speed = 0;
+    for (const Drop& drop : liquid.drops()) speed = std::max(speed, drop.velocity.length());
+    return speed;
+  }
+  bool allInTank() const {
+    return std::ranges::all_of(liquid.drops(),
+                               [](const Drop& drop) { return tank.contains(drop.position); });
+  }
+  Node& addBall(Point at) {
+    Node& ball = root.add<Circle>(at, 100);
+    platform.physics.addBody(ball, BodyType::dynamic, {{.shape = CircleShape{100}}});
+    return ball;
+  }
+
+  Group& walls = root.addGroup();
+  Liquid& liquid =
+      root.add<Liquid>(LiquidParams{.maxDrops = 900, .range = {-900, -3000, 900, 300}});
+};
+
+TEST_F(LiquidTest, AColumnFallsLevelsOutAndComesToRestWithItsVolume) {
+  liquid.pour(block({-280, -900, 20, -300}), blue);
+  const std::size_t poured = liquid.drops().size();
+  wait(8s);
+
+  EXPECT_EQ(liquid.drops().size(), poured);
+  EXPECT_TRUE(allInTank());
+  EXPECT_NEAR(top(), -300, 30);
+  EXPECT_LT(topSpeed(), 60);
+}
+
+TEST_F(LiquidTest, PouringStopsAtWallsAndAtTheLimit) {
+  liquid.pour(block({-290, -200, 290, 200}), blue);
+  EXPECT_TRUE(allInTank());
+
+  for (int i = 0; i < 5; ++i) liquid.pour(block({-290, -200, 290, 0}), blue);
+  EXPECT_EQ(liquid.drops().size(), 900U);
+  wait(3s);
+  EXPECT_EQ(liquid.drops().size(), 900U);
+  EXPECT_TRUE(allInTank());
+}
+
+TEST_F(LiquidTest, StirredColoursMixToTheirMean) {
+  liquid.pour(block({-290, -200, 0, 0}), red);
+  liquid.pour(block({0, -200, 290, 0}), blue);
+  for (int frame = 0; frame < 300; ++frame) {
+    liquid.stir({-300, -80, 300, 0}, {60, 0});
+    step();
+  }
+  for (const Drop& drop : liquid.drops()) {
+    ASSERT_NEAR(drop.color.r, 0.5, 0.1);
+    ASSERT_NEAR(drop.color.r + drop.color.b, 1, 1e-9);
+  }
+}
+
+TEST_F(LiquidTest, ABodySplashesItUnhinderedAndASensorDoesNot) {
+  liquid.pour(block({-300, -200, 300, 0}), blue);
+  const std::size_t poured = liquid.drops().size();
+  wait(3s);
+
+  for (const bool sensor : {true, false}) {
+    Node& ball = addBall({0, -700});
+    Node& ballInAir = addBall({2000, -700});
+    ball.body()->setSensor(sensor);
+    double highest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      step();
+      highest = std::min(highest, top());
+    }
+    EXPECT_EQ(highest < -300, !sensor) << highest;
+    EXPECT_EQ(ball.y, ballInAir.y);
+  }
+  EXPECT_EQ(liquid.drops().size(), poured);
+  EXPECT_TRUE(allInTank());
+}
+
+TEST_F(LiquidTest, RestsUnseenAndRunsOutOfAnInactiveBody) {
+  liquid.pour(block({-100, -400, 100, -200}), blue);
+  const double poured = top();
+  root.alpha = 0;
+  wait(1s);
+  EXPECT_EQ(top(), poured);
+
+  root.alpha = 1;
+  walls.body()->setActive(false);
+  wait(2s);
+  EXPECT_TRUE(liquid.drops().empty());
+}
+
+}  // namespace
+}  // namespace jumblix
