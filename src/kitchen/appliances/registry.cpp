@@ -1,29 +1,15 @@
 #include "kitchen/appliances/registry.hpp"
 
+#include "kitchen/appliances/blender.hpp"
+#include "kitchen/appliances/cutting_board.hpp"
+#include "kitchen/appliances/glass_with_straw.hpp"
+#include "kitchen/appliances/microwave.hpp"
+#include "kitchen/appliances/oven.hpp"
+#include "kitchen/appliances/pan.hpp"
+#include "kitchen/appliances/pot.hpp"
+
 namespace jumblix::kitchen {
 namespace {
-
-/// Stands where an appliance is still to be fitted, and takes nothing.
-class VacantPlace final : public Appliance {
-public:
-  explicit VacantPlace(const ApplianceParams& params) : Appliance(params) {}
-
-  void onFoodEnter(Callback<> /*onAnimateLoop*/) override {}
-  void onFoodLeave() override {}
-  bool canDropObject() const override { return false; }
-  void onFoodDropped(Food* /*food*/, bool /*droppedWhileZoomed*/) override {}
-  void prepareForZoomOut(HandlePlacedFoods handlePlacedFoods) override { handlePlacedFoods({}); }
-};
-
-class VacantGlass final : public Glass {
-public:
-  explicit VacantGlass(const GlassParams& /*params*/) {}
-
-  double quantity() const override { return 0; }
-  void fill(const Drink& /*drink*/) override {}
-  void forceStopTouch() override {}
-  void lookAndReact() override {}
-};
 
 template <class T>
 constexpr auto make = [](const auto& params) { return std::make_unique<T>(params); };
@@ -31,9 +17,9 @@ constexpr auto make = [](const auto& params) { return std::make_unique<T>(params
 }  // namespace
 
 ApplianceRegistry standardAppliances() {
-  return {.appliances = {make<VacantPlace>, make<VacantPlace>, make<VacantPlace>, make<VacantPlace>,
-                         make<VacantPlace>, make<VacantPlace>},
-          .glass = make<VacantGlass>};
+  return {.appliances = {make<Blender>, make<Microwave>, make<Oven>, make<Pot>, make<Pan>,
+                         make<CuttingBoard>},
+          .glass = make<GlassWithStraw>};
 }
 
 }  // namespace jumblix::kitchen
