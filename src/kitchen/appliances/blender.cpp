@@ -20,7 +20,7 @@ constexpr Rect liquidRange{-400, -1400, 400, -150};
 constexpr Point pourCorner{-110, -390};
 /// The blade throws the liquid up the middle of the jar, and it comes down along the glass.
 constexpr Rect updraught{-60, -480, 60, -250};
-constexpr Point updraughtLift{0, -170};
+constexpr Point updraughtLift{0, -125};
 
 constexpr Millis blendTime = 3000ms;
 constexpr Millis capFadeTime = 500ms;

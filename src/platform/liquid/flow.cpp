@@ -18,8 +18,9 @@ constexpr double longestMoveInSpacings = 0.5;
 
 /// The sum of the squared closeness of a drop's neighbours, at which it begins to push.
 constexpr double restCrowding = 0.55;
-/// Liquid that is poured into liquid wells up, and does not explode.
+/// Beyond this it pushes no harder, so that squeezed liquid does not explode.
 constexpr double mostCrowding = 1.2;
+constexpr double swellSeconds = 1.5;
 /// In reaches a second squared, for each unit of crowding.
 constexpr double stiffness = 4500;
 /// The shares that two drops in one place would pass on: of speed in a step, of colour in a frame.
@@ -47,6 +48,7 @@ void Flow::advance(std::vector<Drop>& drops, Point gravity, std::span<const Soli
     findPairs(drops);
     pushApart(drops);
     for (Drop& drop : drops) {
+      drop.bulk = std::min(1.0, drop.bulk + stepSeconds / swellSeconds);
       drop.velocity += gravity * stepSeconds;
       move(drop, (subSteps - step) * stepSeconds, solids);
     }
@@ -96,7 +98,8 @@ void Flow::pairUp(std::span<const Drop> drops, int a, int first, int end) {
     if (dot(apart, apart) >= square(reach_)) continue;
     const double distance = std::sqrt(dot(apart, apart));
     const Point direction = distance > 0 ? apart * (1 / distance) : Point{0.6, 0.8};
-    pairs_.push_back({a, b, direction, 1 - distance / reach_});
+    const double bulk = std::min(drops[a].bulk, drops[b].bulk);
+    pairs_.push_back({a, b, direction, (1 - distance / reach_) * bulk});
   }
 }
 

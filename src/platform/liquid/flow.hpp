@@ -12,6 +12,8 @@ struct Drop {
   Point position;
   Point velocity;
   Color color;
+  /// One that is poured into liquid starts at 0 and swells to 1, so that the level rises gently.
+  double bulk = 1;
 };
 
 /// Around their centres. Empty without drops.
@@ -32,7 +34,7 @@ private:
     int a;
     int b;
     Point direction;   // From a to b.
-    double closeness;  // 1 at no distance, 0 at the end of their reach.
+    double closeness;  // 1 at no distance; 0 at the end of their reach, or without bulk.
   };
 
   int sortIntoCells(std::vector<Drop>& drops);

@@ -35,6 +35,7 @@ void Liquid::pour(const std::vector<Point>& outline, Color color) {
   std::vector<Solid> walls = solidsIn(box);
   std::erase_if(walls, [](const Solid& solid) { return !solid.fixed(); });
 
+  const std::vector<Drop> before = drops_;
   const auto columns = static_cast<int>(box.width() / spacing());
   const auto rows = static_cast<int>(box.height() / spacing());
   for (int column = 0; column < columns; ++column) {
@@ -43,7 +44,10 @@ void Liquid::pour(const std::vector<Point>& outline, Color color) {
       const Point at{box.centre().x + (column - columns / 2.0 + (row % 2 ? 0.7 : 0.3)) * spacing(),
                      box.top + (row + 0.5) * spacing()};
       if (std::ranges::any_of(walls, [at](const Solid& wall) { return wall.contains(at); })) break;
-      if (encloses(outline, at)) drops_.push_back({.position = at, .color = color});
+      if (!encloses(outline, at)) continue;
+      const bool submerged = std::ranges::any_of(
+          before, [&](const Drop& drop) { return (drop.position - at).length() < spacing(); });
+      drops_.push_back({.position = at, .color = color, .bulk = submerged ? 0.0 : 1.0});
     }
   }
 }
@@ -85,7 +89,7 @@ void Liquid::paint(Painter& painter) const {
       vertices.push_back({drop.position + corner, uv, drop.color});
     }
   }
-  painter.drawTriangles({.texture = picture_}, vertices);
+  painter.flatten([&] { painter.drawTriangles({.texture = picture_}, vertices); });
 }
 
 void Liquid::onFree() {
