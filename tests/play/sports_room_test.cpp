@@ -119,6 +119,24 @@ TEST_F(SportsRoomTest, ButtonsWaitAndTheLastSportLeadsToTheFirst) {
   waitForSport("running");
 }
 
+TEST_F(SportsRoomTest, AReviewIsAskedForOnceTwelveSportsAreOpen) {
+  options.profile.platform = "ios";
+  options.profile.version = "15";
+  enterGym({.sport = "squats", .skipDemo = true});
+  playSet();  // Opens the twelfth.
+  EXPECT_THAT(game->journaled(Journal::Type::review), testing::IsEmpty());
+
+  tap("replay_icon");
+  waitForGo();
+  playReps(15);
+  choose("squats");  // Before the pop-up's buttons work.
+  game->wait(2s);
+  EXPECT_THAT(game->journaled(Journal::Type::review), testing::IsEmpty());
+
+  playSet(15);
+  EXPECT_EQ(game->journaled(Journal::Type::review).size(), 1);
+}
+
 TEST_F(SportsRoomTest, FourSportsMakeASmallCharacterHungryAlsoOnTheNextVisit) {
   enterGym({.weight = 10, .sport = "jumping_jacks", .skipDemo = true});
   for (int set = 1; set <= 4; ++set) {
