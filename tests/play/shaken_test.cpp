@@ -1,0 +1,249 @@
+// The game in the hands of a very small child, on a machine that lets it down.
+//
+// JUMBLIX_SHAKE=N makes each of these tests N times as long, and JUMBLIX_SHAKE_SEED gives it other
+// touches.
+
+#include <csignal>
+#include <filesystem>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "app/flags.hpp"
+#include "characters/ids.hpp"
+#include "platform/input/touch_router.hpp"
+#include "platform/render/bitmap.hpp"
+#include "platform/scenes/scenes.hpp"
+#include "play/kitchen_test.hpp"
+#include "player/monkey.hpp"
+#include "sports/sport_catalogue.hpp"
+
+namespace jumblix {
+namespace {
+
+int setting(const char* name) {
+  const char* text = std::getenv(name);
+  return parseNumber<int>(text ? text : "").value_or(1);
+}
+
+const int length = setting("JUMBLIX_SHAKE");
+constexpr std::array allRooms{RoomID::kitchen, RoomID::dressing, RoomID::sports};
+
+class ShakenTest : public KitchenTest {
+protected:
+  /// Some child on some tablet.
+  Progress anyProgress() {
+    constexpr std::array<PixelSize, 4> screens{
+        {{1024, 768}, {1920, 1080}, {1260, 540}, {800, 640}}};
+    options.profile.pixels = random.pick(screens);
+    options.seed = random.upTo(1'000'000);
+    return {.character = charNum(random.pick(allCharIDs)),
+            .weight = random.real(0, 100),
+            .allCharacters = true,
+            .allFoods = random.oneIn(2),
+            .allSports = true,
+            .skipDemo = random.oneIn(2)};
+  }
+
+  /// Stops early once the game has ended or the monkey has left the room that it began in.
+  int shake(int frames) {
+    Monkey monkey(*game, random.upTo(1'000'000));
+    const bool inRoom = isIn(SceneID::game);
+    int frame = 0;
+    for (; frame < frames && !game->runtime.ended() && (!inRoom || isIn(SceneID::game)); ++frame) {
+      monkey.step();
+    }
+    if (random.oneIn(2)) monkey.liftAllFingers();
+    return frame;
+  }
+
+  void expectWayHome() {
+    game->platform.touches.cancelAll();
+    for (int press = 0; press < 30 && !isIn(SceneID::home); ++press) {
+      if (const Node* button = game->find("OK")) game->tap(button->localToContent());
+      pressBackKey();
+      game->wait(1s);
+    }
+    EXPECT_TRUE(isIn(SceneID::home)) << "stuck in " << game->platform.scenes.currentName();
+  }
+
+  std::map<std::string, Json> savedFiles() const {
+    std::map<std::string, Json> files;
+    for (const auto& file :
+         std::filesystem::directory_iterator(options.profile.folders.documents)) {
+      const std::string name = file.path().filename();
+      if (name.ends_with(".json")) files[name] = savedFile(name);
+    }
+    return files;
+  }
+
+  Random random{static_cast<std::uint64_t>(setting("JUMBLIX_SHAKE_SEED"))};
+};
+
+std::vector<std::string> places() {
+  std::vector<std::string> all = getSportIDs();
+  all.insert(all.end(), {"home", "dressing", "kitchen", "cuttingBoard", "blender", "microwave",
+                         "oven", "pan", "pot"});
+  return all;
+}
+
+class ShakenPlaceTest : public ShakenTest, public testing::WithParamInterface<std::string> {
+protected:
+  ShakenPlaceTest() {
+    for (const char letter : GetParam()) random.reseed(random.upTo(1'000'000'000) + letter);
+  }
+
+  void goThere() {
+    const std::string& place = GetParam();
+    Progress progress = anyProgress();
+    if (findSport(place)) {
+      progress.sport = place;
+      progress.allSports = random.oneIn(2);
+      launchInto(RoomID::sports, progress);
+    } else if (place == "dressing") {
+      launchInto(RoomID::dressing, progress);
+    } else if (place == "home") {
+      prepare(progress);
+      launchToHome();
+    } else {
+      enterKitchen(progress);
+      if (place != "kitchen") put("apple", centreOf(place));
+    }
+  }
+};
+
+TEST_P(ShakenPlaceTest, NothingBreaksAndBackLeadsHome) {
+  for (int left = 1500 * length; left > 0 && !HasFailure();) {
+    goThere();
+    SCOPED_TRACE(fmt::format("with the game's seed {}", options.seed));
+    left -= shake(std::min(left, random.between(300, 3000)));
+    if (random.oneIn(8)) game->capture();
+    // Otherwise it is quit in the middle of whatever it was doing.
+    if (!random.oneIn(3)) expectWayHome();
+    quit();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, ShakenPlaceTest, testing::ValuesIn(places()),
+                         [](const auto& place) { return place.param; });
+
+TEST_F(ShakenTest, RoundsThroughAllRoomsLeaveNothingBehind) {
+  prepare({.allFoods = true, .sport = "squats"});
+  launchToHome();
+  const auto round = [this](int frames) {
+    for (const RoomID room : allRooms) {
+      enterRoom(room);
+      shake(frames);
+      expectWayHome();
+    }
+    game->wait(10s);
+    return game->counts();
+  };
+  const Counts first = round(0);
+  for (int i = 1; i < 3 * length; ++i) {
+    const Counts now = round(0);
+    EXPECT_EQ(now.nodes, first.nodes);
+    EXPECT_EQ(now.timers, first.timers);
+    EXPECT_EQ(now.listeners, first.listeners);
+    EXPECT_EQ(now.bodies, first.bodies);
+    EXPECT_EQ(now.textureBytes, first.textureBytes);
+  }
+
+  // Wild play may change the character, which stays loaded, but leaves nothing running.
+  for (int i = 0; i < length; ++i) {
+    const Counts now = round(600);
+    EXPECT_EQ(now.timers, first.timers);
+    EXPECT_EQ(now.bodies, first.bodies);
+    EXPECT_LT(now.nodes, first.nodes + 40);
+  }
+}
+
+TEST_F(ShakenTest, AKillAtAnyMomentCostsNoProgress) {
+  prepare({.allCharacters = true, .allFoods = true, .allSports = true});
+  launch();
+  quit();
+  const auto before = savedFiles();
+
+  for (int kills = 0; kills < 8 * length; ++kills) {
+    random.reseed(random.upTo(1'000'000'000));
+    const pid_t child = fork();
+    if (child == 0) {
+      setenv("TMPDIR", options.profile.folders.documents.c_str(), 1);  // It cannot tidy up.
+      // The kill comes so much running time after the room has opened, wherever the game then is.
+      launchInto(random.pick(allRooms));
+      std::signal(SIGALRM, [](int) { std::raise(SIGKILL); });
+      ualarm(random.upTo(300'000), 0);
+      for (Monkey monkey(*game, random.upTo(1'000'000));;) monkey.step();
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    auto after = savedFiles();
+    for (const auto& [name, old] : before) {
+      ASSERT_EQ(after[name].size(), old.size()) << name;
+      if (old.contains("unlocked")) {
+        ASSERT_EQ(after[name]["unlocked"], true) << name;
+      }
+    }
+  }
+}
+
+TEST_F(ShakenTest, AFullDiskKeepsTheOldSavesAndTheGameGoesOn) {
+  launch();
+  quit();
+  const auto before = savedFiles();
+
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{5, roomy.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  launchToHome();
+  enterRoom(RoomID::kitchen);
+  waitForOpenFridge();
+  put("apple", mouth());
+  game->wait(5s);
+  setrlimit(RLIMIT_FSIZE, &roomy);
+
+  EXPECT_TRUE(foodsInRoom().empty()) << "the apple was eaten";
+  EXPECT_EQ(savedFiles(), before);
+}
+
+TEST_F(ShakenTest, ItPlaysWithoutAFolderToSaveIn) {
+  options.profile.folders.documents = "/proc/jumblix";  // Not even root can write there.
+  launchToHome();
+  for (const RoomID room : allRooms) {
+    enterRoom(room);
+    shake(300);
+    expectWayHome();
+  }
+  EXPECT_TRUE(game->journaled(Journal::Type::save).empty());
+}
+
+TEST_F(ShakenTest, MutatedSaveFilesAreAtWorstInvalid) {
+  launch();
+  quit();
+  const auto good = savedFiles();
+  const Json oddities = Json::parse(R"([null, true, -1, 0, 0.5, 7, 99, 1e308, -1e308, "", "x", [],
+                                        {}, [[]], 18446744073709551615])");
+
+  for (int run = 0; run < 9 * length; ++run) {
+    quit();
+    for (auto [name, value] : good) {
+      for (Json& field : value) {
+        if (random.oneIn(6)) field = random.pick(oddities);
+      }
+      std::string bytes = value.dump();
+      if (random.oneIn(4)) bytes[random.upTo(std::ssize(bytes)) - 1] = random.upTo(127);
+      putFile(name, bytes);
+    }
+    launchInto(allRooms[run % allRooms.size()]);
+    shake(100);
+  }
+}
+
+}  // namespace
+}  // namespace jumblix
