@@ -171,6 +171,13 @@ TEST_F(Feeding, AfterPlentyTheCharacterAsksForItsBike) {
   EXPECT_TRUE(game->stepUntil(asks, 30s));
 }
 
+TEST_F(Feeding, LeftAloneTheCharacterSingsNowAndThen) {
+  enterKitchen();
+  game->wait(100s);
+  const auto isSong = [](const std::string& path) { return path.find("/sing_") != path.npos; };
+  EXPECT_NEAR(std::ranges::count_if(game->journaled(Journal::Type::sound), isSong), 8, 2);
+}
+
 TEST_F(Feeding, LeavingAtAnyMomentOfAMealLeavesNothingBehind) {
   enterKitchen();
   leaveRoom();

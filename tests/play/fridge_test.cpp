@@ -108,6 +108,16 @@ TEST_F(Fridge, StaysOnAWideScreenAndOpensDespiteATouchDuringItsSlide) {
   EXPECT_LT(orange->node().x, fridge().contentBounds().left);
 }
 
+TEST_F(Fridge, NoFoodThatIsLetGoHalfInsideItStaysStuckThere) {
+  options.profile.pixels = wideScreen;
+  enterKitchen({.allFoods = true});
+  for (const FoodKind& kind : foodCatalogue()) {
+    const FoodPtr food = put(kind.id, {fridge().contentBounds().left + 15, 130});
+    game->wait(2s);
+    EXPECT_GT(food->node().y, 1000) << kind.id;
+  }
+}
+
 TEST_F(Fridge, ASidewaysDragLiftsAFoodAndASteepOneScrolls) {
   struct Case {
     double angle;  // From straight up.
@@ -164,11 +174,20 @@ TEST_F(Fridge, TakesBackAFoodOnlyWhenItsPlaceIsFree) {
 
   ASSERT_EQ(put("apple", abovePlate), apple);
   game->wait(1s);
-  // Hurled down so hard that it steps over the wall that should remove it.
-  carry(*apple, {1700, 100});
-  game->move({1700, 1500});
-  game->up({1700, 1500});
+  put(*apple, {1700, 500});
   game->wait(3s);
+  EXPECT_FALSE(apple->exists());
+  EXPECT_EQ(onShelves("apple"), 1);
+}
+
+TEST_F(Fridge, ReplacesAFoodThatWasDraggedFarOutOfTheWindow) {
+  enterKitchen();
+  game->tap({484, 250});  // Zoomed in on the blender, no counter is in the way.
+  game->wait(1100ms);
+  const FoodPtr apple = carry("apple", {200, 3500});
+  game->wait(1s);
+  game->up({200, 3500});
+  game->wait(1s);
   EXPECT_FALSE(apple->exists());
   EXPECT_EQ(onShelves("apple"), 1);
 }

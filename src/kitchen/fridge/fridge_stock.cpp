@@ -31,6 +31,7 @@ void FridgeStock::putBack(Food& food, Millis flightTime) {
   stocked_.at(food.foodIndex - 1) = true;
   food.picked = false;
   food.touchEnabled = false;
+  food.scaleToFullStart.reset();
   removeFoodFromPhysicsEngine(food);
 
   Node& node = food.node();

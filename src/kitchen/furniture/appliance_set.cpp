@@ -1,5 +1,7 @@
 #include "kitchen/furniture/appliance_set.hpp"
 
+#include "platform/device/device.hpp"
+
 namespace jumblix::kitchen {
 namespace {
 
@@ -9,14 +11,15 @@ struct Place {
   double x;  ///< From the layout's centre.
   double y;  ///< In the centre layer, from the floor.
   double scale;
+  double halfSizeDrop = 0;  ///< How much lower it stands with the half-size art.
 };
 
 constexpr PerAppliance<Place> places{{
     {"blender", Layer::leftShelf, -540, 373, 0.4},
     {"microwave", Layer::rightShelf, 420, 532, 0.4},
     {"oven", Layer::center, -1095, 0, 0.5},
-    {"pot", Layer::center, -860, -714, 0.25},
-    {"pan", Layer::center, -500, -675, 0.25},
+    {"pot", Layer::center, -860, -714, 0.25, 4},
+    {"pan", Layer::center, -500, -675, 0.25, 4},
     {"cuttingBoard", Layer::center, 500, -600, 0.4},
 }};
 
@@ -24,6 +27,7 @@ Group& addPlace(const RoomContext& room, const Place& place) {
   Group& group = room.layer(place.layer).addGroup(std::string(place.name));
   const double base = place.layer == Layer::center ? room.layout.floor : 0;
   group.setPosition({room.layout.centerX + place.x, base + place.y});
+  if (room.services.device.usesHalfSizeArt()) group.y += place.halfSizeDrop;
   group.setScale(place.scale);
   return group;
 }

@@ -10,7 +10,11 @@
 namespace jumblix::kitchen {
 namespace {
 
-constexpr double thickness = 40;
+/// A food may start out overlapping a wall. A thin one would push its pieces to both sides, and
+/// hold it in the air.
+constexpr double thickness = 700;
+/// From the right edge of the screen.
+constexpr double fridgeSide = fridgeWidth + 40;
 constexpr Millis sweepInterval = 500ms;
 constexpr double farAway = 1e6;
 
@@ -18,8 +22,8 @@ Rect lying(double top, double length) {
   return Rect::around({halfW, top + thickness / 2}, {length, thickness});
 }
 
-Rect upright(double left, double length, double width = thickness) {
-  return Rect::around({left + width / 2, halfH}, {width, length});
+Rect upright(double left, double length) {
+  return Rect::around({left + thickness / 2, halfH}, {thickness, length});
 }
 
 void letHeldFoodPass(PreCollisionEvent& contact) {
@@ -50,10 +54,9 @@ void Walls::addZoomedOutWalls() {
   addWall(lying(visible.top - thickness, width), Axis::y, Kind::bounces);
   addWall(lying(2 * height, width), Axis::y, Kind::removes);
   addWall(upright(visible.left + 5 - thickness, 2 * height), Axis::x, Kind::bounces);
-  addWall(upright(visible.right - 25, 2 * height, 400), Axis::x, Kind::bounces);
+  addWall(upright(visible.right - 25, 2 * height), Axis::x, Kind::bounces);
   if (!room_.layout.canHideFridge) {
-    addWall(upright(visible.right - fridgeWidth - thickness, 2 * height), Axis::x,
-            Kind::stopsLooseFoods);
+    addWall(upright(visible.right - fridgeSide, 2 * height), Axis::x, Kind::stopsLooseFoods);
   }
 }
 
@@ -81,18 +84,19 @@ void Walls::addWall(const Rect& bounds, Axis face, Kind kind) {
   }
 }
 
-/// Crumbs and dishes come here too, and look after themselves.
+/// Crumbs and dishes come here too, and look after themselves. A held food is spared, because the
+/// fridge replaces it only when it is let go.
 void Walls::removeSoon(const Node& node) {
   Food* food = Food::of(node);
-  if (!food || food->toBeRemoved) return;
+  if (!food || food->toBeRemoved || food->isFocus()) return;
   food->toBeRemoved = true;
   food->myTimer.replaceWith(room_.services.timers.after(
       1ms, life_, [this, leaving = food->ptr()] { room_.foods.removeFood(*leaving); }));
 }
 
-/// A fast sensor steps over a thin wall, and a food can fall past the end of one.
+/// A fast sensor steps over a wall, and a food can fall past the end of one.
 void Walls::sweepBelow() {
-  const double depth = 2 * room_.layout.visible.height() + thickness;
+  const double depth = 2 * room_.layout.visible.height();
   for (const PlacedShape& shape :
        room_.services.physics.shapesIn({-farAway, depth, farAway, farAway})) {
     removeSoon(shape.body.node());

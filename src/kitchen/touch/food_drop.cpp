@@ -74,8 +74,19 @@ void FoodDrop::throwFood(Food& food) {
 }
 
 void FoodDrop::setLoose(Food& food) {
-  if (!room_.state.inZoomMode()) parts_.counter.receive(food);
+  if (!room_.state.inZoomMode()) {
+    if (std::exchange(food.scaleToFullStart, {})) fitForRoom(food);
+    parts_.counter.receive(food);
+  }
   parts_.looseFoods.addFoodInScene(food, !std::exchange(food.alreadyDropped, true));
+}
+
+/// One that was lifted during a zoom and held beyond its end would fall through the counter.
+void FoodDrop::fitForRoom(Food& food) const {
+  const Point velocity = food.velocity();
+  food.node().setScale(zoomOnPick * food.fridge.sc);
+  room_.foods.addFoodToPhysicsEngine(food);
+  food.body()->setLinearVelocity(velocity);
 }
 
 }  // namespace jumblix::kitchen

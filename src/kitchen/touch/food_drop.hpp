@@ -43,6 +43,7 @@ private:
   void dropIntoZoomedAppliance(Food& food);
   void throwFood(Food& food);
   void setLoose(Food& food);
+  void fitForRoom(Food& food) const;
 
   const RoomContext& room_;
   Parts parts_;
