@@ -140,10 +140,15 @@ void Blender::finish(const HandlePlacedFoods& handlePlacedFoods) {
   gradualAlpha(*cap_, {.alpha = 1, .dur = capFadeTime});
   for (const FoodPtr& food : std::exchange(foodsInBlender_, {})) {
     cancelAllTrans(food->node(), {Slot::moveX});
+    removeFoodFromPhysicsEngine(*food);
     foods_.fadeAndRemove(*food, foodFadeTime);
   }
-  // The jar holds the liquid to the end of the zoom-out.
-  if (liquid_) gradualAlpha(*liquid_, {.alpha = 0, .dur = liquidFadeTime});
+  setBodiesActive(false);
+  if (liquid_) {
+    // The room's walls come back now, and in the physics world one of them runs through the jar.
+    liquid_->freeze();
+    gradualAlpha(*liquid_, {.alpha = 0, .dur = liquidFadeTime});
+  }
 
   const FoodList blended = std::exchange(blendedFoods_, {});
   handlePlacedFoods({.blendedFoods = blended, .mixedColor = getMixedColor(blended)});

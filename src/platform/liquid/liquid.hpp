@@ -27,6 +27,9 @@ public:
   /// Adds a velocity to the drops in the area.
   void stir(const Rect& area, Point velocity);
 
+  /// Its drops stay where they are from now on.
+  void freeze() { ticker_.clear(); }
+
   std::span<const Drop> drops() const { return drops_; }
 
   std::optional<Rect> localBounds() const override { return boxAround(drops_); }

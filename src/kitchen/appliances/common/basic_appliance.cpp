@@ -39,8 +39,6 @@ void BasicAppliance::prepareForZoomOut(HandlePlacedFoods handlePlacedFoods) {
 
 void BasicAppliance::didZoomOut() {
   phase_ = Phase::idle;
-  // All appliances lie on top of each other in the physics world.
-  setBodiesActive(false);
   reset();
 }
 

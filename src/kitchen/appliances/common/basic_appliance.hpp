@@ -28,7 +28,8 @@ protected:
   virtual void take(Food& food, bool droppedWhileZoomed) = 0;
   /// In place of `take`, for a zoom that a tap has begun.
   virtual void beginEmpty() {}
-  /// It is no longer in use.
+  /// It is no longer in use. Its bodies must be off when it hands back: in the physics world all
+  /// appliances lie on top of each other.
   virtual void finish(const HandlePlacedFoods& handlePlacedFoods) = 0;
   /// The zoom-out has ended.
   virtual void reset() {}
