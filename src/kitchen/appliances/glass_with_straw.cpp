@@ -111,6 +111,7 @@ void GlassWithStraw::touchEnd() {
 
 void GlassWithStraw::forceStopTouch() {
   jumblix::forceStopTouch(*group_);
+  atMouth_ = false;
 }
 
 void GlassWithStraw::onHeldFrame() {

@@ -88,7 +88,7 @@ void Microwave::onFoodLeave() {
 void Microwave::take(Food& food, bool droppedWhileZoomed) {
   openDoor();
   // Later foods leave the door open, for more to follow.
-  if (!droppedWhileZoomed) closeWhenOpen();
+  if (!droppedWhileZoomed) door().setCloseWhenOpen(true);
   Cabinet::take(food, droppedWhileZoomed);
 }
 

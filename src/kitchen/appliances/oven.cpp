@@ -111,7 +111,7 @@ void Oven::onPlaced(Food& /*food*/) {
   if (door().moves()) return;
   if (door().isOpen()) return closeDoor();
   foldDown({doorSequence::openFull});
-  closeWhenOpen();
+  door().setCloseWhenOpen(true);
 }
 
 void Oven::openDoor() {

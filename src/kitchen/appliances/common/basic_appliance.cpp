@@ -46,8 +46,7 @@ void BasicAppliance::takeIn(Food& food, Group& into, const FoodArea& area,
                             bool droppedWhileZoomed) {
   Node& node = food.node();
   reorderGroup(node, into);
-  // What the fridge or the drag began would now end at the wrong size or place.
-  node.transitions.cancel(Slot::scale);
+  node.transitions.cancel(Slot::scale);  // It may still be growing from its size in the fridge.
   node.setScale(foods_.naturalScale(food));
   node.touch.clear();
   removeFoodFromPhysicsEngine(food);

@@ -62,18 +62,13 @@ void Cabinet::stopCooking() {
 }
 
 void Cabinet::onDoorRest() {
-  const bool closeNow = std::exchange(closeWhenOpen_, false) && door_->isOpen();
   if (pendingHandBack_) return handBackOrOpen();
-  if (!inUse()) return;
-  if (closeNow) {
-    closeDoor();
-  } else if (!door_->isOpen()) {
-    run();
-  }
+  if (inUse() && !door_->isOpen()) run();
 }
 
 void Cabinet::finish(const HandlePlacedFoods& handlePlacedFoods) {
   pendingHandBack_ = handlePlacedFoods;
+  door_->setCloseWhenOpen(false);
   stopCooking();
   for (const FoodPtr& food : inside_) food->letGo();
   handBackOrOpen();

@@ -51,8 +51,6 @@ protected:
 
   Door& door() { return *door_; }
   const Door& door() const { return *door_; }
-  /// For the opening that is under way.
-  void closeWhenOpen() { closeWhenOpen_ = true; }
 
   void startCooking();
   void stopCooking();
@@ -67,7 +65,6 @@ private:
   FoodArea foodArea_;
   std::optional<Door> door_;
   FoodList inside_;  // The oldest first.
-  bool closeWhenOpen_ = false;
   HandlePlacedFoods pendingHandBack_;
 };
 

@@ -52,7 +52,7 @@ void Door::close(std::deque<std::string> sequences) {
 
 void Door::move(DoorState state, std::deque<std::string> sequences, int firstPicture) {
   state_ = state;
-  leavePending_ = false;
+  leavePending_ = closeWhenOpen_ = false;
   sequencesLeft_ = std::move(sequences);
   playNext(firstPicture);
 
@@ -76,7 +76,7 @@ void Door::comeToRest() {
   }
   setZone(isOpen_ ? params_.openZone : params_.shutZone);
   if (leavePending_) return closeAjar();
-  params_.onRest();
+  closeWhenOpen_ ? params_.wantsShut() : params_.onRest();
 }
 
 void Door::setZone(const Rect& area) {

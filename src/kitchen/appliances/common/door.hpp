@@ -54,6 +54,8 @@ public:
   /// Through the sequences, from that picture of the first.
   void open(std::deque<std::string> sequences, int firstPicture = 1);
   void close(std::deque<std::string> sequences);
+  /// Whether the opening that is under way ends by asking to be shut, as the child would.
+  void setCloseWhenOpen(bool close) { closeWhenOpen_ = close; }
 
 private:
   void move(DoorState state, std::deque<std::string> sequences, int firstPicture = 1);
@@ -68,7 +70,9 @@ private:
   Handle<Rectangle> zone_;
   DoorState state_ = DoorState::shut;
   bool isOpen_ = false;
+  // Both belong to the movement that is under way.
   bool leavePending_ = false;
+  bool closeWhenOpen_ = false;
   std::deque<std::string> sequencesLeft_;
   Lifetime life_;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kitchen/appliances/appliance.hpp"
+#include "play/kitchen_test.hpp"
+
+namespace jumblix {
+
+/// A scenario with one appliance at a time, on a screen so wide that the fridge hides none.
+class ApplianceTest : public KitchenTest {
+protected:
+  using ID = kitchen::ApplianceID;
+
+  ApplianceTest() { options.profile.pixels = wideScreen; }
+
+  static std::string nameOf(ID id);
+  const Group& groupOf(ID id) const;
+  /// Where a food is dropped in, or the appliance is tapped, at the present zoom.
+  Point mouthOf(ID id) const;
+
+  /// Each waits for the zoom to end.
+  kitchen::FoodPtr zoomIn(ID id, std::string_view food);
+  void zoomIn(ID id, const kitchen::Food& food);
+  void zoomIn(ID id);
+  /// Until the foods have landed.
+  void zoomOut();
+  bool zoomedOut() const { return groupOf(ID::pot).parent()->xScale == 1; }
+
+  /// The weight that it adds.
+  double feed(const kitchen::Food& food);
+};
+
+}  // namespace jumblix
