@@ -1,4 +1,7 @@
-// The characters from the waist up, for the dressing room's button and for when one is won.
+// The characters from the waist up, for the dressing room's button and for when one is won, and
+// their heads and shoulders for that room's menu.
+
+#include <map>
 
 #include <fmt/core.h>
 
@@ -7,6 +10,7 @@
 #include "content/characters/clothes/tops.hpp"
 #include "content/characters/faces/portrait_face.hpp"
 #include "content/characters/heads/heads.hpp"
+#include "content/picture/sheet.hpp"
 #include "rig/params/head.hpp"
 
 namespace jumblix::content {
@@ -19,6 +23,8 @@ struct Portrait {
   double headTilt;
   double headDrop;  ///< A picture that shows so little body wants a shorter neck.
   double armAngle;
+  double rim = 16;           ///< The picture ends above the button's white rim,
+  double cornerRadius = 44;  ///< and with corners that stay inside it.
 };
 
 constexpr PerCharacter<Portrait> portraits{{
@@ -30,9 +36,14 @@ constexpr PerCharacter<Portrait> portraits{{
     {351, 453, 0.44, 5, 30, 16},
 }};
 
-/// The picture ends above the button's white rim, and with corners that stay inside it.
-constexpr double rim = 16;
-constexpr double cornerRadius = 44;
+constexpr PerCharacter<Portrait> menuIcons{{
+    {260, 290, 0.33, 3, 40, 10, 0, 0},
+    {260, 290, 0.33, -4, 30, 8, 0, 0},
+    {260, 290, 0.35, 4, -10, 6, 0, 0},
+    {260, 290, 0.33, -6, 40, 8, 0, 0},
+    {260, 290, 0.31, -4, 50, 10, 0, 0},
+    {260, 290, 0.32, 5, 20, 8, 0, 0},
+}};
 
 void paintHead(Canvas& canvas, const Figure& figure) {
   headSkin(figure).draw(canvas);
@@ -65,8 +76,8 @@ void paintPortrait(Canvas& canvas, const Figure& figure, const Portrait& portrai
                    }};
   const Cutout extent = cutOut(head, portrait.scale);
   const Point waist{portrait.width / 2.0, extent.image.height() / 2.0 - extent.centre.y};
-  const Box frame{0, -100, double(portrait.width), portrait.height + 100 - rim};
-  canvas.clipped(rectangle(frame, cornerRadius), [&] {
+  const Box frame{0, -100, double(portrait.width), portrait.height + 100 - portrait.rim};
+  canvas.clipped(rectangle(frame, portrait.cornerRadius), [&] {
     canvas.placed({.at = waist, .scale = portrait.scale}, [&] {
       if (hairParams(figure.id, figure.posture).hasBack) {
         canvas.placed(onNeck, [&] { hairBack(figure).draw(canvas); });
@@ -77,25 +88,39 @@ void paintPortrait(Canvas& canvas, const Figure& figure, const Portrait& portrai
   });
 }
 
-Picture portraitOf(CharID id, std::optional<Rgb255> skin) {
-  const Portrait& portrait = portraits[charIndex(id)];
-  Figure figure = measure(id, Posture::front, SizeClass::small);
-  if (skin) figure.skin = {(*skin)[0] / 255.0, (*skin)[1] / 255.0, (*skin)[2] / 255.0};
-  return {portrait.width, portrait.height,
-          [=](Canvas& canvas) { paintPortrait(canvas, figure, portrait); }};
-}
-
-const Recipe recipe([](Book& book) {
+/// "char4" for an animal, and "char7_1" to "char7_4" for a child's skin colours.
+std::map<std::string, Picture> picturesOf(const PerCharacter<Portrait>& layouts) {
+  std::map<std::string, Picture> pictures;
   for (const CharID id : allCharIDs) {
-    const std::string stem = fmt::format("navigation/myImages/navSceneSelect/char{}", charNum(id));
+    const Portrait& portrait = layouts[charIndex(id)];
+    Figure figure = measure(id, Posture::front, SizeClass::small);
+    const auto add = [&](const std::string& suffix) {
+      pictures[fmt::format("char{}{}", charNum(id), suffix)] = {
+          portrait.width, portrait.height,
+          [=](Canvas& canvas) { paintPortrait(canvas, figure, portrait); }};
+    };
     if (!hasSkinColor(id)) {
-      addPicture(book, stem + ".png", portraitOf(id, std::nullopt));
+      add("");
       continue;
     }
     for (int index = 1; const Rgb255& skin : skinColors255) {
-      addPicture(book, fmt::format("{}_{}.png", stem, index++), portraitOf(id, skin));
+      figure.skin = {skin[0] / 255.0, skin[1] / 255.0, skin[2] / 255.0};
+      add(fmt::format("_{}", index++));
     }
   }
+  return pictures;
+}
+
+const Recipe recipe([](Book& book) {
+  for (const auto& [name, picture] : picturesOf(portraits)) {
+    addPicture(book, "navigation/myImages/navSceneSelect/" + name + ".png", picture);
+  }
+  addSheet(book, "dressing/dressing_chars.png", [] {
+    Sheet sheet;
+    for (const auto& [name, picture] : picturesOf(menuIcons))
+      sheet.frames.push_back({name, picture});
+    return sheet;
+  });
 });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/modules.hpp"
+#include "dressing/dressing_room.hpp"
 #include "kitchen/kitchen.hpp"
 #include "sports/sports_room.hpp"
 
@@ -10,8 +11,10 @@ std::unique_ptr<Room> makeKitchen(Modules& modules, const RoomCreateParams& para
       {modules.services, modules.character, modules.dressingData, modules.foodData}, params);
 }
 
-std::unique_ptr<Room> makeDressingRoom(Modules& /*modules*/, const RoomCreateParams& params) {
-  return std::make_unique<EmptyRoom>(params);
+std::unique_ptr<Room> makeDressingRoom(Modules& modules, const RoomCreateParams& params) {
+  return dressing::createDressingRoom({modules.services, modules.gameData, modules.characterData,
+                                       modules.dressingData, modules.character},
+                                      params);
 }
 
 std::unique_ptr<Room> makeSportsRoom(Modules& modules, const RoomCreateParams& params) {
