@@ -184,13 +184,7 @@ void SportsRoom::loadSport(const SportRecord& sport) {
     saved_.gameData.setSportToPlay(sport.id);
   }
 
-  const auto factory = params_.sports.find(sport.id);
-  if (factory == params_.sports.end()) {
-    bar_.toFront();
-    ready_ = true;
-    return;
-  }
-  module_ = factory->second(sportParams());
+  module_ = params_.sports.at(sport.id)(sportParams());
   CH_.setWeightWobbleParams(wobbleOf(sport));
   weightScale_.group().toFront();
   weightScale_.update(true);
@@ -223,7 +217,7 @@ void SportsRoom::restartSport() {
 void SportsRoom::startSport(bool firstTime) {
   whistlePet_.hideAtOnce();
   music_.playMainSong();
-  if (module_) module_->start(firstTime);
+  module_->start(firstTime);
   ready_ = true;
   character_->getActive().setFace();
 }

@@ -122,6 +122,11 @@ const std::map<std::string_view, std::vector<Furniture>> gyms{
       standing("kettle_bar", 110, 1000), standing("kettle_bar_2", 280, 980),
       standing("orange_sandball", 1680, 940), standing("yellow_ball", -170, 1020),
       mat(960, 1200, 1.1)}},
+
+  {"boxing", {
+      wallBars("woodBar", 0), at("yellow_ball", 1560, 795),
+      at("kettle_bar", 1560, 935), at("kettle_bar_2", 1810, 935),
+      at("black_sandball", -120, 935), at("black_sandball_2", 120, 935)}},
 };
 // clang-format on
 
