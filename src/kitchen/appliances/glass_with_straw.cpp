@@ -13,6 +13,7 @@
 #include "kitchen/room_state.hpp"
 #include "rig/actions/idle.hpp"
 #include "rig/actions/kitchen_actions.hpp"
+#include "rig/params/lips.hpp"
 #include "rig/view/char_view.hpp"
 
 namespace jumblix::kitchen {
@@ -30,6 +31,12 @@ constexpr double oneFood = 35;
 constexpr double smallSip = 15;
 
 constexpr double sloshDist = 6;
+
+/// The area in which the character drinks reaches far below them, to meet a glass half way.
+Point lipsOf(const CharView& view) {
+  const RigPoint lips = drinkingLips[charIndex(view.charID)];
+  return view.parts.headGr->localToContent({lips.x, lips.y});
+}
 
 }  // namespace
 
@@ -117,7 +124,7 @@ void GlassWithStraw::forceStopTouch() {
 void GlassWithStraw::onHeldFrame() {
   if (atMouth_) {
     leanStraw();
-    if (quantity_ > 0) straw_.reachFor(drinker_.glassValidArea().localToContent());
+    if (quantity_ > 0) straw_.reachFor(lipsOf(drinker_.charObj()));
   }
   if (atMouth_ && quantity_ > 0) {
     sipping() ? drinkStep() : startSip();
