@@ -16,7 +16,7 @@ inline constexpr double fridgeWidth = 688;
 struct Layout {
   explicit Layout(const ScreenDims& screen)
       : visible(screen.visibleArea()),
-        floor(screen.screenH),
+        floor(screen.botEdge),
         canHideFridge(screen.screenW <= 2660),
         wideShift(canHideFridge ? 0 : 80),
         centerX(halfW - wideShift) {}

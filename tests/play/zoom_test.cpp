@@ -72,6 +72,17 @@ TEST_F(Zoom, ATapBringsEachApplianceToTheSamePlaceOnEveryScreen) {
   }
 }
 
+TEST_F(Zoom, OnATallScreenTheCounterAndTheZoomedPotStayInView) {
+  options.profile.pixels = {1400, 1400};
+  enterKitchen();
+  const double bottom = halfH + halfW;
+  EXPECT_NEAR(centreOf("plate").y, bottom - 215, 1e-6);
+
+  game->tap(appliance("pot").localToContent());
+  game->wait(1s);
+  EXPECT_NEAR(appliance("pot").localToContent().y, bottom - (fullH - 720.2), 1e-6);
+}
+
 TEST_F(Zoom, BackWaitsForTheZoomInAndIsIgnoredDuringTheZoomOut) {
   enterKitchen();
   const FoodPtr fish = put("fish", overPan);

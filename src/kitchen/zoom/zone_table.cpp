@@ -71,8 +71,10 @@ ZoomConfig zoomConfigOf(ApplianceID id, const Layout& layout) {
   ZoomConfig config{
       .scale = 1 + row.zoom,
       .character = {row.charDx.value_or(layout.visible.right + 800), row.charDy, zoomedCharScale}};
-  // Zoomed in, an appliance stands in the same place on every screen.
-  const Point unshift{layout.wideShift * config.scale, 0};
+  // Zoomed in, an appliance stands in the same place on every screen: on a tall one, one that
+  // stands on the floor keeps its distance from the bottom edge.
+  const double lowered = layerOf(id) == Layer::center ? layout.floor - fullH : 0;
+  const Point unshift{layout.wideShift * config.scale, -lowered * row.zoom};
   for (std::size_t i = 0; i < allLayers.size(); ++i) {
     config.layerPositions[i] = shiftOf(allLayers[i], row) + unshift;
   }
