@@ -26,6 +26,13 @@ Picture Cutout::picture() const {
           }};
 }
 
+Cutout Cutout::withHeadroom(double pixels) const {
+  const int rows = evenAbove(pixels);
+  Image taller(image.width(), image.height() + rows);
+  std::ranges::copy(image.pixels(), &taller.at(0, rows));
+  return {std::move(taller), centre - Point{0, rows / 2.0}};
+}
+
 Cutout cutOut(const Piece& piece, double scale) {
   const Point joint{std::ceil(-piece.reach.x * scale), std::ceil(-piece.reach.y * scale)};
   const Image whole = drawn(piece, scale, joint, evenAbove(piece.reach.width * scale),

@@ -21,6 +21,8 @@ struct Cutout {
   Point centre;  ///< Of the image, in pixels from the joint.
 
   Picture picture() const;
+  /// The same with at least so many clear pixels added above it.
+  Cutout withHeadroom(double pixels) const;
 };
 
 /// Draws the piece at that scale and crops it to even sides with a clear border. Throws if the

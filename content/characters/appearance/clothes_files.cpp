@@ -18,6 +18,8 @@ constexpr double squareClosetDensity = 0.875;
 // What a slot of the locker has room for.
 constexpr Point topSlot{400, 290};
 constexpr Point pantsSlot{400, 310};
+/// The locker hangs a hoodie's picture from the very top of the hook.
+constexpr double hookLength = 36;
 
 /// Writes the pictures of one garment. Parts that come out alike share a file.
 class GarmentWriter {
@@ -125,21 +127,22 @@ SheetArt writeCloset(Output& output, CharID id) {
                     isTall ? 2048 : 1024);
   const double density = isTall ? 1 : squareClosetDensity;
   SheetArt art;
-  const auto add = [&](const char* area, const char* word, const Piece& piece,
-                       Point slot) -> Json& {
+  const auto add = [&](const char* area, const char* word, const Piece& piece, Point slot,
+                       double headroom = 0) -> Json& {
     Json& list = art.parts[area];
     const std::string frame = fmt::format("{}_{}{}", charName(id), word, list.size() + 1);
     const Cutout cutout = cutOut(piece, density);
     if (cutout.image.width() > slot.x * density || cutout.image.height() > slot.y * density) {
       throw std::runtime_error(frame + " is too large for the locker");
     }
-    list.push_back(sheet.add(frame, cutout));
+    list.push_back(sheet.add(frame, cutout.withHeadroom(headroom * density)));
     if (density != 1) list.back().update({{"xSc", 1 / density}, {"ySc", 1 / density}});
     return list.back();
   };
   for (const Top& top : wardrobeOf(id).tops) {
-    Json& picture = add("tops", "shirt", hangingTop(id, top), topSlot);
-    if (top.cut == TopCut::hoodie) picture["hasHood"] = true;
+    const bool hasHood = top.cut == TopCut::hoodie;
+    Json& picture = add("tops", "shirt", hangingTop(id, top), topSlot, hasHood ? hookLength : 0);
+    if (hasHood) picture["hasHood"] = true;
   }
   for (const Pants& pants : wardrobeOf(id).pants) {
     add("pants", "pant", hangingPants(id, pants), pantsSlot);

@@ -8,8 +8,10 @@ namespace {
 
 /// Prints begin below the pelvis, which lies over the thighs' tops.
 constexpr double belowPelvis = 140;
-/// Where the front view's clips hold the hips, and so where a stripe has to meet the thigh's.
+/// Where the front view's clips hold the hips and how far they spread the legs, and so where a
+/// stripe has to meet the thigh's.
 constexpr double posedHipX = 87;
+constexpr double posedSpread = 4.5;
 
 /// Where a leg of the pants ends: `reach` is a share of the thigh, or of the shin if `isLong`.
 struct LegCut {
@@ -68,7 +70,8 @@ public:
 
   /// Carries the seams on over the pelvis.
   void paintHipSeams(Canvas& canvas) const {
-    canvas.placed({.at = {outward_ * posedHipX, 0}}, [&] { paintSeams(canvas, thigh_); });
+    canvas.placed({.at = {outward_ * posedHipX, 0}, .rotation = -outward_ * posedSpread},
+                  [&] { paintSeams(canvas, thigh_); });
   }
 
 private:
