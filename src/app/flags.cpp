@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/strings.hpp"
 #include "platform/device/device.hpp"
 
 namespace jumblix {

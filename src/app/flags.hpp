@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -40,14 +39,5 @@ struct EarlyExit {
 
 /// The arguments are those after the program's name.
 std::variant<Flags, EarlyExit> parseFlags(Program program, std::span<const char* const> arguments);
-
-/// Nothing unless the whole text is a number.
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-  Number number{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
-}
 
 }  // namespace jumblix

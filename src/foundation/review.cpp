@@ -1,10 +1,9 @@
 #include "foundation/review.hpp"
 
-#include <charconv>
-
 #include "foundation/log.hpp"
 #include "foundation/services.hpp"
 #include "foundation/settings.hpp"
+#include "platform/core/strings.hpp"
 #include "platform/device/device.hpp"
 
 namespace jumblix {
@@ -12,23 +11,16 @@ namespace {
 
 constexpr double firstVersionWithPrompt = 10.3;
 
-/// The first four characters as a number: "10.3.1" gives 10.3, and "9.3.5" nothing.
-std::optional<double> versionNumber(std::string_view version) {
-  const std::string_view digits = version.substr(0, 4);
-  const char* const last = digits.data() + digits.size();
-  double number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), last, number);
-  return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
-}
-
 }  // namespace
 
 void askForReview(const Services& services) {
   if (!services.settings.getAllowReviews()) return;
 
   mOut(services, "Will ask for review!");
+  // "10.3.1" gives 10.3, and "9.3.5" no number at all.
+  const auto version = parseNumber<double>(services.device.profile().version.substr(0, 4));
   if (services.settings.getStoreAndPlatform().platform == "ios" &&
-      versionNumber(services.device.profile().version) >= firstVersionWithPrompt) {
+      version >= firstVersionWithPrompt) {
     services.device.showReviewPrompt();
   }
 }

@@ -48,6 +48,7 @@ public:
   Endpoint reachabilityHost{"example.org"};
 
   StoreAndPlatform getStoreAndPlatform() const;
+  bool onAndroid() const { return getStoreAndPlatform().platform == "android"; }
   /// The ids of the game's languages, "en_us" first.
   static std::span<const std::string_view> getLanguages();
   bool getAllowReviews() const { return !forBeta; }

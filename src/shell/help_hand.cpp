@@ -85,7 +85,9 @@ void HelpHand::stopHelp(const StopHelpParams& params) {
   group_->alpha = 0;
 }
 
-Point HelpHand::getHelpHandPosition() const {
+Point HelpHand::getHelpHandPosition(HandPoint point) const {
+  if (point == HandPoint::out) return group_->position();
+  if (point == HandPoint::in) return hand_->position();
   return group_->position() + hand_->position();
 }
 

@@ -15,6 +15,12 @@ class Image;
 /// The hand's picture alone, anchored at its fingertip.
 Image& getHandGraphic(Group& parent);
 
+enum class HandPoint {
+  fingertip,  ///< In the group that the hand is shown in.
+  out,        ///< Where the gesture started, in that group.
+  in,         ///< The way from there to the fingertip.
+};
+
 /// The cartoon hand that shows the child a gesture. The game scene has one, and lends it to its
 /// room.
 class HelpHand {
@@ -28,8 +34,8 @@ public:
   /// Ends the demonstration without calling any of its hooks.
   void stopHelp(const StopHelpParams& params = {});
 
-  /// The fingertip, in the group that the hand is shown in. It stays where a gesture ended.
-  Point getHelpHandPosition() const;
+  /// It stays where a gesture ended.
+  Point getHelpHandPosition(HandPoint point = HandPoint::fingertip) const;
 
 private:
   using Step = std::function<void()>;

@@ -1,7 +1,6 @@
 #include "shell/language.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/core.h>
 
@@ -9,6 +8,7 @@
 #include "foundation/services.hpp"
 #include "foundation/settings.hpp"
 #include "platform/core/journal.hpp"
+#include "platform/core/strings.hpp"
 #include "platform/device/device.hpp"
 #include "platform/display/text.hpp"
 
@@ -19,11 +19,6 @@ constexpr std::string_view defaultLanguage = "en_us";
 
 bool isLanguage(std::string_view id) {
   return existsInTable(Settings::getLanguages(), id);
-}
-
-std::string lowered(std::string text) {
-  for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return text;
 }
 
 bool isNorwegian(std::string_view language) {
@@ -65,24 +60,20 @@ std::string_view TextData::hint(std::string_view name) const {
 }
 
 double TextData::sizeOffset(std::string_view name) const {
-  const std::string_view digits = hint(name);
-  double offset = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), offset);
-  return offset;
+  return parseNumber<double>(hint(name)).value_or(0);
 }
 
 std::string languageOfDevice(const Locale& locale, bool android) {
-  const std::string language = lowered(locale.language);
-  std::string variant = android ? variantOnAndroid(language, lowered(locale.identifier))
-                                : variantElsewhere(language, lowered(locale.interfaceLanguage));
+  const std::string language = lowerCase(locale.language);
+  std::string variant = android ? variantOnAndroid(language, lowerCase(locale.identifier))
+                                : variantElsewhere(language, lowerCase(locale.interfaceLanguage));
   if (isLanguage(variant)) return variant;
   return isLanguage(language) ? language : std::string(defaultLanguage);
 }
 
 Language::Language(const Services& services, std::string_view id) : services_(services), id_(id) {
   if (!isLanguage(id_)) {
-    const bool android = services_.settings.getStoreAndPlatform().platform == "android";
-    id_ = languageOfDevice(services_.device.profile().locale, android);
+    id_ = languageOfDevice(services_.device.profile().locale, services_.settings.onAndroid());
   }
   if (!isTranslatedInto(id_)) id_ = defaultLanguage;
 

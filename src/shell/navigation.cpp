@@ -1,11 +1,11 @@
 #include "shell/navigation.hpp"
 
-#include <charconv>
-
 #include "foundation/foundation.hpp"
 #include "foundation/touch/listeners.hpp"
+#include "platform/core/strings.hpp"
 #include "platform/device/device.hpp"
 #include "platform/display/stage.hpp"
+#include "platform/input/touch_router.hpp"
 #include "platform/time/timers.hpp"
 #include "shell/back_icon.hpp"
 #include "shell/game_data.hpp"
@@ -20,10 +20,6 @@ using enum SceneTransition::Effect;
 
 /// Lets the icon's bounce be seen before the scene goes.
 constexpr Millis backDelay = 250ms;
-
-bool onAndroid(const Services& services) {
-  return services.settings.getStoreAndPlatform().platform == "android";
-}
 
 bool hasKeys(const Services& services) {
   const auto [store, platform] = services.settings.getStoreAndPlatform();
@@ -108,6 +104,7 @@ void Navigation::changeScene(SceneID scene, SceneTransition transition, Millis d
   touchBlocker_->visible = false;
   touchBlocker_->hitTestable = true;
   addDummyTouchTap(*touchBlocker_);
+  services_.touches.cancelAll();  // A finger that is down already would get past the blocker.
 
   if (delay <= 0ms) return goTo(scene, transition);
   services_.timers.after(delay, *touchBlocker_,
@@ -149,7 +146,8 @@ void Navigation::onBackAction(BackSource source) {
   if (backIcon_->kind()) {
     backIcon_->playBackSound();
     if (!scene.backFunction(source)) backToHome(backDelay);
-  } else if (current_ == SceneID::home && !scene.backFunction(source) && onAndroid(services_)) {
+  } else if (current_ == SceneID::home && !scene.backFunction(source) &&
+             services_.settings.onAndroid()) {
     doExitApp();
   }
 }
@@ -171,7 +169,7 @@ bool Navigation::isKitchenBackIconForZoomOut() const {
 
 void Navigation::onDeviceKey(const KeyEvent& event) {
   const bool isBackKey =
-      (event.key == KeyEvent::Key::back && onAndroid(services_)) ||
+      (event.key == KeyEvent::Key::back && services_.settings.onAndroid()) ||
       (event.key == KeyEvent::Key::backspace && services_.device.profile().simulator);
   if (isBackKey && event.phase == KeyEvent::Phase::up) onBackAction(BackSource::device);
 }
@@ -185,10 +183,8 @@ void Navigation::onAppEvent(AppEvent event) {
 }
 
 bool Navigation::willHideNavigationBar() const {
-  const std::string start = services_.device.profile().version.substr(0, 3);
-  double version = 0;
-  std::from_chars(start.data(), start.data() + start.size(), version);
-  return onAndroid(services_) && version >= 4.4;
+  const auto version = parseNumber<double>(services_.device.profile().version.substr(0, 3));
+  return services_.settings.onAndroid() && version >= 4.4;
 }
 
 void Navigation::hideNavigationBar() {

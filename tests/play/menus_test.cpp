@@ -103,6 +103,25 @@ TEST_F(MenusTest, EveryOtherWayOutOfTheGateStaysAtHome) {
   }
 }
 
+TEST_F(MenusTest, AFingerThatWasDownAlreadyGetsPastNeitherTheGateNorASceneChange) {
+  launchToHome();
+  const Point playButton = centreOf("play_button.png");
+  game->down(playButton, 2);
+  openGate();
+  game->up(playButton, 2);
+  game->wait(2s);
+  ASSERT_TRUE(isIn(SceneID::home));
+  EXPECT_TRUE(gateIsOpen());
+
+  launchToHome();
+  openSettings();
+  const Point tick = centreOf("tick");
+  game->down(tick, 2);
+  tapBackIcon();
+  game->up(tick, 2);
+  EXPECT_EQ(savedFile("gameData.json")["skipDemo"], false);
+}
+
 TEST_F(MenusTest, TheParentsButtonIsHiddenWhereTheStoreForbidsIt) {
   struct Case {
     const char* store;

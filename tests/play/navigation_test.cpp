@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio.hpp"
+#include "platform/device/device.hpp"
 #include "platform/scenes/scenes.hpp"
 #include "play/game_test.hpp"
 
@@ -134,6 +135,22 @@ TEST_F(NavigationTest, TheBackKeyEndsTheGameOnTheSplashAndOnAndroidAtHome) {
   EXPECT_FALSE(ended());
   pressBackKey();
   EXPECT_TRUE(ended());
+}
+
+TEST_F(NavigationTest, AndroidHidesItsBarsWhereItCanAndTheScreenThenGrows) {
+  options.profile.platform = "android";
+  for (const auto& [version, hides] : {std::pair{"4.3", false}, {"4.4.2", true}, {"10.0", true}}) {
+    options.profile.version = version;
+    launchToHome();
+    EXPECT_EQ(std::ranges::count(game->journaled(Journal::Type::log), "Immersive mode") > 0, hides)
+        << version;
+
+    game->platform.device.resize({2248, 1536});
+    tap("settings.png");
+    waitFor(SceneID::settings);
+    game->platform.device.resize({2448, 1536});
+    EXPECT_EQ(game->find("backIcon")->x, hides ? -80 : 20) << version;
+  }
 }
 
 TEST_F(NavigationTest, AStoreBuildForTheDesktopLoadsWithoutTheVideo) {

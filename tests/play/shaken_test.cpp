@@ -13,6 +13,7 @@
 
 #include "app/flags.hpp"
 #include "characters/ids.hpp"
+#include "platform/core/strings.hpp"
 #include "platform/input/touch_router.hpp"
 #include "platform/render/bitmap.hpp"
 #include "platform/scenes/scenes.hpp"

@@ -62,6 +62,8 @@ TEST_F(HelpHandTest, EachGestureEndsInItsPlaceAfterItsTime) {
     wait(2s);
 
     EXPECT_EQ(hand.getHelpHandPosition(), c.end);
+    EXPECT_EQ(hand.getHelpHandPosition(HandPoint::out), (Point{c.params.x, 0}));
+    EXPECT_EQ(hand.getHelpHandPosition(HandPoint::in), c.end - Point(c.params.x, 0));
     EXPECT_NEAR(end - start, c.ms, 1);
   }
 }

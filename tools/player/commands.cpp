@@ -8,6 +8,7 @@
 
 #include "animations/clip_library.hpp"
 #include "app/flags.hpp"
+#include "platform/core/strings.hpp"
 #include "platform/input/touch_router.hpp"
 #include "platform/render/bitmap.hpp"
 #include "player/player.hpp"

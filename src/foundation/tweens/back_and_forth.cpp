@@ -117,6 +117,7 @@ private:
       return moveXY(node_, last);
     }
     if (params_.restoreTo && property_ == Property::rotation) node_.rotation = *params_.restoreTo;
+    if (params_.dontCancelTransAtEnd) occupySlot(node_, slot_, params_.parentLvl);
     params_.func();
   }
 

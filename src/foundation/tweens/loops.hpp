@@ -36,6 +36,7 @@ struct LoopParams {
   /// With either, the loop ends with a tween of 150 ms to them.
   std::optional<double> restoreToScaleX;
   std::optional<double> restoreToScaleY;
+  bool dontCancelTransAtEnd = false;  ///< Without them, the slot stays busy after the end.
 
   std::optional<Millis> dur;  ///< Of a leg; else by `spd`, else 300 ms.
   std::optional<double> spd;  ///< Per 100 ms: units, degrees, tenths of alpha, hundredths of scale.

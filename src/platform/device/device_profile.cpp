@@ -1,16 +1,9 @@
 #include "platform/device/device_profile.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/core/strings.hpp"
 
 namespace jumblix {
 namespace {
-
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower;
-}
 
 std::string_view scriptOf(std::string_view language, std::string_view region) {
   if (language != "zh") return "";

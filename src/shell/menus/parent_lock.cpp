@@ -2,6 +2,7 @@
 
 #include "foundation/services.hpp"
 #include "platform/core/random.hpp"
+#include "platform/input/touch_router.hpp"
 #include "platform/time/clock.hpp"
 #include "shell/menus/gate_board.hpp"
 
@@ -18,6 +19,7 @@ bool ParentLock::show(Group& groupToInsert, Callback<void(bool passed)> returnFu
   question.title = language_.getString("grown-up");
   question.instruction = language_.getString("press " + std::to_string(question.target));
 
+  services_.touches.cancelAll();  // A finger that is down already would get past its curtain.
   gate_ = groupToInsert.add<GateBoard>(services_, question, std::move(returnFunc));
   return true;
 }

@@ -30,8 +30,7 @@ void SplashScene::onEnter() {
 }
 
 void SplashScene::startVideo() {
-  const bool android = services_.settings.getStoreAndPlatform().platform == "android";
-  const Film& film = android ? androidFilm : usualFilm;
+  const Film& film = services_.settings.onAndroid() ? androidFilm : usualFilm;
   video_ = view().add<Video>(Point{halfW, halfH}, film.size);
   video_->setScale(services_.screen.screenH / film.size.height);
   video_->videoListener.set(life_, [this](VideoEvent event) { onVideoEvent(event); });

@@ -63,7 +63,7 @@ void LoaderCurtain::showLoadIcon(const Callback<>& onShowing) {
 void LoaderCurtain::hideLoadIcon() {
   if (!loadIcon_) return;
   // On Android the video is only ever moved off the screen.
-  loadIcon_->visible = services_.settings.getStoreAndPlatform().platform == "android";
+  loadIcon_->visible = services_.settings.onAndroid();
   loadIcon_->x = services_.screen.screenW + 500;
 }
 

@@ -154,6 +154,14 @@ TEST_F(Tweening, ALoopThatIsLeftCallsItsFuncAndOneThatIsStoppedDoesNot) {
   EXPECT_EQ(notes, "left");
 }
 
+TEST_F(Tweening, AScaleLoopMayKeepItsSlotAfterItsEnd) {
+  for (const bool keep : {true, false}) {
+    scaleLoop(box, {.value1 = 1, .value2 = 2, .times = 1, .dontCancelTransAtEnd = keep});
+    timeToRest();
+    EXPECT_EQ(transActive(box, Slot::scale), keep);
+  }
+}
+
 TEST_F(Tweening, PendulumAndSpinner) {
   swingLoop(box,
             {.value1 = 10, .times = 2, .del = 100ms, .loopFunc = note("."), .func = note("!")});
