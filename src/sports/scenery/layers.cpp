@@ -140,6 +140,7 @@ void SceneryLayers::createGreenLayer(Group& group, const GreenLayerParams& param
 void SceneryLayers::createRoadLayer(Group& group, const RoadLayerParams& params) {
   auto& road = group.add<Rectangle>(Point{params.startX, params.mainRoadY},
                                     Size{params.totalRoadW, roadHeight});
+  road.myName = "road";
   road.setAnchor(0, 0);
   road.fill = roadColor;
 

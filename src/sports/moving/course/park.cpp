@@ -11,6 +11,8 @@ constexpr double roadTop = 1020;
 constexpr double grassLine = 760;
 constexpr double smallTreesY = 690;
 constexpr double frontPlantsHeight = 200;
+/// The camera looks ahead of a character who has overshot the line, and must not see the road end.
+constexpr double spareRoad = 1500;
 
 }  // namespace
 
@@ -42,9 +44,10 @@ void buildPark(Course& course, double runOut) {
                                           .grassY = grassLine,
                                           .treesY = smallTreesY});
   const double roadX = startOf(parkMainLayer);
-  park.createRoadLayer(
-      course.back(),
-      {.startX = roadX, .mainRoadY = roadTop, .totalRoadW = course.finishLineX() + runOut - roadX});
+  park.createRoadLayer(course.back(),
+                       {.startX = roadX,
+                        .mainRoadY = roadTop,
+                        .totalRoadW = course.finishLineX() + runOut + spareRoad - roadX});
   park.createFrontLayer(course.layer(1),
                         {.startX = startOf(1), .startY = screen.botEdge - frontPlantsHeight});
   course.view().toFront();

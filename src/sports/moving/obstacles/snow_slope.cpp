@@ -33,12 +33,14 @@ public:
   void layIce() {
     const Row row = addRow(hillsVL, -368);
     row.group.myName = "ice hills";
-    // Until the camera has come level with the rider, it would see beneath the first ones.
+    // While the rider waits, the camera stands lower and would see beneath the first pieces.
     const int numTall = course_.params().skipDemo ? 3 : 9;
+    const double seenFromStart =
+        leftMargin + screenW_ + course_.startLineX() * course_.layer(hillsVL).xParallax;
     for (double x = 0;;) {
       Node& ice =
           createSheetImage(sheet_, row.group, "back_ice", {.x = x, .anchorX = 0, .anchorY = 1});
-      if (row.group.numChildren() <= numTall) {
+      if (row.group.numChildren() <= numTall || x < seenFromStart) {
         ice.y += 75;
         ice.yScale *= 2;
       }

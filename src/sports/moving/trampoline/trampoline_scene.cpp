@@ -54,8 +54,10 @@ Node& buildTrampolineScene(const Services& services, Group& group, Node& charact
 
   createSheetImage(sheet, group, "trampoline_shadow",
                    {.x = halfW, .y = top + 237, .xSc = 2, .ySc = 2});
-  Node& fabric = createSheetImage(sheet, group, "trampoline_fabric",
-                                  {.x = halfW, .y = top + 95, .anchorY = 0});
+  // A second, still cloth fills the hole while the first springs up beyond the rim.
+  const ImageSettings cloth{.x = halfW, .y = top + 95, .anchorY = 0, .ySc = 0.5};
+  setVisibleOnDemo(createSheetImage(sheet, group, "trampoline_fabric", cloth));
+  Node& fabric = createSheetImage(sheet, group, "trampoline_fabric", cloth);
   Node& frame = createSheetImage(sheet, group, "trampoline", {.x = halfW, .y = top, .anchorY = 0});
   addPhBody(frame, {.shape = PolygonShape{rectContentBounds(frame, {.top = trampolineRestY - top})},
                     .isStatic = true,
