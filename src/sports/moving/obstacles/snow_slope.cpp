@@ -35,12 +35,10 @@ public:
     row.group.myName = "ice hills";
     // While the rider waits, the camera stands lower and would see beneath the first pieces.
     const int numTall = course_.params().skipDemo ? 3 : 9;
-    const double seenFromStart =
-        leftMargin + screenW_ + course_.startLineX() * course_.layer(hillsVL).xParallax;
     for (double x = 0;;) {
       Node& ice =
           createSheetImage(sheet_, row.group, "back_ice", {.x = x, .anchorX = 0, .anchorY = 1});
-      if (row.group.numChildren() <= numTall || x < seenFromStart) {
+      if (row.group.numChildren() <= numTall) {
         ice.y += 75;
         ice.yScale *= 2;
       }
