@@ -211,6 +211,21 @@ TEST_F(CharacterSwitchTest, BringsTheOtherCharacterWithItsClothesAndItsStars) {
   EXPECT_EQ(saved(7, "skinColor"), 3);
 }
 
+TEST_F(CharacterSwitchTest, HoldingTheArrowBringsTheLastRowsIntoReach) {
+  enterDressingRoom({.allCharacters = true});
+  EXPECT_FALSE(game->find("topArrow"));
+  const Point arrow = centreOf("botArrow");
+  game->down(arrow);
+  game->wait(1500ms);
+  game->up(arrow);
+  game->wait(1s);
+  EXPECT_EQ(timesPlayed("up_down.mp3"), 1);
+  EXPECT_FALSE(game->find("botArrow"));
+
+  switchTo(1);
+  EXPECT_EQ(game->state().character, 1);
+}
+
 TEST_F(CharacterSwitchTest, NeitherTheCurrentNorALockedRowStartsOne) {
   enterDressingRoom();
   EXPECT_DOUBLE_EQ(game->find("char8")->alpha, 0.13);
