@@ -31,8 +31,9 @@ constexpr PerCharacter<Build> builds{{
     {4, {70, 78, 90}, {170, 224, 280}, 26},
 }};
 
-/// Seen from the side, a thigh's top lies behind its joint and makes the seat.
-constexpr std::array<double, 2> seatOffsets{-24, -15};
+/// Seen from the side, a thigh's top lies a little behind its joint and makes the seat. Any
+/// further, and it swings out under the pelvis in a squat as a second bump.
+constexpr std::array<double, 2> seatOffsets{-11, -10};
 
 /// The front view's clips hold the hips closer together than they rest; the pelvis is drawn
 /// between.

@@ -138,7 +138,7 @@ Path pelvisOutline(const Figure& figure, double room) {
       .curveTo({right.x - 50, top}, {right.x - 4, -110}, right);
   if (figure.isSide()) {
     // The seat follows the near thigh's top, which swings down and forward in a squat.
-    const Point seat = first + Point{-2, 20};
+    const Point seat = first + Point{0, 12};
     return path.close() + capsule(first, radius, second, radius) +
            capsule(first, radius, seat, radius);
   }
