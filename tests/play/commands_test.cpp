@@ -1,8 +1,11 @@
 #include "player/commands.hpp"
 
+#include <map>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "animations/clip_library.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/stage.hpp"
 #include "player/player.hpp"
@@ -32,7 +35,49 @@ TEST_F(CommandsTest, TouchesReachTheTreeAndTheAnswersDescribeIt) {
   EXPECT_TRUE(ask("events")["events"].empty());
   EXPECT_EQ(ask("find mark")["nodes"][0]["bounds"], Json({90, 45, 110, 55}));
   EXPECT_EQ(ask("tree")["nodes"].size(), ask("state")["counts"]["nodes"]);
-  EXPECT_TRUE(ask("clip s_run")["tracks"]["arm1.botGr"]["1"].contains("rot"));
+}
+
+/// The fields of every track's keys, in the order in which an answer lists them.
+std::map<std::string, std::string> trackFields(bool hasShadow, bool hasHeadDrop) {
+  std::map<std::string, std::string> fields{{"char", "rot x y "},
+                                            {"pelvisGr", "rot x y "},
+                                            {"bodyGr", "rot "},
+                                            {"headNeckGr", "rot "},
+                                            {"headGr", hasHeadDrop ? "dy rot " : "rot "}};
+  if (hasShadow) fields["shadow"] = "alpha x xSc ySc ";
+  for (const std::string limb : {"1.", "2."}) {
+    for (const char* part : {"whole", "botGr", "handGr"}) fields["arm" + limb + part] = "rot ";
+    for (const char* part : {"botGr", "footGr"}) fields["leg" + limb + part] = "rot ";
+    fields["leg" + limb + "whole"] = "rot x y ";
+  }
+  return fields;
+}
+
+TEST_F(CommandsTest, EveryClipIsReportedWithWholeKeysUpToItsLastFrame) {
+  for (const std::string_view id : clipIds()) {
+    SCOPED_TRACE(id);
+    const Json answer = ask("clip " + std::string(id));
+    const Json& tracks = answer.at("tracks");
+    const auto expected =
+        trackFields(tracks.contains("shadow"), tracks.at("headGr").at("1").contains("dy"));
+    EXPECT_EQ(tracks.size(), expected.size());
+
+    int lastKey = 0;
+    for (const auto& [track, fields] : expected) {
+      EXPECT_TRUE(tracks.at(track).contains("1")) << track;
+      for (const auto& [frame, key] : tracks.at(track).items()) {
+        lastKey = std::max(lastKey, std::stoi(frame));
+        std::string found;
+        for (const auto& field : key.items()) found += field.key() + ' ';
+        EXPECT_EQ(found, fields) << track << " at " << frame;
+      }
+    }
+    EXPECT_EQ(answer.at("lastFrame"), lastKey);
+  }
+
+  const Json run = ask("clip s_run")["tracks"];
+  EXPECT_EQ(run["leg1.botGr"]["7"], Json({{"rot", 75}}));
+  EXPECT_FALSE(run["char"].contains("15")) << "a part that holds still has no key";
 }
 
 TEST_F(CommandsTest, WhatIsNotUnderstoodIsAnErrorAndChangesNothing) {

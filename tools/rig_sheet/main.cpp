@@ -1,9 +1,12 @@
+#include <complex>
 #include <iostream>
+#include <numbers>
 #include <set>
 
 #include <fmt/format.h>
 
 #include "animations/clip_library.hpp"
+#include "platform/display/shapes.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/text.hpp"
 #include "platform/render/bitmap.hpp"
@@ -15,13 +18,17 @@ namespace jumblix {
 namespace {
 
 constexpr Color paper{0.86, 0.9, 0.93};
+constexpr Color floorColor{0.76, 0.8, 0.84};
 constexpr double figureScale = 0.125;
 constexpr double headScale = 0.26;
 constexpr double labelHeight = 18;
+constexpr double floorDepth = 30;
+/// A root that travels further would leave the cell, and is held still.
+constexpr double longestTravel = 800;
 
 Size cellSize(const SheetRequest& request) {
   const Size natural = request.shots.front().expr ? Size{220, 240} : Size{250, 380};
-  return {std::min(std::floor(natural.width * request.zoom), fullW),
+  return {std::min(std::floor(natural.width * request.zoom * request.width), fullW),
           std::min(std::floor(natural.height * request.zoom), fullH)};
 }
 
@@ -29,17 +36,51 @@ int frameOf(const Shot& shot, int lastFrame) {
   return shot.frame.value_or(1 + static_cast<int>(shot.progress * (lastFrame - 1)));
 }
 
+struct Travel {
+  double middle;
+  double length;
+};
+
+Travel rootTravel(const Clip& clip) {
+  std::vector<double> places;
+  for (const auto& [frame, key] : clip.track(TrackId::root)) places.push_back(*key.x);
+  const auto [least, most] = std::ranges::minmax(places);
+  return {(least + most) / 2, most - least};
+}
+
+/// How far to the right of the root the hips begin: a lying figure has its root at the feet.
+double hipsAcross(const Clip& clip) {
+  const Keyframe& pelvis = clip.track(TrackId::pelvisGr).at(1);
+  const double turn = *clip.track(TrackId::root).at(1).rot * std::numbers::pi / 180;
+  return (std::complex(*pelvis.x, *pelvis.y) * std::polar(1.0, turn)).real();
+}
+
 /// Both pose the view and answer the cell's label.
 std::string showPose(Studio& studio, CharView& view, const Shot& shot, Size cell, double zoom) {
-  scaleCharacter(view, figureScale * zoom / charRatio(view.side));
-  const double across = view.side == Posture::front ? 0.5 : 0.4;  // Arms reach forwards.
-  view.setPosition({cell.width * across, cell.height - 1.5 * labelHeight});
+  const double scale = figureScale * zoom / charRatio(view.side);
+  scaleCharacter(view, scale);
+  const double across = view.side == Posture::front ? 0.5 : 0.45;  // Arms reach forwards.
+  const double depth = floorDepth * zoom;
+  view.setPosition({cell.width * across, cell.height - depth});
+  studio.roomGroup
+      ->add<Rectangle>(Point{cell.width / 2, cell.height}, Size{cell.width - 4, 2 * depth})
+      .fill = floorColor;
+  view.toFront();
   if (shot.clip.empty()) return "";
 
-  const int frame = frameOf(shot, loadClip(shot.clip)->lastFrame());
-  view.clips.initAnim(
-      shot.clip,
-      {.startFr = frame, .endFr = frame, .skipTransition = true, .useXPos = RootUse::none});
+  // The camera stands still through a filmstrip, so that a sliding foot shows.
+  const Clip clip = *loadClip(shot.clip);
+  const Travel travel = rootTravel(clip);
+  const bool stays = travel.length < longestTravel;
+  view.setPosition(view.position() -
+                   Point{scale * (hipsAcross(clip) + (stays ? travel.middle : 0)), 0});
+  const RootUse rootUse = stays ? RootUse::inside : RootUse::none;
+  const int frame = frameOf(shot, clip.lastFrame());
+  view.clips.initAnim(shot.clip, {.startFr = frame,
+                                  .endFr = frame,
+                                  .skipTransition = true,
+                                  .useXPos = rootUse,
+                                  .useYPos = rootUse});
   while (view.curAnim()) studio.step();
   return fmt::format("{}:{}", shot.clip, frame);
 }

@@ -19,7 +19,7 @@ Draws a cell for every combination of the values, the last key of this list chan
   clip=rest,ID,ID:N    a pose: at rest, or frame N of a clip, or `frames` spread over it
   face=NAME,NAME:N     a head with an expression of the small face, in place of a pose
   kitchen=NAME,...     the same with the large face
-  frames=N (1)  columns=N (9)  zoom=FACTOR (1)
+  frames=N (1)  columns=N (9)  zoom=FACTOR (1)  width=FACTOR (1), of a cell
 )";
 
 namespace {
@@ -69,16 +69,11 @@ public:
   }
 
 private:
-  std::map<std::string, std::string> values_{{"char", "1,2,4,5,7,8"},
-                                             {"size", "s"},
-                                             {"outfit", "1"},
-                                             {"view", "front"},
-                                             {"clip", ""},
-                                             {"face", ""},
-                                             {"kitchen", ""},
-                                             {"frames", "1"},
-                                             {"columns", "9"},
-                                             {"zoom", "1"}};
+  std::map<std::string, std::string> values_{
+      {"char", "1,2,4,5,7,8"}, {"size", "s"},   {"outfit", "1"},
+      {"view", "front"},       {"clip", ""},    {"face", ""},
+      {"kitchen", ""},         {"frames", "1"}, {"columns", "9"},
+      {"zoom", "1"},           {"width", "1"}};
 };
 
 /// Adds the one frame that "NAME:N" asks for, or else a filmstrip.
@@ -135,7 +130,8 @@ SheetRequest parseSheetRequest(std::span<const char* const> arguments) {
   const Arguments given(arguments.subspan(1));
   SheetRequest request{.file = arguments[0],
                        .columns = static_cast<int>(std::ceil(given.number("columns"))),
-                       .zoom = given.number("zoom")};
+                       .zoom = given.number("zoom"),
+                       .width = given.number("width")};
   const bool hasSubject =
       !given.list("clip").empty() || !given.list("face").empty() || !given.list("kitchen").empty();
   for (const Casting& casting : castings(given)) {

@@ -23,6 +23,7 @@ struct SheetRequest {
   std::vector<Shot> shots;
   int columns = 9;
   double zoom = 1;
+  double width = 1;  ///< Widens the cells, for a figure that lies or travels.
 };
 
 extern const char* const sheetUsage;
