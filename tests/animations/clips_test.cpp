@@ -291,6 +291,25 @@ TEST(Clips, KeepHandsAndFeetPlanted) {
   }
 }
 
+TEST(Clips, KeepTheNearShoeOutOfTheFloor) {
+  constexpr double play = 8;
+  const auto lowestPoint = [](const Clip& clip, int frame) {
+    constexpr RigPoint heel{-33, 73};
+    constexpr RigPoint toe{123, 73};
+    const Joint foot = ankle(clip, getBodyPartsPos(CharID::char7, Posture::side), 1, frame);
+    return std::max(foot.then(heel, {.rot = 0}).place.imag(),
+                    foot.then(toe, {.rot = 0}).place.imag());
+  };
+  const double floor = lowestPoint(loadClip("s_idle").value(), 1);
+  for (const std::string_view id : {"s_run", "s_runFast", "s_jump_left_foot", "s_trip1", "s_trip2",
+                                    "s_lunges", "s_squats", "s_skateboard_roll"}) {
+    const Clip clip = loadClip(id).value();
+    for (int frame = 1; frame <= clip.lastFrame(); ++frame) {
+      EXPECT_LE(lowestPoint(clip, frame), floor + play) << id << " at " << frame;
+    }
+  }
+}
+
 TEST(Clips, RootTracksServeTheSports) {
   // Character 4 writes root keys of its own into these two.
   EXPECT_EQ(loadClip("f_pullups")->track(root).size(), 1U);
