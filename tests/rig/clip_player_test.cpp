@@ -89,6 +89,21 @@ TEST_F(ClipPlayerTest, TheRootTrackStartsWhereItIsTold) {
   EXPECT_EQ(asKeyed, view.curAnim()->clip.track(TrackId::root).at(1).x);
 }
 
+TEST_F(ClipPlayerTest, TheShadowTakesOnlyTheKeysThatThePlayAsksFor) {
+  const auto shadowWith = [this](AnimOptions options) {
+    view.shadow().resetShadow();
+    play(std::move(options)).clip.track(TrackId::shadow) = {
+        {1, {.x = 9, .xSc = 2, .ySc = 3, .alpha = 0.5}}};
+    stepToFrame(view, 1);
+    const Node& image = view.shadow().inside();
+    return std::array{image.x, image.xScale, image.yScale, image.alpha};
+  };
+  EXPECT_THAT(shadowWith({}), ElementsAre(0, 1, 1, 1));
+  EXPECT_THAT(shadowWith({.shadow = ShadowUse::withoutX}), ElementsAre(0, 2, 3, 0.5));
+  EXPECT_THAT(shadowWith({.shadow = ShadowUse::all, .skipShadowScale = true}),
+              ElementsAre(9, 1, 1, 0.5));
+}
+
 TEST_F(ClipPlayerTest, AFrameThatReplacesItsClipFinishesAndNothingOfThatClipFollows) {
   CurAnim& anim = play({.endFr = 2,
                         .loops = 3,

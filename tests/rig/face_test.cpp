@@ -84,6 +84,20 @@ TEST_F(FaceTest, ItBlinksAtRestButNeverOverACompletion) {
   EXPECT_EQ(completions, frames);
 }
 
+TEST_F(FaceTest, OnlyAForcedBlinkCutsIntoAnExpression) {
+  CharView& view = enter(RoomID::kitchen);
+  const auto blinks = [&] {
+    return stepUntil([&] { return view.face().getSeq() == Expr::blink; }, 9 * 30 + 1);
+  };
+  view.setFace({.seq = Expr::drink, .frame = 1, .onComplete = done()});
+  EXPECT_FALSE(blinks());
+  view.face().forceBlink = true;
+  EXPECT_TRUE(blinks());
+  wait(1s);
+  EXPECT_TRUE(view.face().atRest());
+  EXPECT_EQ(completions, 0);
+}
+
 TEST_F(FaceTest, AVoiceLastsUntilTheFaceRestsAndWaitsForTheCountdown) {
   CharView& view = enter(RoomID::sports, {char1});
   doExpr(view, Expr::tired);

@@ -59,12 +59,15 @@ TEST_F(RoomActionsTest, EveryKitchenActionCompletesOnceAndEndsAtRestForEveryone)
 }
 
 TEST_F(RoomActionsTest, TheLipsStayOnTheStrawUntilTheyAreClosed) {
-  CharView& view = enter(RoomID::kitchen);
-  k_drink(view);
-  wait(10s);
-  EXPECT_EQ(view.face().getSeq(), Expr::drink);
-  k_closeMouthDrink(view);
-  EXPECT_TRUE(stepUntil([&] { return isIdle(view); }, 60));
+  for (const CharID id : allCharIDs) {
+    SCOPED_TRACE(charNum(id));
+    CharView& view = enter(RoomID::kitchen, {id});
+    k_drink(view);
+    wait(10s);
+    EXPECT_EQ(view.face().getSeq(), Expr::drink);
+    k_closeMouthDrink(view);
+    EXPECT_TRUE(stepUntil([&] { return isIdle(view); }, 60));
+  }
 }
 
 TEST_F(RoomActionsTest, TheIdleLoopJoinsItselfAndCanLeaveTheFaceForOneCycle) {
@@ -99,8 +102,11 @@ TEST_F(RoomActionsTest, TheSteamOfOneBurnFadesWithoutForgettingThatOfTheNext) {
   EXPECT_EQ(view.parts.arms.left.handGr->xScale, 1);
 
   const Handle<Node> second = view.vars.burnEmitter;
+  k_burn(view);
+  stepToFrame(view, 3);
+  const Handle<Node> third = view.vars.burnEmitter;
   enter(RoomID::dressing, {CharID::char4});
-  EXPECT_FALSE(second) << "no steam follows it into the next room";
+  EXPECT_FALSE(second || third) << "no steam follows it into the next room";
 }
 
 TEST_F(RoomActionsTest, EveryReactionToClothesAndTapsEndsOnceAndAThirdAreTheFaceAlone) {
@@ -122,25 +128,31 @@ TEST_F(RoomActionsTest, EveryReactionToClothesAndTapsEndsOnceAndAThirdAreTheFace
   }
 }
 
-TEST_F(RoomActionsTest, OneCharacterFliesOutAndTheNextSlidesIn) {
+TEST_F(RoomActionsTest, EveryoneSlidesInAndFliesOutAgain) {
   SoundTable table(services, "zSounds/dressing/",
                    {{"char_exit", "fly.mp3"}, {"char_enter", "slide_in.mp3"}});
   const ActionSounds sounds(platform, life, table);
-  CharView& leaving = enter(RoomID::dressing, {CharID::char2});
-  d_flyUp(leaving, {sounds, done()});
-  ASSERT_TRUE(stepUntilDone());
-  EXPECT_LT(leaving.parts.inside->y, -1500);
+  for (const CharID id : allCharIDs) {
+    SCOPED_TRACE(charNum(id));
+    CharView& view = enter(RoomID::dressing, {id});
+    const auto heardBefore = std::ssize(soundsPlayed());
+    const double start = view.x;
+    d_slide_in(view, {sounds, fromCurrent, fromCurrent, done()});
+    stepToFrame(view, 3);
+    EXPECT_EQ(view.shadow().alpha, 0);
+    ASSERT_TRUE(stepUntilDone());
+    EXPECT_EQ(view.shadow().alpha, 1);
+    EXPECT_GT(std::abs(view.x - start), 500);
 
-  CharView& arriving = enter(RoomID::dressing, {CharID::char8});
-  const double start = arriving.x;
-  d_slide_in(arriving, {sounds, fromCurrent, fromCurrent, done()});
-  stepToFrame(arriving, 3);
-  EXPECT_EQ(arriving.shadow().alpha, 0);
-  ASSERT_TRUE(stepUntilDone());
-  EXPECT_EQ(arriving.shadow().alpha, 1);
-  EXPECT_GT(std::abs(arriving.x - start), 500);
-  EXPECT_THAT(soundsPlayed(), ElementsAre(HasSubstr("char2/jump_"), HasSubstr("fly.mp3"),
-                                          HasSubstr("slide_in.mp3"), HasSubstr("char8/exited_")));
+    d_flyUp(view, {sounds, done()});
+    ASSERT_TRUE(stepUntilDone());
+    EXPECT_LT(view.parts.inside->y, -1500);
+
+    const std::vector<std::string> heard = soundsPlayed();
+    EXPECT_THAT(std::vector(heard.begin() + heardBefore, heard.end()),
+                ElementsAre(HasSubstr("slide_in.mp3"), HasSubstr("/exited_"), HasSubstr("/jump_"),
+                            HasSubstr("fly.mp3")));
+  }
 }
 
 }  // namespace

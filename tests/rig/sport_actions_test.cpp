@@ -85,13 +85,14 @@ TEST_F(SportActionsTest, TheCrocodileIsMovedToKeepItsGrip) {
   EXPECT_EQ(side.x, 862);
 }
 
-TEST_F(SportActionsTest, EveryMotionMovesOnAndCompletesForEveryone) {
+TEST_F(SportActionsTest, EveryMotionMovesOnlyForwardsAndCompletesForEveryone) {
   const auto run = [this](CharView& view, std::initializer_list<Motion> motions) {
     for (const Motion motion : motions) {
       const double start = view.x;
       motion(view, {.onComplete = done()});
       SCOPED_TRACE(view.getClipId());
-      ASSERT_TRUE(stepUntilDone());
+      for (int frame = 0; frame < 100; ++frame) ASSERT_GE(nextStep(view), 0) << frame;
+      EXPECT_EQ(std::exchange(completions, 0), 1);
       EXPECT_GT(view.x, start + 300);
     }
   };
@@ -100,10 +101,11 @@ TEST_F(SportActionsTest, EveryMotionMovesOnAndCompletesForEveryone) {
         {s_run, s_runFast, s_jump, s_trip, s_stopRun, s_skateboard_idle, s_skateboard_roll,
          s_skateboard_jump, s_skateboard_trip, s_skateboard_stop, s_skiing_loop, s_skiing_jump,
          s_skiing_trip, s_skiing_through_ball, s_skiing_stop});
-    for (const BoxingType type : {BoxingType::left, BoxingType::right}) {
+    for (const BoxingType type : {BoxingType::loop, BoxingType::left, BoxingType::right}) {
       s_boxing(*parentChar->right(), {.type = type, .onComplete = done()});
       EXPECT_TRUE(stepUntilDone());
     }
+    completions = 0;
     run(parentChar->setActive(Posture::front),
         {f_snowboard_loop, f_snowboard_jump, f_snowboard_trip, f_snowboard_stop});
   }
@@ -162,6 +164,17 @@ TEST_F(SportActionsTest, ASkateboardRollsOutWithoutJerkingItsRider) {
   EXPECT_EQ(view.parts.inside->x, place);
   EXPECT_NEAR(nextStep(view), 27.648, 1e-9);
   EXPECT_EQ(view.getAnimId(), "s_skateboard_stop");
+}
+
+// The swipe that clears a snowball is timed for this place.
+TEST_F(SportActionsTest, TheSkierTakesOffWhereTheClipsRunUpEnds) {
+  CharView& view = enterSideways();
+  scaleCharacter(view, 0.5);
+  const double start = view.x;
+  s_skiing_jump(view);
+  const double runUp = *view.curAnim()->clip.track(TrackId::root).at(4).x;
+  stepToFrame(view, 5);
+  EXPECT_DOUBLE_EQ(view.x, start + runUp / 2);
 }
 
 TEST_F(SportActionsTest, JumpsOnSnowReachTheirHeightAndLandAgain) {

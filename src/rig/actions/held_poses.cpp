@@ -1,6 +1,9 @@
 #include "rig/actions/held_poses.hpp"
 
+#include "platform/core/random.hpp"
+#include "rig/actions/hanging_legs.hpp"
 #include "rig/actions/idles.hpp"
+#include "rig/view/char_view.hpp"
 
 namespace jumblix {
 namespace {
@@ -10,8 +13,17 @@ using namespace idles;
 
 constexpr double armSway = 1.5;
 
-void both(CharView& view, void (*motion)(CharView&, Limb)) {
-  for (const Limb limb : bothLimbs) motion(view, limb);
+void both(CharView& view, void (*motion)(CharView&, Limb, const SwayParams&)) {
+  for (const Limb limb : bothLimbs) motion(view, limb, {});
+}
+
+/// Another way, by up to 2.5 degrees, at every swing.
+void looseArm(CharView& view, Limb limb) {
+  const double rest = view.parts.arms[limb].whole->rotation;
+  repeat(view, [&view, limb, rest](bool /*first*/, const Callback<>& next) {
+    const double rot = view.platform().random.between(-25, 25) * 0.1;
+    arm(view, limb, {.initRot = rest, .rot = rot, .skipRecall = true, .onComplete = next});
+  });
 }
 
 void standUpright(CharView& view) {
@@ -26,7 +38,7 @@ void holdUnderStrain(CharView& view, RepAction action) {
       legShake(view, Limb::left);
       arms(view, armSway);
       return tremble(view);
-    case f_lateralLegRaises: legShake(view, Limb::right); return arm(view, Limb::right, armSway);
+    case f_lateralLegRaises: legShake(view, Limb::right); return arm(view, Limb::right);
     case f_pullups: legsSwingThenShake(view); return bob(view);
     case s_lunges:
     case s_squats: both(view, armShake); return bodyGrOutShakeVertical(view);
@@ -40,11 +52,11 @@ void holdUnderStrain(CharView& view, RepAction action) {
 void holdAtEase(CharView& view, RepAction action) {
   switch (action) {
     case f_balanced_bends: arms(view, armSway); return sway(view);
-    case f_lateralLegRaises: return arm(view, Limb::right, armSway);
+    case f_lateralLegRaises: return arm(view, Limb::right);
     case f_pullups: legsSwing(view); return bob(view);
     case s_lunges:
     case s_squats:
-      for (const Limb limb : bothLimbs) arm(view, limb);
+      for (const Limb limb : bothLimbs) looseArm(view, limb);
       return bodyGrOut(view);
     case s_situps: return both(view, foot);
     case s_ball_legRaises: return;
@@ -56,9 +68,10 @@ void holdAtEase(CharView& view, RepAction action) {
 /// One who lies down can only lift the head.
 NodParams nodsOf(RepAction action) {
   switch (action) {
-    case s_ball_legRaises: return {.initRot = -4, .head = {{1, 3}}, .neck = {{1, 3}}};
-    case s_situps: return {.initRot = -2, .head = {{1, 3}}, .neck = {{1, 3}}};
-    case s_squats: return {.head = {{2, 8}}, .neck = {{2, 5}}};
+    case s_ball_legRaises:
+      return {.initRot = -4, .head = {{1, 3}}, .neck = {{1, 3}}, .skipReverse = true};
+    case s_situps: return {.initRot = -2, .head = {{1, 3}}, .neck = {{1, 3}}, .skipReverse = true};
+    case s_squats: return {.head = {{2, 8}}, .neck = {{2, 5}}, .skipReverse = true};
     default: return {};
   }
 }

@@ -1,7 +1,5 @@
 #include "rig/actions/idles.hpp"
 
-#include <functional>
-
 #include "foundation/maths/lists.hpp"
 #include "foundation/tweens/loops.hpp"
 #include "rig/view/char_view.hpp"
@@ -13,13 +11,6 @@ namespace {
 constexpr Millis strainDelay = 1600ms;
 constexpr Millis noPause = 1ms;
 constexpr Millis slowMove = 1500ms;
-
-/// One cycle of a motion. `next` starts the following one.
-using Cycle = std::function<void(bool first, const Callback<>& next)>;
-
-void repeat(CharView& view, const Cycle& cycle, bool first = true) {
-  cycle(first, {view, [&view, cycle] { repeat(view, cycle, false); }});
-}
 
 Random& randomOf(const CharView& view) {
   return view.platform().random;
@@ -46,47 +37,85 @@ void outAndBack(CharView& view, PartList list, ListRotation out, ListRotation ba
   rotateList(view, list, std::move(out));
 }
 
-/// Back and forth between two angles that count from a rest angle, first towards `rot`.
+/// The values of one cycle, as in SwayParams.
 struct Swing {
   double rot;
   double rot2 = 0;
   Millis dur;
-  Millis del;
-  int times;
+  Millis del = 0ms;
+  int times = 2;
 };
 
-void swing(Node& part, double rest, const Swing& by, const Callback<>& onComplete) {
-  rotateLoop(part, {.value1 = rest + by.rot,
-                    .value2 = rest + by.rot2,
-                    .startValue = LoopEnd::value1,
-                    .times = by.times,
-                    .dur = by.dur,
-                    .del = by.del,
-                    .func = onComplete});
-}
-
 using DrawSwing = Swing (*)(Random& random, bool first);
+using PlaySwing = std::function<void(double rest, const Swing& by, const Callback<>& then)>;
 
-void keepSwinging(CharView& view, Node& part, double rest, DrawSwing draw, bool first = true) {
-  repeat(
-      view,
-      [&view, &part, rest, draw](bool isFirst, const Callback<>& next) {
-        swing(part, rest, draw(randomOf(view), isFirst), next);
-      },
-      first);
+Swing overridden(const Swing& own, const SwayParams& params) {
+  return {.rot = params.rot.value_or(own.rot),
+          .rot2 = params.rot2,
+          .dur = params.dur.value_or(own.dur),
+          .del = params.del.value_or(own.del),
+          .times = params.times.value_or(own.times)};
 }
 
-Swing shaking(Random& random, bool first) {
-  return {.rot = randChoose(random, {-0.5, -0.3, 0.5, 0.3}),
-          .dur = millis(random, 50, 70),
-          .del = first ? strainDelay : noPause,
+void keepUp(CharView& view, double rest, DrawSwing draw, const SwayParams& params,
+            const PlaySwing& play) {
+  repeat(view, [&view, rest, draw, params, play](bool first, const Callback<>& next) {
+    const auto endCycle = [params, next] {
+      if (!params.skipRecall) next();
+      params.onComplete();
+    };
+    play(rest, overridden(draw(randomOf(view), first), params), {view, endCycle});
+  });
+}
+
+void keepSwinging(CharView& view, Node& part, DrawSwing draw, const SwayParams& params = {}) {
+  keepUp(view, params.initRot.value_or(part.rotation), draw, params,
+         [&part](double rest, const Swing& by, const Callback<>& then) {
+           rotateLoop(part, {.value1 = rest + by.rot,
+                             .value2 = rest + by.rot2,
+                             .startValue = LoopEnd::value1,
+                             .times = by.times,
+                             .dur = by.dur,
+                             .del = by.del,
+                             .func = then});
+         });
+}
+
+/// An arm is a list of groups, and keeps within the view's limits.
+void keepArmSwinging(CharView& view, Limb limb, DrawSwing draw, const SwayParams& params) {
+  const PartList list = armList(limb);
+  keepUp(view, params.initRot.value_or(rotationOf(view, list)), draw, params,
+         [&view, list](double rest, const Swing& by, const Callback<>& then) {
+           outAndBack(view, list, {rest + by.rot, by.dur, by.del}, {rest, by.dur, by.del, then});
+         });
+}
+
+/// Mostly a slight turn, and two times in five one of up to `most` degrees.
+int mostlySlight(Random& random, int most) {
+  return random.upTo(5) <= 2 ? random.between(2, most) : random.between(0, 2);
+}
+
+Swing armSwaying(Random& /*random*/, bool /*first*/) {
+  return {.rot = 1.5, .dur = slowMove};
+}
+
+Swing armShaking(Random& random, bool first) {
+  return {.rot = randChoose(random, {-0.35, -0.2, 0.2, 0.35}),
+          .dur = millis(random, 40, 60),
+          .del = first ? strainDelay : noPause};
+}
+
+Swing legSwaying(Random& random, bool /*first*/) {
+  return {.rot = eitherWay(random, mostlySlight(random, 4)),
+          .dur = slowMove,
+          .del = millis(random, 1, 2000),
           .times = evenTimes(random)};
 }
 
-Swing dangling(Random& random, bool /*first*/) {
-  return {.rot = randChoose(random, {-1.5, -1.1, -0.6, 0.6, 1.1, 1.5}),
-          .dur = millis(random, 700, 1000),
-          .del = millis(random, 1, 500),
+Swing legShaking(Random& random, bool first) {
+  return {.rot = randChoose(random, {-0.5, -0.3, 0.5, 0.3}),
+          .dur = millis(random, 50, 70),
+          .del = first ? strainDelay : noPause,
           .times = evenTimes(random)};
 }
 
@@ -111,44 +140,9 @@ Swing swaying(Random& random, bool /*first*/) {
           .times = evenTimes(random)};
 }
 
-constexpr PerLimb<Swing> hangingSteps[]{
-    {{3.5, 2, 1200ms, 1ms, 4}, {-3.5, -2, 1200ms, 1ms, 4}},
-    {{2.6, 2, 1200ms, 1ms, 4}, {-2.6, -2, 1200ms, 1ms, 4}},
-    {{3, 2, 1200ms, 1ms, 4}, {-1, -2, 1500ms, 151ms, 4}},
-};
-
-/// Both legs and their rest angles. The leg that finishes first takes the other on with it.
-class Legs {
-public:
-  explicit Legs(CharView& view)
-      : view_(view), rest_{leg(Limb::right).rotation, leg(Limb::left).rotation} {}
-
-  void hang(std::size_t step) const {
-    swingBoth(hangingSteps[step], [*this, step] { hang((step + 1) % std::size(hangingSteps)); });
-  }
-
-  void swingThenShake(const PerLimb<Swing>& swings, bool afterAWhile) const {
-    swingBoth(swings, [*this, afterAWhile] { keepUp(shaking, afterAWhile); });
-  }
-
-  void keepUp(DrawSwing draw, bool first = true) const {
-    for (const Limb limb : bothLimbs) keepSwinging(view_, leg(limb), rest_[limb], draw, first);
-  }
-
-private:
-  Node& leg(Limb limb) const { return *view_.parts.legs[limb].whole; }
-
-  void swingBoth(const PerLimb<Swing>& swings, const std::function<void()>& then) const {
-    for (const Limb limb : bothLimbs) swing(leg(limb), rest_[limb], swings[limb], {view_, then});
-  }
-
-  CharView& view_;
-  PerLimb<double> rest_;
-};
-
-double nodAngle(Random& random, std::optional<NodParams::Range> forwards) {
-  if (forwards) return random.between(forwards->low, forwards->high);
-  return eitherWay(random, random.upTo(5) <= 2 ? random.between(2, 7) : random.between(0, 2));
+double nodAngle(Random& random, std::optional<NodParams::Range> range, bool forwards) {
+  const double size = range ? random.between(range->low, range->high) : mostlySlight(random, 7);
+  return forwards ? size : eitherWay(random, size);
 }
 
 Millis nodTime(Random& random, double angle) {
@@ -157,32 +151,33 @@ Millis nodTime(Random& random, double angle) {
 
 }  // namespace
 
-void arm(CharView& view, Limb limb, std::optional<double> rot) {
-  const double rest = rotationOf(view, armList(limb));
-  repeat(view, [&view, limb, rot, rest](bool /*first*/, const Callback<>& next) {
-    const double by = rot ? *rot : randomOf(view).between(-25, 25) * 0.1;
-    outAndBack(view, armList(limb), {rest + by, slowMove}, {rest, slowMove, 0ms, next});
-  });
+void repeat(CharView& view, const Cycle& cycle, bool first) {
+  cycle(first, {view, [&view, cycle] { repeat(view, cycle, false); }});
+}
+
+void arm(CharView& view, Limb limb, const SwayParams& params) {
+  keepArmSwinging(view, limb, armSwaying, params);
 }
 
 void arms(CharView& view, double rot) {
-  arm(view, Limb::right, rot);
-  arm(view, Limb::left, -rot);
+  arm(view, Limb::right, {.rot = rot});
+  arm(view, Limb::left, {.rot = -rot});
 }
 
-void armShake(CharView& view, Limb limb) {
-  const double rest = rotationOf(view, armList(limb));
-  repeat(view, [&view, limb, rest](bool first, const Callback<>& next) {
-    const Millis del = first ? strainDelay : noPause;
-    const Millis dur = millis(randomOf(view), 40, 60);
-    const double by = randChoose(randomOf(view), {-0.35, -0.2, 0.2, 0.35});
-    outAndBack(view, armList(limb), {rest + by, dur, del}, {rest, dur, del, next});
-  });
+void leg(CharView& view, Limb limb, const SwayParams& params) {
+  keepSwinging(view, *view.parts.legs[limb].whole, legSwaying, params);
 }
 
-void legShake(CharView& view, Limb limb) {
-  Node& leg = *view.parts.legs[limb].whole;
-  keepSwinging(view, leg, leg.rotation, shaking);
+void foot(CharView& view, Limb limb, const SwayParams& params) {
+  keepSwinging(view, *view.parts.legs[limb].footGr, tapping, params);
+}
+
+void armShake(CharView& view, Limb limb, const SwayParams& params) {
+  keepArmSwinging(view, limb, armShaking, params);
+}
+
+void legShake(CharView& view, Limb limb, const SwayParams& params) {
+  keepSwinging(view, *view.parts.legs[limb].whole, legShaking, params);
 }
 
 void bodyGrOutShakeVertical(CharView& view) {
@@ -199,31 +194,6 @@ void bodyGrOutShakeVertical(CharView& view) {
   });
 }
 
-void legsSwing(CharView& view) {
-  Legs(view).hang(0);
-}
-
-void legsSwingThenShake(CharView& view) {
-  PerLimb<Swing> once = hangingSteps[0];
-  once.right.times = once.left.times = 1;
-  Legs(view).swingThenShake(once, false);
-}
-
-void legsDangle(CharView& view) {
-  Legs(view).keepUp(dangling);
-}
-
-void legsDangleThenShake(CharView& view) {
-  PerLimb<Swing> once{dangling(randomOf(view), true), dangling(randomOf(view), true)};
-  once.right.times = once.left.times = 2;
-  Legs(view).swingThenShake(once, true);
-}
-
-void foot(CharView& view, Limb limb) {
-  Node& part = *view.parts.legs[limb].footGr;
-  keepSwinging(view, part, part.rotation, tapping);
-}
-
 void headNeckGr(CharView& view, const NodParams& params) {
   const double headRest = params.initRot.value_or(rotationOf(view, PartList::headGr));
   const double neckRest = params.initRot.value_or(rotationOf(view, PartList::headNeckGr));
@@ -231,30 +201,29 @@ void headNeckGr(CharView& view, const NodParams& params) {
     Random& random = randomOf(view);
     const bool head = random.oneIn(2);
     const double rest = head ? headRest : neckRest;
-    const double by = nodAngle(random, head ? params.head : params.neck);
+    const double by = nodAngle(random, head ? params.head : params.neck, params.skipReverse);
     const ListRotation out{rest + by, nodTime(random, by)};
     outAndBack(view, head ? PartList::headGr : PartList::headNeckGr, out,
                {rest, nodTime(random, by), millis(random, 1, 3000), next});
   });
 }
 
-void bodyGrOut(CharView& view) {
-  static constexpr Millis move = 500ms;
+void bodyGrOut(CharView& view, std::optional<double> rot, Millis dur) {
   const double rest = rotationOf(view, PartList::bodyGrOut);
-  repeat(view, [&view, rest](bool /*first*/, const Callback<>& next) {
+  repeat(view, [&view, rot, dur, rest](bool /*first*/, const Callback<>& next) {
     Random& random = randomOf(view);
-    const double by = eitherWay(random, random.between(10, 100) * 0.01);
-    outAndBack(view, PartList::bodyGrOut, {rest + by, move},
-               {rest, move, millis(random, 1, 3000), next});
+    const double by = eitherWay(random, rot ? *rot : random.between(10, 100) * 0.01);
+    outAndBack(view, PartList::bodyGrOut, {rest + by, dur},
+               {rest, dur, millis(random, 1, 3000), next});
   });
 }
 
 void tremble(CharView& view) {
-  keepSwinging(view, *view.parts.inside, view.parts.inside->rotation, trembling);
+  keepSwinging(view, *view.parts.inside, trembling);
 }
 
 void sway(CharView& view) {
-  keepSwinging(view, *view.parts.inside, view.parts.inside->rotation, swaying);
+  keepSwinging(view, *view.parts.inside, swaying);
 }
 
 void bob(CharView& view) {

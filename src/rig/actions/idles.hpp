@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/core/time.hpp"
@@ -13,24 +14,28 @@ class CharView;
 // with fresh random values every cycle, until a clip or a reset takes the part's tween slot.
 namespace jumblix::idles {
 
-/// A slow sway, by that many degrees; without a number, by up to 2.5 either way.
-void arm(CharView& view, Limb limb, std::optional<double> rot = {});
-/// Both arms, away from the body.
+/// What is left out is the motion's own choice, which it makes anew for every cycle.
+struct SwayParams {
+  std::optional<double> initRot;  ///< The rest angle, in place of the part's present one.
+  std::optional<double> rot;      ///< How far from it the part goes first.
+  double rot2 = 0;                ///< Legs and feet: the other end of the swing.
+  std::optional<Millis> dur;      ///< Of one move.
+  std::optional<Millis> del;
+  std::optional<int> times;  ///< Legs and feet: the moves of one cycle.
+  bool skipRecall = false;   ///< One cycle only.
+  Callback<> onComplete;     ///< After every cycle.
+};
+
+void arm(CharView& view, Limb limb, const SwayParams& params = {});
+/// Both arms, by so many degrees away from the body.
 void arms(CharView& view, double rot);
+void leg(CharView& view, Limb limb, const SwayParams& params = {});
+void foot(CharView& view, Limb limb, const SwayParams& params = {});
 
 // Shakes are the tremble of a strain, and set in after the pose has been held for a while.
-void armShake(CharView& view, Limb limb);
-void legShake(CharView& view, Limb limb);
+void armShake(CharView& view, Limb limb, const SwayParams& params = {});
+void legShake(CharView& view, Limb limb, const SwayParams& params = {});
 void bodyGrOutShakeVertical(CharView& view);
-
-/// The legs of one who hangs from a bar: they swing, or swing once and then tremble.
-void legsSwing(CharView& view);
-void legsSwingThenShake(CharView& view);
-/// The same two for one who is propped up on the arms.
-void legsDangle(CharView& view);
-void legsDangleThenShake(CharView& view);
-
-void foot(CharView& view, Limb limb);
 
 struct NodParams {
   struct Range {
@@ -38,17 +43,22 @@ struct NodParams {
     int high;
   };
   std::optional<double> initRot;  ///< In place of the present angles of head and neck.
-  /// With these it nods forwards only, by so many degrees.
-  std::optional<Range> head;
+  std::optional<Range> head;      ///< By how many degrees.
   std::optional<Range> neck;
+  bool skipReverse = false;  ///< Forwards only.
 };
 void headNeckGr(CharView& view, const NodParams& params = {});
 
-void bodyGrOut(CharView& view);
+/// To either side: by up to a degree, unless given.
+void bodyGrOut(CharView& view, std::optional<double> rot = {}, Millis dur = 500ms);
 
 // The whole figure.
 void tremble(CharView& view);
 void sway(CharView& view);
 void bob(CharView& view);
+
+/// One cycle of a motion. `next` starts the following one.
+using Cycle = std::function<void(bool first, const Callback<>& next)>;
+void repeat(CharView& view, const Cycle& cycle, bool first = true);
 
 }  // namespace jumblix::idles

@@ -74,6 +74,8 @@ void startSteam(CharView& view, bool willDoTrick) {
   steam.leaveParticlesIn(view);
   steam.y = view.vars.mouthY + steamOffsets[charIndex(view.charID)];
   view.vars.burnEmitter = steam;
+  std::erase_if(view.vars.allSteam, [](const Owned<Node>& earlier) { return !earlier; });
+  view.vars.allSteam.emplace_back(steam);
 
   gradualAlpha(steam, {.alpha = 0,
                        .dur = 800ms,

@@ -26,6 +26,7 @@ struct SkiJump {
 constexpr SkiJump plainSkiJump{"s_skiing_jump", 27, 1000, 1.0 / 2};
 constexpr SkiJump skiTrick{"s_skiing_jump_trick", 33, 800, 1.0 / 3};
 constexpr int skiTakeOffFrame = 5;
+constexpr int skiRunUpFrames = 9;  // The start transition, and the frames before the take-off.
 constexpr double skiJumpDistance = 1650;
 
 constexpr int boardTakeOffFrame = 4;
@@ -57,12 +58,19 @@ void glide(CharView& view, double distance, Millis dur, const Step& afterwards) 
          {.x = view.x + distance, .dur = dur, .ease = Ease::outInQuad, .func = {view, rideOn}});
 }
 
-CurAnim* startJump(CharView& view, std::string_view clip, std::string_view label,
-                   AnimOptions options) {
-  options.actionOnTrans = {view, [&view] { view.x += view.runSpeed.value_or(snowStep); }};
-  CurAnim* anim = view.clips.initAnim(clip, std::move(options));
-  if (anim) anim->globId = label;
-  return anim;
+/// The clip says how far the skier gets before the take-off, counted from the moment of the swipe.
+/// That way is spread over the start transition too, or its tween would pull the skier backwards.
+void addRunUp(CharView& view, CurAnim& jump) {
+  const AnimTrack& root = jump.clip.track(TrackId::root);
+  const auto keyAt = [&root](int frame) {
+    return findPrevAvailableFrame(root, frame)->x.value_or(0);
+  };
+  const double way = (keyAt(skiTakeOffFrame - 1) - keyAt(1)) * view.absc;
+  const double end = view.x + way;
+  jump.actionOnTrans = {
+      view, [&view, way, end] { view.x = std::min(view.x + way / skiRunUpFrames, end); }};
+  jump.addCustomEvents(1, skiTakeOffFrame - 2, jump.actionOnTrans);
+  jump.addCustomEvent(skiTakeOffFrame - 1, {view, [&view, end] { view.x = end; }});
 }
 
 CurAnim* startTrip(CharView& view, std::string_view clip, AnimOptions options,
@@ -95,16 +103,15 @@ void s_skiing_jump(CharView& view, const MotionParams& params) {
   const bool trick = !params.willProbablyTrip && view.platform().random.oneIn(2);
   const SkiJump& jump = trick ? skiTrick : plainSkiJump;
   view.parts.inside->x = 0;
-  CurAnim* anim = startJump(view, jump.clip, "s_skiing_jump",
-                            {.useXPos = RootUse::onChar,
-                             .startX = fromCurrent,
-                             .startY = skierY,
-                             .onComplete = params.onComplete});
+  CurAnim* anim = view.clips.initAnim(
+      jump.clip, {.useXPos = RootUse::none, .startY = skierY, .onComplete = params.onComplete});
   if (!anim) return;
 
+  anim->globId = "s_skiing_jump";
+  addRunUp(view, *anim);
   const double height = jump.height * (params.tooLate ? tooLateShare : 1);
   const auto takeOff = [&view, anim, &jump, height] {
-    anim->useXPos = anim->useYPos = RootUse::none;
+    anim->useYPos = RootUse::none;
     const Millis flight = view.rig.frameRate.durByFrames(jump.landingFrame - skiTakeOffFrame);
     const Millis rise = flight * jump.riseShare;
     flyThrough(view, {{.y = skierY - height, .dur = rise, .ease = Ease::outQuad},
@@ -143,11 +150,12 @@ void f_snowboard_jump(CharView& view, const MotionParams& params) {
   options.startFr = boardTakeOffFrame;
   options.endFr.reset();
   options.skipHeadY = trick;
+  options.actionOnTrans = {view, [&view] { view.x += view.runSpeed.value_or(snowStep); }};
   view.parts.inside->y = snowboarderY;
-  CurAnim* anim = startJump(view, trick ? "f_snowboard_trick" : "f_snowboard_jump",
-                            "f_snowboard_jump", options);
+  CurAnim* anim = view.clips.initAnim(trick ? "f_snowboard_trick" : "f_snowboard_jump", options);
   if (!anim) return;
 
+  anim->globId = "f_snowboard_jump";
   const double share = params.willProbablyTrip && !params.tooLate ? badJumpShare : 1;
   const double height = boardJumpHeight * (params.tooLate ? tooLateShare : share);
   const int flightFrames = anim->lastFrame() - boardLandingFrames - boardTakeOffFrame;

@@ -46,6 +46,7 @@ struct AnimOptions {
   RootStart startX;
   RootStart startY;
   ShadowUse shadow = ShadowUse::none;
+  bool skipShadowScale = false;
   bool skipHeadY = false;
   bool skipHeadRot = false;
   Callback<> actionOnTrans;   ///< On every frame of the start transition.

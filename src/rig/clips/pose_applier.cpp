@@ -73,8 +73,12 @@ private:
     if (anim_.shadow == ShadowUse::none) return;
     Node& image = view_.shadow().inside();
     const auto x = anim_.shadow == ShadowUse::all ? key.x : std::nullopt;
-    const auto xSc = times(key.xSc, view_.xScale * view_.vars.shadowXScRatio);
-    const auto ySc = times(key.ySc, view_.yScale * view_.vars.shadowYScRatio);
+    std::optional<double> xSc;
+    std::optional<double> ySc;
+    if (!anim_.skipShadowScale) {
+      xSc = times(key.xSc, view_.xScale * view_.vars.shadowXScRatio);
+      ySc = times(key.ySc, view_.yScale * view_.vars.shadowYScRatio);
+    }
     if (dur_) {
       if (x) moveXY(image, {.x = x, .dur = dur_});
       scaleObj(image, {.xSc = xSc, .ySc = ySc, .dur = dur_});

@@ -112,8 +112,11 @@ void Face::onEnded() {
 void Face::blinkAfter(int longestMs) {
   const Millis gap{platform().random.between(shortestBlinkGapMs, longestMs)};
   platform().timers.after(gap, *this, [this] {
-    // A completion may be waiting for the end of the resting face, and must not be put off.
-    if (view_.visible && atRest() && !onComplete_) show(Expr::blink);
+    // A completion may be waiting for the end of the resting face, and must not be lost.
+    if (view_.visible && (forceBlink || (atRest() && !onComplete_))) {
+      onComplete_ = {};
+      show(Expr::blink);
+    }
     blinkAfter(longestBlinkGapMs);
   });
 }

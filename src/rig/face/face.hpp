@@ -29,6 +29,9 @@ class Face : public Group {
 public:
   Face(Birth birth, CharView& view, FaceSize size);
 
+  /// Blinks over any expression, which ends there without its completion.
+  bool forceBlink = false;
+
   void set(SetFaceParams params);
   Expr getSeq() const { return seq_; }
   bool atRest() const { return seq_ == Expr::simpleNoIris; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "foundation/maths/random_table.hpp"
 #include "foundation/screen_dims.hpp"
@@ -27,6 +28,8 @@ struct CharVars {
   // The kitchen.
   double mouthY = 0;         ///< In the view.
   Handle<Node> burnEmitter;  ///< The steam of k_burn. `remove()` ends it early.
+  /// Also that of earlier burns which is still fading, so that all of it goes with the vars.
+  std::vector<Owned<Node>> allSteam;
 
   // The dressing room.
   Callback<bool()> getAllowTapOnChar;

@@ -62,7 +62,6 @@ void CharView::addFaceTimer(Millis del, const Callback<>& func) {
 }
 
 void CharView::resetVars() {
-  vars.burnEmitter.remove();
   vars = {ExprClock(platform().clock)};
 }
 
