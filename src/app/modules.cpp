@@ -1,5 +1,7 @@
 #include "app/modules.hpp"
 
+#include "shell/nav_scene.hpp"
+
 namespace jumblix {
 namespace {
 
@@ -12,7 +14,7 @@ GameDataParams gameDataParams() {
 NavigationParams navigationParams(Modules& modules) {
   const auto destroyModules = [&modules] {
     modules.character.destroy();
-    modules.moreApps.destroy();
+    modules.moreApps.icon.destroy();
   };
   return {.makeScene = [&modules](SceneID id, Group& view) { return makeScene(modules, id, view); },
           .destroyModules = {modules.life, destroyModules}};

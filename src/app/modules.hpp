@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/vacant.hpp"
 #include "characters/character_data.hpp"
 #include "characters/dressing_data.hpp"
 #include "foundation/foundation.hpp"
@@ -9,6 +8,7 @@
 #include "shell/game_data.hpp"
 #include "shell/language.hpp"
 #include "shell/menus/parent_lock.hpp"
+#include "shell/more_apps/more_apps.hpp"
 #include "shell/navigation.hpp"
 #include "sports/sports_data.hpp"
 
@@ -22,7 +22,7 @@ struct Modules {
   const Services& services = foundation.services();
   Language language{services};
   ParentLock parentLock{services, language};
-  NoMoreApps moreApps;
+  MoreApps moreApps{services, language, shell};
 
   GameData gameData;
   CharacterData characterData;

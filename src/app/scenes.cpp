@@ -2,16 +2,18 @@
 #include "shell/game_scene.hpp"
 #include "shell/menus/home_scene.hpp"
 #include "shell/menus/loading_scene.hpp"
+#include "shell/menus/parents_scene.hpp"
 #include "shell/menus/room_select_scene.hpp"
 #include "shell/menus/settings_scene.hpp"
 #include "shell/menus/splash_scene.hpp"
+#include "shell/more_apps/more_apps_scene.hpp"
 
 namespace jumblix {
 namespace {
 
 HomeParams homeParams(Modules& modules) {
   SportsData& sports = modules.sportsData;
-  return {.moreApps = modules.moreApps,
+  return {.moreApps = modules.moreApps.icon,
           .isAllSportsUnlocked = sports.isAllSportsUnlocked(),
           .forceUnlockAllSports = {modules.life, [&sports] { sports.forceUnlockAllSports(); }}};
 }
@@ -29,9 +31,8 @@ std::unique_ptr<NavScene> makeScene(Modules& modules, SceneID scene, Group& view
     case SceneID::splash: return std::make_unique<SplashScene>(shell, view);
     case SceneID::home: return std::make_unique<HomeScene>(shell, view, homeParams(modules));
     case SceneID::settings: return std::make_unique<SettingsScene>(shell, view);
-    case SceneID::parents: return std::make_unique<NavScene>(shell, view);
-
-    case SceneID::moreApps: return std::make_unique<NavScene>(shell, view);
+    case SceneID::parents: return std::make_unique<ParentsScene>(shell, view);
+    case SceneID::moreApps: return std::make_unique<MoreAppsScene>(shell, view, modules.moreApps);
     case SceneID::sceneSelect:
       return std::make_unique<RoomSelectScene>(shell, view, currentPortrait(modules));
     case SceneID::loading: return std::make_unique<LoadingScene>(shell, view);

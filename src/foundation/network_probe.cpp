@@ -13,4 +13,9 @@ void NetworkProbe::testIsReachable(Callback<void(bool)> func) {
   question_.replaceWith(network_.checkReachable(settings_.reachabilityHost, std::move(func)));
 }
 
+void NetworkProbe::checkConnection(const Callback<void(bool)>& func) {
+  if (settings_.getStoreAndPlatform().platform == "android") return func(testConnection());
+  testIsReachable(func);
+}
+
 }  // namespace jumblix

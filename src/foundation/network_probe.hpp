@@ -21,6 +21,9 @@ public:
   void testIsReachable(Callback<void(bool reachable)> func);
   void stopTestIsReachable() { question_.cancel(); }
 
+  /// Whichever of the two the platform can rely on. So Android answers inside the call.
+  void checkConnection(const Callback<void(bool reachable)>& func);
+
 private:
   Network& network_;
   const Settings& settings_;

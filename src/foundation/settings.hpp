@@ -13,6 +13,9 @@ namespace jumblix {
 
 enum class Edition { normal, freetime, underground };
 
+/// With `noIcon` the catalogue of the maker's apps is still fetched.
+enum class ShowMoreApps { off, on, noIcon };
+
 /// What tells one build of the game from another.
 struct BuildConstants {
   Edition edition = Edition::normal;
@@ -36,7 +39,7 @@ public:
   bool showSplash = true;
   bool parentsGate = true;
   bool loadMoreAppsFromServer = true;
-  bool showMoreApps = true;
+  ShowMoreApps showMoreApps = ShowMoreApps::on;
   std::vector<std::string> moreAppsIconScenes{"navHome"};
   bool externalLinksAllowed = true;
   bool singleXmlTexts = true;

@@ -5,19 +5,12 @@
 #include <pango/pangofc-fontmap.h>
 
 #include "platform/core/journal.hpp"
-#include "platform/display/text.hpp"
+#include "platform/display/text_layout.hpp"
 #include "platform/display/textures.hpp"
 #include "platform/files/files.hpp"
 
 namespace jumblix {
 namespace {
-
-template <auto release>
-struct Releaser {
-  void operator()(auto* object) const { release(object); }
-};
-template <class T, auto release = g_object_unref>
-using Held = std::unique_ptr<T, Releaser<release>>;
 
 struct Face {
   std::string_view name;
@@ -171,6 +164,10 @@ void Fonts::setLanguage(std::string_view tag) {
 Fonts::Typesetter& Fonts::typesetter() {
   if (!typesetter_) typesetter_ = std::make_unique<Typesetter>(platform_);
   return *typesetter_;
+}
+
+TextLayout Fonts::layOut(const TextParams& params) {
+  return {typesetter().layOut(params, language_)};
 }
 
 Size Fonts::measure(const TextParams& params) {

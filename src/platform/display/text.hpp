@@ -6,6 +6,8 @@
 
 namespace jumblix {
 
+struct TextLayout;
+
 /// A font is named "Quicksand-Light", "-Regular", "-Medium" or "-Bold", "Arial", or by one of these
 /// two. Glyphs that it lacks come from the other fonts of the resource folder.
 inline constexpr std::string_view systemFont = "system";
@@ -67,6 +69,8 @@ public:
   /// The text's box, which is the same at every scale.
   Size measure(const TextParams& params);
   TextPicture draw(const TextParams& params, double pixelsPerUnit);
+  /// For the web view, which draws its text itself but in the same fonts.
+  TextLayout layOut(const TextParams& params);
 
 private:
   class Typesetter;

@@ -74,9 +74,9 @@ bool readJpeg(std::FILE* file, Reading reading, Bitmap& bitmap) {
   return decodeJpeg(jpeg, file, reading, bitmap);
 }
 
-std::optional<Bitmap> read(const std::string& path, Reading reading) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rbe"),
-                                                             std::fclose);
+/// Closes the file.
+std::optional<Bitmap> read(std::FILE* opened, Reading reading) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(opened, std::fclose);
   if (!file) return std::nullopt;
   const bool isJpeg = std::ungetc(std::fgetc(file.get()), file.get()) == firstByteOfJpeg;
   Bitmap bitmap;
@@ -87,13 +87,17 @@ std::optional<Bitmap> read(const std::string& path, Reading reading) {
 }  // namespace
 
 std::optional<Size> readImageSize(const std::string& file) {
-  const std::optional<Bitmap> header = read(file, Reading::header);
+  const std::optional<Bitmap> header = read(std::fopen(file.c_str(), "rbe"), Reading::header);
   if (!header) return std::nullopt;
   return Size{static_cast<double>(header->width), static_cast<double>(header->height)};
 }
 
 std::optional<Bitmap> readImage(const std::string& file) {
-  return read(file, Reading::pixels);
+  return read(std::fopen(file.c_str(), "rbe"), Reading::pixels);
+}
+
+std::optional<Bitmap> decodeImage(std::string bytes) {
+  return read(fmemopen(bytes.data(), bytes.size(), "rb"), Reading::pixels);
 }
 
 bool Bitmap::savePng(const std::string& path) const {

@@ -14,5 +14,6 @@ namespace jumblix {
 /// Reads only the header.
 std::optional<Size> readImageSize(const std::string& file);
 std::optional<Bitmap> readImage(const std::string& file);
+std::optional<Bitmap> decodeImage(std::string bytes);
 
 }  // namespace jumblix

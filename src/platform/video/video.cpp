@@ -79,6 +79,10 @@ void Video::rewind() {
   if (playing_ && !untold_) startSound();
 }
 
+Millis Video::duration() const {
+  return pictures_ ? pictures_->duration() : 0ms;
+}
+
 void Video::advance() {
   if (const std::optional<VideoEvent> event = std::exchange(untold_, std::nullopt)) {
     if (event == VideoEvent::error) pause();

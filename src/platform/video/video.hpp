@@ -31,6 +31,8 @@ public:
   void rewind();
   bool isPlaying() const { return playing_; }
   Millis currentTime() const { return time_; }
+  /// 0 until it is ready.
+  Millis duration() const;
 
   void paint(Painter& painter) const override;
   NodeDescription describe() const override;

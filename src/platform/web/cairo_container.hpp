@@ -1,0 +1,55 @@
+#pragma once
+
+#include <litehtml/litehtml.h>
+
+#include "platform/render/bitmap.hpp"
+#include "platform/web/page_resources.hpp"
+
+namespace jumblix {
+
+/// The half of litehtml's container that measures and draws. All text is set in the game's own
+/// font, whatever family the page names, and all borders are solid.
+class CairoContainer : public litehtml::document_container {
+public:
+  CairoContainer(const Platform& platform, const std::string& pageAddress)
+      : resources(platform.network, pageAddress), fonts_(platform.fonts) {}
+  virtual ~CairoContainer() = default;
+
+  PageResources resources;
+
+  /// What litehtml draws during `content`, on white and enlarged by `scale`.
+  Bitmap paint(Size pixels, double scale, const std::function<void()>& content);
+
+private:
+  using ID = litehtml::uint_ptr;
+
+  // In page_text.cpp.
+  ID create_font(const char* family, int size, int weight, litehtml::font_style style,
+                 unsigned decoration, litehtml::font_metrics* metrics) override;
+  void delete_font(ID font) override;
+  int text_width(const char* text, ID font) override;
+  void draw_text(ID target, const char* text, ID font, litehtml::web_color color,
+                 const litehtml::position& box) override;
+  void draw_list_marker(ID target, const litehtml::list_marker& marker) override;
+  void transform_text(std::string& text, litehtml::text_transform transform) override;
+  int pt_to_px(int points) const override { return static_cast<int>(points * (4.0 / 3)); }
+  int get_default_font_size() const override { return 16; }
+  const char* get_default_font_name() const override { return "sans-serif"; }
+
+  // In page_boxes.cpp.
+  void load_image(const char* source, const char* base, bool redraw) override;
+  void get_image_size(const char* source, const char* base, litehtml::size& size) override;
+  void draw_background(ID target, const litehtml::background_paint& background) override;
+  void draw_borders(ID target, const litehtml::borders& borders, const litehtml::position& box,
+                    bool root) override;
+  void set_clip(const litehtml::position& box, const litehtml::border_radiuses& radii, bool validX,
+                bool validY) override;
+  void del_clip() override;
+
+  void setColor(litehtml::web_color color);
+
+  Fonts& fonts_;
+  cairo_t* cairo_ = nullptr;  // During `paint`.
+};
+
+}  // namespace jumblix

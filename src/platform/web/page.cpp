@@ -1,0 +1,125 @@
+#include "platform/web/page.hpp"
+
+#include "platform/web/cairo_container.hpp"
+#include "platform/web/default_style.hpp"
+#include "platform/web/page_limits.hpp"
+
+namespace jumblix {
+namespace {
+
+constexpr const char* failureNotice =
+    "<title>Page not available</title>"
+    "<p style='margin-top: 280px; text-align: center; font-size: 28px; color: gray'>"
+    "The page could not be loaded.</p>";
+
+}  // namespace
+
+/// litehtml's document, and the answers to its questions that have nothing to do with drawing.
+class Page::Document final : public CairoContainer {
+public:
+  Document(const Platform& platform, const std::string& address, std::string html, Size size)
+      : CairoContainer(platform, address),
+        viewport(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)),
+        html_(std::move(html)) {
+    context_.load_master_stylesheet(defaultStyle);
+    layOut();
+  }
+
+  /// From the text again, since style sheets count only while it is parsed.
+  void layOut() {
+    imports_ = 0;
+    budget_.refill();
+    tree = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
+    tree->render(viewport.width);
+    if (!budget_.spent()) return;
+    html_ = failureNotice;
+    layOut();
+  }
+
+  const litehtml::position viewport;
+  std::string title;
+  std::optional<std::string> clicked;
+  litehtml::document::ptr tree;
+
+private:
+  using Element = litehtml::element::ptr;
+
+  void set_caption(const char* caption) override { title = caption; }
+  void set_base_url(const char* address) override {
+    if (address) resources.setBase(address);
+  }
+  void import_css(std::string& text, const std::string& address, std::string& base) override {
+    base = resources.resolve(address.c_str(), base.c_str()).value_or("");
+    // A sheet that imports itself must come to an end.
+    if (++imports_ <= maxImports) text = resources.styleSheet(base);
+  }
+  void on_anchor_click(const char* address, const Element& /*anchor*/) override {
+    if (address && address[0] != '#') clicked = resources.resolve(address);
+  }
+  void get_client_rect(litehtml::position& client) const override { client = viewport; }
+  void get_media_features(litehtml::media_features& media) const override {
+    media.type = litehtml::media_type_screen;
+    media.width = media.device_width = viewport.width;
+    media.height = media.device_height = viewport.height;
+    media.color = 8;
+    media.resolution = 96;
+  }
+
+  void get_language(std::string& /*language*/, std::string& /*culture*/) const override {}
+  void link(const litehtml::document::ptr& /*document*/, const Element& /*link*/) override {}
+  void set_cursor(const char* /*cursor*/) override {}
+  Element create_element(const char* tag, const litehtml::string_map& /*attributes*/,
+                         const litehtml::document::ptr& document) override {
+    return budget_.makeElement(tag, document);
+  }
+
+  static constexpr int maxImports = 64;
+
+  std::string html_;
+  litehtml::context context_;
+  LayoutBudget budget_;
+  int imports_ = 0;
+};
+
+Page::Page(const Platform& platform, const std::string& address,
+           const std::optional<std::string>& html, Size viewport)
+    : document_(std::make_unique<Document>(
+          platform, address, html && isManageable(*html) ? *html : failureNotice, viewport)) {}
+
+Page::~Page() {
+  document_->tree.reset();  // It hands its fonts back to a container that must still be whole.
+}
+
+bool Page::update() {
+  if (!document_->resources.takeNews()) return false;
+  document_->layOut();
+  return true;
+}
+
+const std::string& Page::title() const {
+  return document_->title;
+}
+
+double Page::maxScroll() const {
+  return std::max(0, document_->tree->height() - document_->viewport.height);
+}
+
+std::optional<std::string> Page::linkAt(Point point, double scroll) {
+  const int x = static_cast<int>(point.x);
+  const int y = static_cast<int>(point.y);
+  const int pageY = static_cast<int>(point.y + scroll);
+  litehtml::position::vector changed;
+  document_->tree->on_lbutton_down(x, pageY, x, y, changed);
+  document_->tree->on_lbutton_up(x, pageY, x, y, changed);
+  document_->tree->on_mouse_leave(changed);
+  return std::exchange(document_->clicked, std::nullopt);
+}
+
+Bitmap Page::draw(double scroll, Size pixels) const {
+  const litehtml::position& viewport = document_->viewport;
+  return document_->paint(pixels, pixels.width / viewport.width, [&] {
+    document_->tree->draw(0, 0, -static_cast<int>(scroll), &viewport);
+  });
+}
+
+}  // namespace jumblix

@@ -1,0 +1,83 @@
+#include "shell/more_apps/app_images.hpp"
+
+#include "foundation/log.hpp"
+#include "foundation/services.hpp"
+#include "platform/device/device.hpp"
+#include "platform/display/group.hpp"
+#include "platform/net/network.hpp"
+#include "platform/time/clock.hpp"
+
+namespace jumblix::more_apps {
+namespace {
+
+constexpr Millis downloadTimeout = 5s;
+constexpr std::size_t maxImageBytes = 4 << 20;
+
+/// An app's key comes from the server, and becomes the name of a file.
+bool isPlainFileName(std::string_view name) {
+  return !name.starts_with('.') && std::ranges::none_of(name, [](unsigned char c) {
+    return c < ' ' || c == '/' || c == '\\';
+  });
+}
+
+}  // namespace
+
+Image* addAppImage(Group& parent, const ImageFile& file, Size size) {
+  auto& image = parent.add<Image>(file.path, size, file.folder);
+  if (image.loaded()) return &image;
+  image.remove();
+  return nullptr;
+}
+
+std::string withTimeStamp(const Platform& platform, const std::string& address) {
+  return address + "?timeStamp=" + std::to_string(platform.clock.unixTime());
+}
+
+void AppImages::getAppIcon(const std::string& id, const Listener& listener) const {
+  fetch(id, ImageKind::icon, listener);
+}
+
+void AppImages::getBannerGraphic(const std::string& id, const Listener& listener) const {
+  if (data_.isRemote() && isBuiltIn(id, ImageKind::banner)) {
+    mOut(services_, "Local banner " + id + " matches remote and is used instead");
+  }
+  fetch(id, ImageKind::banner, listener);
+}
+
+void AppImages::fetch(const std::string& id, ImageKind kind, const Listener& listener) const {
+  const Catalogue& data = data_.current();
+  if (!data_.isListed(id) || data.imageOf(id, kind).empty() || data.graphicsDir.empty()) return;
+
+  const std::optional<ImageFile> resource = resourceOf(id, kind);
+  if (isBuiltIn(id, kind)) return listener(*resource);
+  download(id, kind, {listener.owner(), [resource, listener](std::optional<ImageFile> file) {
+                        if (file || resource) listener(file ? *file : *resource);
+                      }});
+}
+
+bool AppImages::isBuiltIn(const std::string& id, ImageKind kind) const {
+  const std::string& own = data_.builtIn().imageOf(id, kind);
+  return !own.empty() && own == data_.current().imageOf(id, kind);
+}
+
+std::optional<ImageFile> AppImages::resourceOf(const std::string& id, ImageKind kind) const {
+  const std::string& fileName = data_.builtIn().imageOf(id, kind);
+  return fileName.empty() ? std::nullopt : std::optional(ImageFile{builtInDir + fileName});
+}
+
+void AppImages::download(const std::string& id, ImageKind kind,
+                         const Callback<void(std::optional<ImageFile>)>& onDone) const {
+  const Catalogue& data = data_.current();
+  const std::string address = withTimeStamp(services_, data.graphicsDir + data.imageOf(id, kind));
+  if (!isPlainFileName(id) || !isWebAddress(address)) return onDone(std::nullopt);
+
+  const ImageFile file{id + (kind == ImageKind::icon ? "_icon.png" : "_banner.jpg"),
+                       Folder::temporary};
+  const auto onAnswer = [file, onDone](const Response& response) {
+    onDone(response.ok() ? std::optional(file) : std::nullopt);
+  };
+  services_.network.download({address, downloadTimeout, maxImageBytes}, file.folder, file.path,
+                             {onDone.owner(), onAnswer});
+}
+
+}  // namespace jumblix::more_apps

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/more_apps/app_images.hpp"
+
+namespace jumblix {
+struct Response;
+}
+
+namespace jumblix::more_apps {
+
+struct IconRecord {
+  Feature feature;
+  ImageFile image;
+};
+
+/// Gets the catalogue and the featured app's icon. The server is asked until it has given one good
+/// answer, whose copy then serves for the rest of the run. Every failure ends, without a word to
+/// the player, in the built-in catalogue.
+class IconFetch {
+public:
+  IconFetch(const Services& services, AppsData& data, const AppImages& images,
+            Callback<void(const IconRecord&)> onIcon)
+      : services_(services), data_(data), images_(images), onIcon_(std::move(onIcon)) {}
+
+  /// Answers at once, later, or never when no app can be featured.
+  void load();
+
+private:
+  enum class Source { remote, sandbox };
+
+  void fetchRemoteData();
+  void onRemoteData(const Response& response);
+  /// The decoded text, if an icon is going to come of it.
+  std::optional<Json> readMoreAppsData(std::string_view text, Source source);
+  bool serveIcon(const Feature& feature, Source source);
+  void downloadHomeIcon(const Feature& feature, Source source);
+  void useBuiltInData();
+
+  const Services& services_;
+  AppsData& data_;
+  const AppImages& images_;
+  Callback<void(const IconRecord&)> onIcon_;
+  Lifetime life_;
+};
+
+}  // namespace jumblix::more_apps

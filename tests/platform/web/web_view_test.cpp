@@ -1,0 +1,101 @@
+#include "platform/web/web_view.hpp"
+
+#include <gmock/gmock.h>
+
+#include "platform/render/bitmap.hpp"
+#include "support/http_server.hpp"
+#include "support/platform_test.hpp"
+
+namespace jumblix {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+constexpr Pixel paper{255, 255, 255, 255};
+
+/// The view fills a screen on which a CSS pixel is a pixel.
+class WebViewTest : public PlatformTest {
+protected:
+  WebViewTest()
+      : PlatformTest([](RuntimeOptions& options) {
+          options.profile.offline = false;
+          options.profile.pixels = {1024, 768};
+        }) {}
+
+  void load(HttpServer::Reply reply) {
+    server.serve("/pages/index", std::move(reply));
+    view.request(server.address("/pages/index"));
+    step(5);
+  }
+  std::string title() const { return view.describe().text.value_or(""); }
+
+  HttpServer server;
+  WebView& view = root.add<WebView>(Point{1024, 768}, Size{2048, 1536});
+};
+
+TEST_F(WebViewTest, DrawsTextAndWhatItsSheetsReferTo) {
+  const std::string file = *platform.files.locate(Folder::temporary, "red.png");
+  ASSERT_TRUE(Bitmap::filled(4, 4, red).savePng(file));
+  server.serve("/style/red.png", {.body = *platform.files.read(Folder::temporary, "red.png")});
+  server.serve("/style/main.css", {.body = "@import url(main.css); body { margin: 0; color: blue }"
+                                           "div { height: 100px; background: url(red.png) }"});
+  load({.body = "<link rel=stylesheet href=../style/main.css><div></div><h1>Hello</h1>"});
+
+  const Bitmap picture = capture();
+  EXPECT_EQ(picture.at(900, 99), red);
+  EXPECT_EQ(picture.at(900, 100), paper);
+  EXPECT_GT(std::ranges::count(picture.pixels, blue), 200);
+}
+
+TEST_F(WebViewTest, ScrollsWithinThePageAndFollowsLinks) {
+  server.serve("/pages/next", {.body = "<title>Next</title>"});
+  load({.body = "<body style='margin: 0'><div style='height: 900px'></div>"
+                "<a href=next style='display: block; height: 100px; background: red'></a>"});
+  tap({1000, 1500});
+  EXPECT_EQ(capture().at(500, 767), paper);
+
+  drag({1000, 1400}, {1000, 100});
+  wait(2s);
+  EXPECT_EQ(capture().at(500, 667), paper);
+  EXPECT_EQ(capture().at(500, 668), red);
+  tap({1000, 1500});
+  step(2);
+  EXPECT_EQ(title(), "Next");
+}
+
+TEST_F(WebViewTest, ReadsNoFilesAndRunsNoScripts) {
+  const std::string file = "file://" + *platform.files.locate(Folder::resources, "icon.png");
+  load({.body = "<title>Calm</title><script src=x.js></script><script>document.title='Ran'</script>"
+                "<link rel=stylesheet href=" +
+                file + "><img src=" + file +
+                "><a style='display: block; height: 700px' href=" + file + "></a>"});
+  tap({1000, 700});
+  step(2);
+  EXPECT_EQ(title(), "Calm");
+  EXPECT_THAT(journaled(Journal::Type::request), ElementsAre(server.address("/pages/index")));
+  EXPECT_EQ(std::ranges::count(capture().pixels, paper), 1024 * 768);
+}
+
+TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
+  const auto nested = [](std::string_view tag, int depth) {
+    std::string html;
+    for (int level = 0; level < depth; ++level) html += tag;
+    return html;
+  };
+  const HttpServer::Reply replies[] = {{.status = 500, .body = "<title>Trace</title>"},
+                                       {.body = std::string(2 << 20, 'x')},
+                                       {.body = nested("<div>", 5000)},
+                                       {.body = nested("<div style='float: left'>a b", 50)},
+                                       {.body = "<table><tr><td colspan=2000000000>"},
+                                       {.status = 302, .location = "file:///etc/passwd"}};
+  for (const HttpServer::Reply& reply : replies) {
+    load({.body = "<title>Fine</title>"});
+    load(reply);
+    EXPECT_EQ(title(), "Page not available");
+  }
+}
+
+}  // namespace
+}  // namespace jumblix
