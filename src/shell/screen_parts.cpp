@@ -4,6 +4,8 @@
 #include "foundation/settings.hpp"
 #include "platform/device/device.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/image.hpp"
+#include "shell/video_view.hpp"
 
 namespace jumblix {
 
@@ -17,6 +19,12 @@ Rectangle& addScreenCover(const Services& services, Group& parent, Color color, 
 bool hasLoadingVideo(const Services& services) {
   const auto [store, platform] = services.settings.getStoreAndPlatform();
   return platform == "ios" || platform == "android" || store == "none";
+}
+
+Image& addLoadingPicture(Group& parent) {
+  auto& still = parent.add<Image>(loadingPicture, Size{320, 240});
+  still.setPosition({halfW, halfH});
+  return still;
 }
 
 bool hasLeftInset(const Services& services) {

@@ -64,7 +64,7 @@ private:
   void sportComplete(const SportResult& result);
   bool showHungerBalloon(const Callback<>& onDone);
   void showPerformanceText(bool visible);
-  const SportRecord& openOrFirst(const SportRecord* sport) const;
+  const SportRecord& openOrFirst(std::size_t index) const;
 
   Lifetime life_;  // First, because the members below are made with its callbacks.
   SportsRoomParams params_;
@@ -107,17 +107,16 @@ SportsRoom::SportsRoom(const RoomCreateParams& scene, SportsRoomParams params)
                              saved_.characterData.getNumStars(record_.id, sport.id).value_or(0));
   }
 
-  const SportRecord& first = openOrFirst(findSport(saved_.gameData.getSportToPlay()));
+  const SportRecord& first =
+      openOrFirst(saved_.sportsData.getSportNumByName(saved_.gameData.getSportToPlay()) - 1);
+  loadSport(first);
   bar_.buttons().highlight(first);
   bar_.introduce(first);
-  loadSport(first);
   showPerformanceText(false);
 }
 
 EndPopUpParams SportsRoom::endPopUpParams() {
-  const auto next = [this] {
-    selectSport(openOrFirst(&getAllSports()[(indexOf(*sport_) + 1) % numSports]));
-  };
+  const auto next = [this] { selectSport(openOrFirst((indexOf(*sport_) + 1) % numSports)); };
   return {.sheet = sheet_,
           .sounds = sounds_,
           .characterData = saved_.characterData,
@@ -269,11 +268,12 @@ bool SportsRoom::showHungerBalloon(const Callback<>& onDone) {
 }
 
 void SportsRoom::showPerformanceText(bool visible) {
-  if (module_) module_->getPerformanceText().showHide(visible);
+  module_->getPerformanceText().showHide(visible);
 }
 
-const SportRecord& SportsRoom::openOrFirst(const SportRecord* sport) const {
-  return sport && saved_.sportsData.isSportUnlocked(sport->id) ? *sport : getAllSports().front();
+const SportRecord& SportsRoom::openOrFirst(std::size_t index) const {
+  const SportRecord& sport = getAllSports()[index];
+  return saved_.sportsData.isSportUnlocked(sport.id) ? sport : getAllSports().front();
 }
 
 std::optional<std::string> SportsRoom::currentSport() const {

@@ -156,6 +156,9 @@ TEST_F(ShakenTest, RoundsThroughAllRoomsLeaveNothingBehind) {
   for (int i = 0; i < length; ++i) {
     const Counts now = round(600);
     EXPECT_EQ(now.timers, first.timers);
+    EXPECT_EQ(now.tweens, first.tweens);
+    EXPECT_EQ(now.listeners, first.listeners);
+    EXPECT_EQ(now.sounds, first.sounds);
     EXPECT_EQ(now.bodies, first.bodies);
     EXPECT_LT(now.nodes, first.nodes + 40);
   }

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/random.hpp"
 #include "platform/display/group.hpp"
 #include "play/gym_test.hpp"
 
@@ -149,6 +148,7 @@ TEST_F(SportsRoomTest, FourSportsMakeASmallCharacterHungryAlsoOnTheNextVisit) {
 
   waitForGo();
   waitToSee("food_icon", 1s);
+  EXPECT_LT(game->find("hungerBalloon")->xScale, 0.7) << "it grows, also the first time";
   EXPECT_EQ(game->state().face, "hungry");
   game->wait(3500ms);
   EXPECT_FALSE(game->find("food_icon"));
@@ -167,6 +167,54 @@ TEST_F(SportsRoomTest, ATapEndsTheDemonstrationAndNothingOfItIsCounted) {
   playSet();
   EXPECT_EQ(starsOnPopUp(), 3);
   EXPECT_NEAR(savedWeight(), 47.25, 1e-9);
+}
+
+/// Around the turn of a repetition, the posture flips and the hand hands in its next swipe.
+TEST_F(SportsRoomTest, NoHalfOrSwipeOfAnInterruptedDemonstrationReachesThePlay) {
+  for (int frames = 0; frames < 9; ++frames) {
+    SCOPED_TRACE(frames);
+    enterGym({.weight = 60, .sport = "squats"});
+    waitUntil([this] { return game->state().clipFrame >= 8; }, "the demonstration");
+    game->step(frames);
+    game->tap({500, 700});
+    waitForGo();
+
+    swipe(RepPosition::down);
+    game->wait(2s);
+    EXPECT_EQ(savedWeight(), 60);
+    playHalf(RepPosition::up);
+    EXPECT_NEAR(savedWeight(), 59.15, 1e-9);
+  }
+}
+
+TEST_F(SportsRoomTest, ARunnerWhoCoastsOverTheLineBehindTheFallingCurtainWinsNothing) {
+  const auto hasWon = [this] { return savedFile("sportsData.json").size() > 1; };
+  const auto run = [&](int mostTaps) {
+    enterGym({.skipDemo = true});
+    waitForGo();
+    int taps = 0;
+    for (; taps < mostTaps && !hasWon(); ++taps) {
+      game->tap({500, 700});
+      game->step(3);
+    }
+    return taps;
+  };
+  const int tapsToLastStretch = run(1000) - 5;
+
+  run(tapsToLastStretch);
+  openBar();
+  int framesToLine = 0;
+  for (; !hasWon() && framesToLine < 100; ++framesToLine) game->step();
+  ASSERT_TRUE(hasWon());
+  ASSERT_GE(framesToLine, 3);
+
+  run(tapsToLastStretch);
+  openBar();
+  game->step(framesToLine - 3);
+  tap("sports_icons/running");
+  waitForGo();
+  EXPECT_FALSE(game->find("white_popup"));
+  EXPECT_FALSE(hasWon());
 }
 
 TEST_F(SportsRoomTest, ASportCanBeRestartedOrLeftAtAnyMoment) {
@@ -228,39 +276,6 @@ TEST_F(SportsRoomTest, NothingOfAnExerciseStaysInTheCharacterOrTheProps) {
   }
   EXPECT_EQ(pictureAfterChoosing("squats"), side);
   EXPECT_EQ(pictureAfterChoosing("jumping_jacks"), front);
-}
-
-TEST_F(SportsRoomTest, WildFingersLeaveItPlayableAndLeakNothing) {
-  enterGym({.character = 4, .weight = 70, .sport = "squats", .allSports = true});
-  const auto leave = [this] {
-    leaveRoom();
-    game->wait(5s);
-    const Counts left = game->counts();
-    return std::array{left.timers, left.tweens, left.listeners, left.bodies, left.sounds};
-  };
-  const auto afterQuietVisit = leave();
-
-  Random dice(7);
-  const auto anywhere = [&dice] {
-    const double x = dice.oneIn(4) ? dice.real(1780, 2040) : dice.real(300, 1700);
-    return Point{x, dice.real(0, 1536)};
-  };
-  for (int visit = 0; visit < 4; ++visit) {
-    enterRoom(RoomID::sports);
-    for (int gesture = 0; gesture < 500; ++gesture) {
-      const Point from = anywhere();
-      dice.oneIn(2) ? game->tap(from) : game->drag(from, anywhere(), dice.upTo(6));
-      if (dice.oneIn(4)) game->tap(from);
-      game->step(dice.between(0, 14));
-    }
-    EXPECT_EQ(leave(), afterQuietVisit);
-  }
-
-  enterRoom(RoomID::sports);
-  game->wait(4s);
-  choose("dips");
-  playSet();
-  EXPECT_EQ(starsOnPopUp(), 3);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ namespace jumblix {
 void LoadingScene::create() {
   view().myName = "screenGroup Loading";
   addScreenCover(services_, view(), beigeColor);
-  still_ = view().add<Image>(loadingPicture, Size{320, 240});
-  still_->setPosition({halfW, halfH});
+  still_ = addLoadingPicture(view());
 
   if (!hasLoadingVideo(services_)) return;
   video_ = view().add<VideoView>(VideoViewParams{

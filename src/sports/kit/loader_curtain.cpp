@@ -6,6 +6,7 @@
 #include "foundation/settings.hpp"
 #include "foundation/touch/listeners.hpp"
 #include "foundation/tweens/tweens.hpp"
+#include "platform/display/image.hpp"
 #include "shell/screen_parts.hpp"
 #include "shell/video_view.hpp"
 
@@ -21,10 +22,13 @@ LoaderCurtain::LoaderCurtain(const Services& services, Group& room)
   });
 
   if (hasLoadingVideo(services)) {
-    loadIcon_ = group_->add<VideoView>(
+    video_ = group_->add<VideoView>(
         VideoViewParams{.position = {halfW, halfH}, .file = std::string(loadingVideo)});
-    hideLoadIcon();
+    loadIcon_ = *video_;
+  } else {
+    loadIcon_ = addLoadingPicture(*group_);
   }
+  hideLoadIcon();
 }
 
 void LoaderCurtain::bringBelowBar() {
@@ -47,21 +51,20 @@ void LoaderCurtain::lift(Millis delay, Millis duration, Callback<> onLifted) {
                          .del = delay,
                          .start = {life_, [this] { hideLoadIcon(); }},
                          .func = {life_, [this, onLifted = std::move(onLifted)] {
-                                    if (loadIcon_) loadIcon_->cancelVideo();
+                                    if (video_) video_->cancelVideo();
                                     onLifted();
                                   }}});
 }
 
 void LoaderCurtain::showLoadIcon(const Callback<>& onShowing) {
-  if (!loadIcon_) return onShowing();
+  if (!video_) return onShowing();
 
   loadIcon_->visible = true;
   loadIcon_->x = halfW;
-  loadIcon_->startPlay({.onPlayDelay = {life_, [onShowing](bool /*playing*/) { onShowing(); }}});
+  video_->startPlay({.onPlayDelay = {life_, [onShowing](bool /*playing*/) { onShowing(); }}});
 }
 
 void LoaderCurtain::hideLoadIcon() {
-  if (!loadIcon_) return;
   // On Android the video is only ever moved off the screen.
   loadIcon_->visible = services_.settings.onAndroid();
   loadIcon_->x = services_.screen.screenW + 500;

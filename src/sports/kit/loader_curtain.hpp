@@ -35,7 +35,8 @@ private:
 
   const Services& services_;
   Owned<Group> group_;
-  Handle<VideoView> loadIcon_;  // Only where the game has its loading video.
+  Handle<Node> loadIcon_;
+  Handle<VideoView> video_;  // The icon, where it is not the still.
   Lifetime life_;
 };
 

@@ -214,10 +214,8 @@ void EndPopUp::throwConfetti() {
 
 void EndPopUp::fadeConfetti(Millis delay) {
   if (!confeti_) return;
-  gradualAlpha(*confeti_,
-               {.alpha = 0, .dur = fadeOutTime, .del = delay, .func = {life_, [this] {
-                                                                         confeti_.remove();
-                                                                       }}});
+  const Callback<> remove{life_, [this] { confeti_.remove(); }};
+  gradualAlpha(*confeti_, {.alpha = 0, .dur = fadeOutTime, .del = delay, .func = remove});
 }
 
 Callback<> EndPopUp::soundOf(const char* id) {

@@ -5,6 +5,7 @@
 #include "foundation/tweens/tweens.hpp"
 #include "platform/time/timers.hpp"
 #include "rig/actions/expressions.hpp"
+#include "rig/params/joints.hpp"
 #include "rig/view/char_view.hpp"
 #include "sports/sheet_image.hpp"
 #include "sports/sport_catalogue.hpp"
@@ -18,8 +19,6 @@ constexpr Millis hideTime = 150ms;
 constexpr Millis followInterval = 15ms;
 constexpr Millis showTime = 3500ms;
 constexpr double hiddenShare = 0.4;
-/// The side view is drawn smaller: at scale 1 it is as tall as the front view at this scale.
-constexpr double sideCharRatio = 0.6;
 
 Point offsetFromHead(const HungryPopUp& placement, Posture side) {
   return {placement.x.value_or(side == Posture::front ? -400 : -170), placement.y.value_or(-80)};
@@ -32,6 +31,7 @@ HungerBalloon::HungerBalloon(Group& room, const SheetInfo& sheet)
   createSheetImage(sheet, *inner_, "talk_balloon", {.anchorX = 1, .anchorY = 0.8});
   foodIcon_ = createSheetImage(sheet, *inner_, "food_icon", {.x = -290, .y = -95});
   group_->alpha = 0;
+  group_->setScale(hiddenShare * initSc_);
 }
 
 void HungerBalloon::show(CharView& view, const HungryPopUp& placement, const Callback<>& onDone) {

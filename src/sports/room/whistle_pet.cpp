@@ -67,9 +67,8 @@ void WhistlePet::show(Millis delay, WhistlePlace place) {
 }
 
 void WhistlePet::slideOut() {
-  moveXY(*sprite_, {.x = hideX(), .dur = slideTime, .ease = Ease::inQuad, .func = {visit_, [this] {
-                                                                                     hideAtOnce();
-                                                                                   }}});
+  const Callback<> vanish{visit_, [this] { hideAtOnce(); }};
+  moveXY(*sprite_, {.x = hideX(), .dur = slideTime, .ease = Ease::inQuad, .func = vanish});
 }
 
 void WhistlePet::hideAtOnce() {
