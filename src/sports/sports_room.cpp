@@ -242,7 +242,7 @@ void SportsRoom::destroy() {
 }
 
 void SportsRoom::sportComplete(const SportResult& result) {
-  if (!ready_) return;  // A runner has coasted over the line behind the falling curtain.
+  if (!ready_) return;  // A cyclist has coasted over the line behind the falling curtain.
 
   const Outcome outcome = completion_.record(*sport_, result.stars);
   bar_.buttons().showStars(*sport_, result.stars);

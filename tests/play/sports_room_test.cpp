@@ -187,10 +187,10 @@ TEST_F(SportsRoomTest, NoHalfOrSwipeOfAnInterruptedDemonstrationReachesThePlay) 
   }
 }
 
-TEST_F(SportsRoomTest, ARunnerWhoCoastsOverTheLineBehindTheFallingCurtainWinsNothing) {
-  const auto hasWon = [this] { return savedFile("sportsData.json").size() > 1; };
+TEST_F(SportsRoomTest, ACyclistWhoCoastsOverTheLineBehindTheFallingCurtainWinsNothing) {
+  const auto hasWon = [this] { return savedFile("sportsData.json").back() != "bike"; };
   const auto run = [&](int mostTaps) {
-    enterGym({.skipDemo = true});
+    enterGym({.sport = "bike", .skipDemo = true});
     waitForGo();
     int taps = 0;
     for (; taps < mostTaps && !hasWon(); ++taps) {
@@ -211,7 +211,7 @@ TEST_F(SportsRoomTest, ARunnerWhoCoastsOverTheLineBehindTheFallingCurtainWinsNot
   run(tapsToLastStretch);
   openBar();
   game->step(framesToLine - 3);
-  tap("sports_icons/running");
+  tap("sports_icons/cycling");
   waitForGo();
   EXPECT_FALSE(game->find("white_popup"));
   EXPECT_FALSE(hasWon());
@@ -247,6 +247,16 @@ TEST_F(SportsRoomTest, ASportCanBeRestartedOrLeftAtAnyMoment) {
       EXPECT_NEAR(savedWeight(), weight - 12.75, 1e-9);
     }
   }
+}
+
+TEST_F(SportsRoomTest, SportsAlsoChangeWhereThereIsNoLoadingVideo) {
+  options.profile.store = "google";
+  enterGym({.sport = "dips", .allSports = true, .skipDemo = true});
+  choose("rings");
+  waitForGo();
+  EXPECT_EQ(game->state().sport, "rings");
+  EXPECT_THAT(game->journaled(Journal::Type::video), testing::Each(testing::HasSubstr("splash")));
+  EXPECT_FALSE(game->find("static.png"));
 }
 
 TEST_F(SportsRoomTest, NothingOfAnExerciseStaysInTheCharacterOrTheProps) {
