@@ -144,6 +144,7 @@ void Kitchen::followZoom(Zoom::Step step) {
       walls_.addWalls(true);
       drag_.dropAll();
       glass_->forceStopTouch();
+      counter_.hideGlass();
       balloon_.hide();
       crumbs_.clear();
       scale_.hide();
@@ -151,6 +152,7 @@ void Kitchen::followZoom(Zoom::Step step) {
     case Zoom::Step::zoomedIn: fridgeSlide_.setSlideReady(true); break;
     case Zoom::Step::zoomingOut:
       walls_.addWalls(false);
+      counter_.showGlass();
       scale_.show();
       break;
   }

@@ -122,7 +122,7 @@ TEST_P(SlicerTest, PiecesOfEveryFoodAddUpAndGetSoundBodies) {
   int cuts = 0;
   for (const FoodKind& kind : foodCatalogue()) {
     putOnBoard(addFood(kind, middle));
-    for (int swipe = 0; swipe < 10; ++swipe) {
+    for (int swipe = 0; swipe < 12; ++swipe) {
       for (const FoodPtr& food : slicer.getObjectPool())
         food->node().rotation = random.real(0, 360);
       const Point through = middle + Point{random.real(-80, 80), random.real(-80, 80)};
@@ -141,7 +141,7 @@ TEST_P(SlicerTest, PiecesOfEveryFoodAddUpAndGetSoundBodies) {
     slicer.resetObjectPool();
     root.removeChildren();
   }
-  EXPECT_GT(cuts, 1500);
+  EXPECT_GT(cuts, 2000);
 }
 
 /// Of the pixels that either picture has drawn on, the share that clearly differs.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "kitchen/zoom/zone_table.hpp"
+
 namespace jumblix {
 
 using kitchen::Food;
@@ -22,7 +24,14 @@ const Group& ApplianceTest::groupOf(ID id) const {
 Point ApplianceTest::mouthOf(ID id) const {
   constexpr kitchen::PerAppliance<Point> mouths{
       {{0, -800}, {-90, -464}, {747, -600}, {0, -300}, {-290, -300}, {-365, -450}}};
-  return groupOf(id).localToContent(mouths[applianceIndex(id)]);
+  const Point middle = groupOf(id).localToContent(mouths[applianceIndex(id)]);
+  return {std::min(middle.x, fridge().contentBounds().left - 60), middle.y};
+}
+
+bool ApplianceTest::zoomedOn(ID id) const {
+  const Point mouth = mouthOf(id);
+  return groupOf(id).toContent().a > 0.95 && mouth.x > 500 && mouth.x < 800 && mouth.y > 0 &&
+         mouth.y < fullH;
 }
 
 FoodPtr ApplianceTest::zoomIn(ID id, std::string_view food) {
@@ -161,6 +170,28 @@ TEST_P(EveryAppliance, LetsGoOfAHeldFoodAtTheZoomOutAndCanBeQuitWhileItWorks) {
 
   zoomIn(id, "apple");
   quit();
+}
+
+TEST_P(EveryAppliance, KeepsAFoodThatIsDroppedAtTheEdgeOfItsZone) {
+  enterKitchen({.allFoods = true});
+  zoomIn(id);
+  const kitchen::Layout layout{ScreenDims(game->platform.device)};
+  const Rect zone = groupOf(id).parent()->toContent()(activityZoneOf(id, layout).zoomed);
+  const double left = std::max(zone.left, layout.visible.left + 200) + 30;
+  const double right = std::min(zone.right, fridge().contentBounds().left) - 30;
+  const double top = std::max(zone.top, 0.0) + 30;
+  const double bottom = std::min(zone.bottom, fullH) - 30;
+  const std::array<Point, 4> corners{{{left, top}, {left, bottom}, {right, top}, {right, bottom}}};
+
+  for (std::size_t turn = 0; const FoodKind& kind : foodCatalogue()) {
+    put(kind.id, corners[turn++ % corners.size()]);
+    game->wait(2s);
+    const kitchen::FoodList foods = foodsInRoom();
+    ASSERT_THAT(foods, SizeIs(1)) << kind.id;
+    EXPECT_TRUE(foods[0]->inActivity) << kind.id;
+    EXPECT_NEAR(foods[0]->node().localToContent().y, mouthOf(id).y + 400, 450) << kind.id;
+    foods[0]->node().remove();
+  }
 }
 
 TEST_P(Cooker, CooksChickenUntilItIsEaten) {

@@ -23,6 +23,8 @@ protected:
   void zoomIn(ID id);
   /// Until the foods have landed.
   void zoomOut();
+  /// Close up, and with the middle of it in view.
+  bool zoomedOn(ID id) const;
   bool zoomedOut() const { return groupOf(ID::pot).parent()->xScale == 1; }
 
   /// The weight that it adds.

@@ -12,19 +12,17 @@ class Blending : public ApplianceTest {
 protected:
   const Graphic* drink() const { return dynamic_cast<const Graphic*>(game->find("drink")); }
 
+  bool drinks() const { return game->state().face == "drink"; }
+
   /// Holds the straw to the mouth for so many frames of drinking, and puts the glass back.
   void sip(int frames) {
     const Point home = centreOf("glass");
-    const Point atMouth = mouth() + Point{0, 260};
     game->down(home);
-    for (int i = 1; i <= 6; ++i) game->move(home + (atMouth - home) * i / 6);
-    for (int i = 0; i < 15 && game->state().face != "drink"; ++i) {
-      game->move(atMouth + Point{0, i % 2 * 1.0});
-    }
-    if (game->state().face == "drink") game->step(frames);
+    game->move(mouth() + Point{0, 260});
+    if (game->stepUntil([this] { return drinks(); }, 500ms)) game->step(frames);
     game->move(home);
-    game->move(home + Point{1, 0});
     game->wait(300ms);
+    EXPECT_FALSE(drinks());
     game->up(home);
     waitForRest();
   }
@@ -56,6 +54,25 @@ TEST_F(Blending, TheSipsOfADrinkWeighAsMuchAsItsFoods) {
 
   sip(10);
   EXPECT_NEAR(savedWeight(), 20 + weight, 1e-6);
+}
+
+TEST_F(Blending, NobodyDrinksFromAStrawThatStopsShortOfTheMouth) {
+  for (const CharID id : allCharIDs) {
+    SCOPED_TRACE(charNum(id));
+    enterKitchen({.character = charNum(id)});
+    zoomIn(ID::blender, "apple");
+    game->wait(1s);
+    zoomOut();
+    waitForRest();
+
+    Point finger = centreOf("glass");
+    game->down(finger);
+    finger.x = mouth().x - 60;
+    while (!drinks() && finger.y > mouth().y) game->move(finger -= Point{0, 4});
+    game->wait(300ms);
+    ASSERT_TRUE(drinks());
+    EXPECT_LT(game->find("straw")->contentBounds().top, mouth().y + 90);
+  }
 }
 
 TEST_F(Blending, EveryFoodReachesTheBlade) {

@@ -119,6 +119,7 @@ TEST_F(Cooking, AFoodLiftedOutStopsCookingAndOnlyThePanKeepsIt) {
 }
 
 TEST_F(Cooking, ThePotsWaterSplashesStaysInAndSettlesAtItsLine) {
+  options.profile.pixels = {2520, 1080};  // The room's walls stand further out on a wide screen.
   enterKitchen();
   zoomIn(ID::pot);
   const auto nodes = game->nodes();

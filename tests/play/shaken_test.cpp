@@ -17,7 +17,7 @@
 #include "platform/input/touch_router.hpp"
 #include "platform/render/bitmap.hpp"
 #include "platform/scenes/scenes.hpp"
-#include "play/kitchen_test.hpp"
+#include "play/appliance_test.hpp"
 #include "player/monkey.hpp"
 #include "sports/sport_catalogue.hpp"
 
@@ -32,8 +32,10 @@ int setting(const char* name) {
 const int length = setting("JUMBLIX_SHAKE");
 constexpr std::array allRooms{RoomID::kitchen, RoomID::dressing, RoomID::sports};
 
-class ShakenTest : public KitchenTest {
+class ShakenTest : public ApplianceTest {
 protected:
+  ShakenTest() { options.profile.pixels = smallScreen; }
+
   /// Some child on some tablet.
   Progress anyProgress() {
     constexpr std::array<PixelSize, 4> screens{
@@ -110,7 +112,11 @@ protected:
       launchToHome();
     } else {
       enterKitchen(progress);
-      if (place != "kitchen") put("apple", centreOf(place));
+      for (const ID id : kitchen::allAppliances) {
+        if (nameOf(id) != place) continue;
+        zoomIn(id, "apple");
+        ASSERT_TRUE(zoomedOn(id));
+      }
     }
   }
 };
@@ -129,6 +135,35 @@ TEST_P(ShakenPlaceTest, NothingBreaksAndBackLeadsHome) {
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, ShakenPlaceTest, testing::ValuesIn(places()),
                          [](const auto& place) { return place.param; });
+
+TEST_F(ShakenTest, AKitchenThatHasBeenShakenStillWorks) {
+  for (int left = 12 * length; left > 0 && !HasFailure();) {
+    Progress progress = anyProgress();
+    progress.allFoods = true;
+    enterKitchen(progress);
+    SCOPED_TRACE(fmt::format("with the game's seed {}", options.seed));
+    const Point atMouth = mouth();
+    shake(1200);
+    game->platform.touches.cancelAll();
+    game->wait(4s);
+    if (!isIn(SceneID::game)) continue;
+    --left;
+    if (!zoomedOut()) zoomOut();
+    game->wait(10s);
+    waitForRest();
+
+    const double counterY = centreOf("plate").y;
+    for (const kitchen::FoodPtr& food : foodsInRoom()) {
+      EXPECT_TRUE(food->body() && food->touchEnabled && !food->inActivity) << food->id();
+      EXPECT_NEAR(food->node().localToContent().y, counterY - 40, 150) << food->id();
+    }
+    EXPECT_NEAR(game->find("glassGroup")->y, counterY + 60, 30);
+    for (const FoodKind& kind : foodCatalogue()) EXPECT_NO_THROW(findInFridge(kind.id));
+    const kitchen::FoodPtr cake = put("cake", atMouth);
+    game->wait(300ms);
+    EXPECT_FALSE(cake->exists());
+  }
+}
 
 TEST_F(ShakenTest, RoundsThroughAllRoomsLeaveNothingBehind) {
   prepare({.allFoods = true, .sport = "squats"});

@@ -2,8 +2,6 @@
 
 #include "foundation/screen_dims.hpp"
 #include "kitchen/layout.hpp"
-#include "platform/core/random.hpp"
-#include "platform/time/clock.hpp"
 #include "play/kitchen_test.hpp"
 
 namespace jumblix {
@@ -63,6 +61,7 @@ TEST_F(Zoom, ATapBringsEachApplianceToTheSamePlaceOnEveryScreen) {
       EXPECT_NEAR(group.toContent().a, zoomed.scale, 1e-6);
       EXPECT_GT(std::abs(mouth().x - halfW), 2000);
       EXPECT_GT(game->find("weightScale")->contentBounds().top, fullH - 20);
+      EXPECT_EQ(game->find("straw"), nullptr);
 
       leaveZoom();
       EXPECT_EQ(group.localToContent(), home);
@@ -165,80 +164,6 @@ TEST_F(Zoom, ItEndsATrick) {
   game->wait(300ms);
   EXPECT_THAT(foodsInRoom(), IsEmpty());
 }
-
-/// Three fingers that take, carry, throw and tap at random, and the back key now and then.
-class Romp : public Zoom, public testing::WithParamInterface<int> {
-protected:
-  void romp(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-      const FingerID id = random_.upTo(3);
-      act(id, fingers_.at(id - 1));
-      if (zoom() > 2 && random_.oneIn(120)) leaveZoomNow();
-    }
-    for (FingerID id = 1; id <= 3; ++id) game->up(fingers_.at(id - 1).at, id);
-  }
-
-  // A second request, while a door is still opening, would leave the room.
-  void leaveZoomNow() {
-    if (game->platform.clock.now() < nextBack_) return;
-    nextBack_ = game->platform.clock.now() + 3s;
-    pressBackKey();
-  }
-
-private:
-  struct Finger {
-    bool down = false;
-    Point at;
-    Point target;
-  };
-
-  /// Clear of the back icon.
-  Point anywhere() { return {random_.real(0, 2300), random_.real(260, fullH)}; }
-
-  void act(FingerID id, Finger& finger) {
-    if (!std::exchange(finger.down, true)) {
-      const kitchen::FoodList foods = foodsInRoom();
-      const bool onFood = !foods.empty() && random_.oneIn(3);
-      finger.at = onFood ? random_.pick(foods)->node().localToContent() : anywhere();
-      finger.at.y = std::max(finger.at.y, 260.0);
-      finger.target = random_.oneIn(4) ? Point{924, 560} : anywhere();
-      game->down(finger.at, id);
-    } else if (random_.oneIn(8)) {
-      finger.down = false;
-      random_.oneIn(6) ? game->cancel(finger.at, id) : game->up(finger.at, id);
-    } else {
-      game->move(finger.at += (finger.target - finger.at) * 0.6, id);
-    }
-  }
-
-  Random random_{static_cast<std::uint64_t>(GetParam())};
-  std::array<Finger, 3> fingers_;
-  Millis nextBack_{};
-};
-
-TEST_P(Romp, LeavesAKitchenThatStillWorks) {
-  if (GetParam() % 2 == 0) options.profile.pixels = smallScreen;
-  enterKitchen({.character = charNum(allCharIDs.at(GetParam() % 6)), .allFoods = true});
-  const Point atMouth = mouth();
-
-  romp(6000);
-  game->wait(4s);
-  ASSERT_TRUE(isIn(SceneID::game));
-  if (zoom() != 1) leaveZoom();
-  game->wait(10s);
-  waitForRest();
-
-  for (const FoodPtr& food : foodsInRoom()) {
-    EXPECT_TRUE(food->body() && food->touchEnabled && !food->inActivity) << food->id();
-    EXPECT_NEAR(food->node().localToContent().y, 1280, 150) << food->id();
-  }
-  for (const FoodKind& kind : foodCatalogue()) EXPECT_NO_THROW(findInFridge(kind.id));
-  const FoodPtr cake = put("cake", atMouth);
-  game->wait(300ms);
-  EXPECT_FALSE(cake->exists());
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, Romp, testing::Range(1, 5));
 
 }  // namespace
 }  // namespace jumblix

@@ -77,12 +77,14 @@ void CuttingBoard::addSwipeAreaAndWalls(double fridgeWidth) {
   addWall({rightEnd + 200, -h / 2}, {400, 1.1 * h}, Axis::x);
   addWall({middleX, field.top + 30}, {1.1 * w, 20}, Axis::y);
   addWall({middleX, floorY + 10}, {2 * w, 20}, Axis::y);
+  // A food that started out across the thin ceiling would hang in it.
+  landingArea_ = {.left = leftEnd, .top = field.top + 40, .right = rightEnd};
 }
 
 void CuttingBoard::addBoard() {
   Node& board = addPicture(group(), art_.applianceSheet, "cutting-board");
   board.setPosition({-365, floorY - hs(board) / 2});
-  landingLimit_ = board.y - 50;
+  landingArea_.bottom = board.y - 50;
 
   const Rect solid = art_.imgScale() == 1 ? Rect{-600, -29, 600, 33} : Rect{-550, -45, 550, 23};
   addBody(board,
@@ -99,7 +101,7 @@ void CuttingBoard::take(Food& food, bool droppedWhileZoomed) {
   Food& copy = slicer_.newObject(food, group());
   foods_.removeFood(food, &copy);
   slicer_.addToObjectPool(copy);
-  takeIn(copy, group(), {.bottom = landingLimit_}, droppedWhileZoomed);
+  takeIn(copy, group(), landingArea_, droppedWhileZoomed);
   if (!std::exchange(handShown_, true)) guide_.startHand();
 }
 
@@ -141,7 +143,7 @@ void CuttingBoard::onSwipe(const TouchEvent& event) {
 }
 
 void CuttingBoard::handleSlice(const Slicer::Slice& slice) {
-  foods_.removeFood(*slice.firstObject, slice.pieces.front().get());
+  foods_.removeFood(*slice.firstObject);
   cuts_.play();
 
   Point impulse = partingImpulse;

@@ -38,7 +38,7 @@ private:
   SwipeGuide guide_;
   Hover hover_;
   Handle<Node> swipeArea_;
-  double landingLimit_ = 0;
+  FoodArea landingArea_;
   bool handShown_ = false;  // In this zoom.
   bool swingArmed_ = false;
 };

@@ -32,7 +32,6 @@ constexpr double smallSip = 15;
 
 constexpr double sloshDist = 6;
 
-/// The area in which the character drinks reaches far below them, to meet a glass half way.
 Point lipsOf(const CharView& view) {
   const RigPoint lips = drinkingLips[charIndex(view.charID)];
   return view.parts.headGr->localToContent({lips.x, lips.y});
@@ -103,7 +102,6 @@ bool GlassWithStraw::onTouch(const TouchEvent& event) {
 }
 
 void GlassWithStraw::touchMoved(Point finger) {
-  if (drinker_.charCanDrink()) atMouth_ = pointInObjBounds(straw_.tip(), drinker_.glassValidArea());
   const double way = (finger - std::exchange(prevPoint_, finger)).length();
   if (way > sloshDist && !liquid_->isPlaying()) liquid_->play();
 }
@@ -121,10 +119,15 @@ void GlassWithStraw::forceStopTouch() {
   atMouth_ = false;
 }
 
+// The glass trails behind its finger, so it can come to the mouth or leave it after the last move.
 void GlassWithStraw::onHeldFrame() {
+  const Point lips = lipsOf(drinker_.charObj());
+  if (drinker_.charCanDrink()) {
+    atMouth_ = pointInObjBounds(straw_.tip(), drinker_.glassValidArea()) && straw_.canReach(lips);
+  }
   if (atMouth_) {
     leanStraw();
-    if (quantity_ > 0) straw_.reachFor(lipsOf(drinker_.charObj()));
+    if (quantity_ > 0) straw_.reachFor(lips);
   }
   if (atMouth_ && quantity_ > 0) {
     sipping() ? drinkStep() : startSip();

@@ -8,6 +8,9 @@ namespace {
 
 constexpr Millis fryingFadeTime = 200ms;
 
+/// The cooking zone is wider than the pan: a food at its edge would land on the rim and topple off.
+constexpr Rect withinRim{-650, -825, 70, 30};
+
 // A food within these bounds is near enough to leave the zoom with those in the pan.
 constexpr double nearLeft = -1100;
 constexpr double nearRight = 900;
@@ -20,6 +23,7 @@ Pan::Pan(const ApplianceParams& params)
                         .sounds = {{"frying", "frying.wav"}, {"over_pan", "pan_dance.mp3"}},
                         .vessel = "pan-transparent",
                         .cookingZone = Rect::around({-290, -380}, {1080, 890}),
+                        .dropArea = withinRim,
                         .dial = params.dials.panDial}),
       foodHits_(services_, sounds_, soundsDir_, "food_hit", 3),
       hover_({.dancers = {{.node = group(), .lift = 20, .tilt = 13}},

@@ -11,7 +11,8 @@
 namespace jumblix::kitchen {
 namespace {
 
-constexpr Point toHiddenCopy{-5000, 0};
+/// Beyond the room's walls on the widest screen: the water would be held by those too.
+constexpr Point toHiddenCopy{-15000, 0};
 constexpr Color waterColor{0.1, 0.6, 0.5};
 constexpr double waterAlpha = 0.6;
 constexpr int maxDrops = 3000;

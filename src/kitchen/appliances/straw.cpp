@@ -16,6 +16,7 @@ constexpr double fullLeanOffset = 80;
 constexpr double shortest = 0.9;
 constexpr double longest = 1.22;
 constexpr double longestShift = 80;
+constexpr double lipHeight = 25;  ///< A tip that ends so far short still touches the lips.
 
 // A change of more than so much is tweened, and a smaller one made at once.
 constexpr double leanStep = 5;
@@ -47,6 +48,11 @@ void Straw::lean(double offset) {
   } else {
     straw_->rotation = angle;
   }
+}
+
+bool Straw::canReach(Point mouth) const {
+  const double highestTip = footY - longest * strawSize.height - longestShift;
+  return contents_->parent()->contentToLocal(mouth).y >= highestTip - lipHeight;
 }
 
 /// The stretch is measured against the straw's own length, and the shift takes what that leaves.

@@ -15,6 +15,8 @@ public:
   Point tip() const;
   /// `offset` is how far the glass is to the right of the character.
   void lean(double offset);
+  /// False when the glass is held too low for any stretch and shift to get the tip there.
+  bool canReach(Point mouth) const;
   void reachFor(Point mouth);
   /// Back to its own length and place. A long way takes that time.
   void reset(Millis shiftTime = quickShiftTime);

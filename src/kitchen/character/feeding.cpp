@@ -52,14 +52,17 @@ void Feeding::catchFood(Food& food, Reaction reaction) {
   skipClipsHeadRotation(true);
 
   const auto turnBack = [this] {
-    rotateList(
-        charObj(), PartList::headGr,
-        {.rot = 0, .dur = 140ms, .onComplete = {life_, [this] { skipClipsHeadRotation(false); }}});
+    rotateList(charObj(), PartList::headGr,
+               {.rot = 0,
+                .dur = 140ms,
+                .onComplete = {life_, [this] { skipClipsHeadRotation(false); }},
+                .ease = Ease::outQuad});
   };
   rotateList(charObj(), PartList::headGr,
              {.rot = fromLeft ? -catchHeadTurn : catchHeadTurn,
               .dur = 100ms,
-              .onComplete = {life_, turnBack}});
+              .onComplete = {life_, turnBack},
+              .ease = Ease::outQuad});
 }
 
 void Feeding::skipClipsHeadRotation(bool skip) {

@@ -1,5 +1,6 @@
 #include "kitchen/fridge/fridge.hpp"
 
+#include "platform/core/journal.hpp"
 #include "platform/display/shapes.hpp"
 
 namespace jumblix::kitchen {
@@ -58,6 +59,24 @@ void Fridge::addShelf(Group& inside, int number) {
   band.y = line - bandHeight / 2;
   inside.add<Rectangle>(Point{0, line}, Size{innerWidth, shelfHeight});
   shelves_.push_back({line, board, band.addGroup(), bandHeight / 2});
+}
+
+Group* Fridge::contentOf(int number) const {
+  if (number >= 1 && number <= numberOfShelves_) return shelves_[number - 1].content.get();
+  column_->platform().journal.print("Error: No Shelf with that index!");
+  return nullptr;
+}
+
+void Fridge::addToShelf(int number, Node& object, Point spot) {
+  Group* content = contentOf(number);
+  if (!content) return;
+  content->insert(object);
+  object.setPosition(spot);
+}
+
+Point Fridge::shelfLocalCoords(int number, Point spot) const {
+  const Group* content = contentOf(number);
+  return content ? content->localToContent(spot) : Point{};
 }
 
 void Fridge::updateShelfPosition() {

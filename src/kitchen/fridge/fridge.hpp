@@ -18,8 +18,13 @@ public:
   const FridgeDoor& door() const { return door_; }
   double height() const;
 
-  /// The group whose origin is the middle of that shelf's line. It clips to the shelf's band.
-  Group& shelf(int number) const { return *shelves_.at(number - 1).content; }
+  // A spot counts from the middle of its shelf's line. A shelf that the fridge lacks is reported.
+
+  /// The shelf clips it to its band.
+  void addToShelf(int number, Node& object, Point spot);
+  /// In content units.
+  Point shelfLocalCoords(int number, Point spot) const;
+
   /// What is let go to the right of this is put back.
   double getLeftSideGlobal() const;
 
@@ -36,6 +41,7 @@ private:
   };
 
   void addShelf(Group& inside, int number);
+  Group* contentOf(int number) const;
 
   int numberOfShelves_;
   Owned<Group> column_;

@@ -1,5 +1,6 @@
 #include "kitchen/fridge/fridge_scroll.hpp"
 
+#include "foundation/maths/numbers.hpp"
 #include "foundation/touch/drag.hpp"
 #include "foundation/tweens/tweens.hpp"
 
@@ -57,14 +58,25 @@ void FridgeScroll::settle(const TouchEvent& end) {
                        end.time - *lastMove_ <= longestRest;
   const double runOn = isFling ? (end.position.y - startY_) * (flingReach / elapsed) : 0;
 
-  const auto rest = [this] {
-    fridge_.column().enterFrame.clear();
-    fridge_.updateShelfPosition();
-  };
-  moveXY(fridge_.column(), {.y = std::clamp(fridge_.column().y + runOn, minY_, maxY_),
-                            .dur = settleTime,
-                            .ease = Ease::outExpo,
-                            .func = {life_, rest}});
+  glideTo(std::clamp(fridge_.column().y + runOn, minY_, maxY_), settleTime);
+}
+
+void FridgeScroll::goTo(double y, bool instant) {
+  Group& column = fridge_.column();
+  if (!instant) return glideTo(y, twoDistMatch(std::abs(y - column.y), 0, 1000, 200ms, 1200ms));
+  cancelTrans(column, Slot::moveY);
+  column.y = y;
+  rest();
+}
+
+void FridgeScroll::glideTo(double y, Millis time) {
+  moveXY(fridge_.column(),
+         {.y = y, .dur = time, .ease = Ease::outExpo, .func = {life_, [this] { rest(); }}});
+}
+
+void FridgeScroll::rest() {
+  fridge_.column().enterFrame.clear();
+  fridge_.updateShelfPosition();
 }
 
 }  // namespace jumblix::kitchen

@@ -14,8 +14,13 @@ public:
   bool onTouch(const TouchEvent& event);
   /// A touch that began as something else has turned out to be a scroll.
   void takeFocus(TouchEvent event);
+  void gotoTop(bool instant = false) { goTo(maxY_, instant); }
+  void gotoBot(bool instant = false) { goTo(minY_, instant); }
 
 private:
+  void goTo(double y, bool instant);
+  void glideTo(double y, Millis time);
+  void rest();
   void settle(const TouchEvent& end);
 
   Fridge& fridge_;

@@ -35,7 +35,7 @@ void FridgeStock::putBack(Food& food, Millis flightTime) {
   removeFoodFromPhysicsEngine(food);
 
   Node& node = food.node();
-  const Point home = fridge_.shelf(food.fridge.shelf).localToContent(food.fridge.position);
+  const Point home = fridge_.shelfLocalCoords(food.fridge.shelf, food.fridge.position);
   cancelAllTrans(node);
   node.rotation = food.fridge.rotation;
   scaleObj(node, {.sc = food.fridge.sc, .dur = flightTime});
@@ -64,7 +64,7 @@ Food& FridgeStock::addFood(int foodIndex) {
                         .rotation = kind.rot,
                         .sc = kind.fridgeSc * room_.art.imgScale()};
 
-  Sprite& picture = room_.art.foodSheet.createSingleObj(fridge_.shelf(row.shelf), kind.id);
+  Sprite& picture = room_.art.foodSheet.createSingleObj(fridge_.column(), kind.id);
   picture.rotation = spot.rotation;
   picture.setScale(spot.sc);
   Food& food =
@@ -78,14 +78,13 @@ Food& FridgeStock::addFood(int foodIndex) {
 }
 
 void FridgeStock::addBag(const FridgeFood& row) {
-  Sprite& bag = room_.art.foodSheet.createSingleObj(fridge_.shelf(row.shelf), "paper_bag");
+  Sprite& bag = room_.art.foodSheet.createSingleObj(fridge_.column(), "paper_bag");
   bag.anchorY = 1;
-  bag.x = row.bagX;
+  fridge_.addToShelf(row.shelf, bag, {row.bagX, 0});
 }
 
 void FridgeStock::shelve(Food& food) {
-  fridge_.shelf(food.fridge.shelf).insert(food.node());
-  food.node().setPosition(food.fridge.position);
+  fridge_.addToShelf(food.fridge.shelf, food.node(), food.fridge.position);
   room_.makeDraggable(food);
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/colors.hpp"
 #include "foundation/display/order.hpp"
+#include "foundation/tweens/tweens.hpp"
 #include "kitchen/foods/food.hpp"
 #include "kitchen/kitchen_art.hpp"
 #include "kitchen/physics/filters.hpp"
@@ -29,6 +30,9 @@ constexpr double friction = 5;
 
 constexpr double minForceForHardPlateCollision = 1;
 
+constexpr Millis glassFadeTime = 200ms;
+constexpr Millis glassFadeDelay = 650ms;  ///< By then the zoom has all but carried it off.
+
 }  // namespace
 
 Counter::Counter(const RoomContext& room)
@@ -46,6 +50,14 @@ Counter::Counter(const RoomContext& room)
 void Counter::receive(Food& food) const {
   reorderGroup(food.node(), layer_);
   glassGroup_->toFront();
+}
+
+void Counter::hideGlass() const {
+  gradualAlpha(*glassGroup_, {.alpha = 0, .dur = glassFadeTime, .del = glassFadeDelay});
+}
+
+void Counter::showGlass() const {
+  gradualAlpha(*glassGroup_, {.alpha = 1, .dur = glassFadeTime});
 }
 
 void Counter::addStrips() {

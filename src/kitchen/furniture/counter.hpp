@@ -14,6 +14,9 @@ public:
 
   /// Moves a food into the counter's layer, behind the glass, and leaves it to fall.
   void receive(Food& food) const;
+  /// For a zoom, which takes the counter out of view but would leave the straw sticking up.
+  void hideGlass() const;
+  void showGlass() const;
 
 private:
   void addStrips();

@@ -30,7 +30,8 @@ constexpr PerAppliance<ZoneRow> zoneRows{{
 struct ZoomRow {
   double zoom;  ///< Added to the layers' scale.
   Point shift;
-  std::optional<double> charDx;  ///< Left out: past the right edge.
+  std::optional<double>
+      charDx;  ///< And as far again as the screen is wider. Or past its right edge.
   double charDy;
   std::optional<Point> wallShift;  ///< Of the tiles and the shelves, where it is their own.
   std::optional<Point> counterShift;
@@ -68,9 +69,8 @@ ActivityZone activityZoneOf(ApplianceID id, const Layout& layout) {
 
 ZoomConfig zoomConfigOf(ApplianceID id, const Layout& layout) {
   const ZoomRow& row = zoomRows[applianceIndex(id)];
-  ZoomConfig config{
-      .scale = 1 + row.zoom,
-      .character = {row.charDx.value_or(layout.visible.right + 800), row.charDy, zoomedCharScale}};
+  const double charDx = row.charDx ? layout.visible.left + *row.charDx : layout.visible.right + 800;
+  ZoomConfig config{.scale = 1 + row.zoom, .character = {charDx, row.charDy, zoomedCharScale}};
   // Zoomed in, an appliance stands in the same place on every screen: on a tall one, one that
   // stands on the floor keeps its distance from the bottom edge.
   const double lowered = layerOf(id) == Layer::center ? layout.floor - fullH : 0;

@@ -55,9 +55,10 @@ void resetLeg(const Leg& leg) {
 void rotateGroups(const GroupList& groups, const ListRotation& rotation) {
   if (rotation.dur && rotation.rot) {
     const ListRotation atOnce{.rot = rotation.rot, .onComplete = rotation.onComplete};
-    return tweenAsOne(groups, rotateObj,
-                      {.rot = rotation.rot, .dur = rotation.dur, .del = rotation.del},
-                      [groups, atOnce] { rotateGroups(groups, atOnce); });
+    return tweenAsOne(
+        groups, rotateObj,
+        {.rot = rotation.rot, .dur = rotation.dur, .del = rotation.del, .ease = rotation.ease},
+        [groups, atOnce] { rotateGroups(groups, atOnce); });
   }
   for (const Handle<Group>& group : groups) {
     cancelTrans(*group, Slot::rotation);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/time.hpp"
+#include "platform/time/easing.hpp"
 #include "rig/view/skeleton.hpp"
 
 // Posing a view directly, outside a clip or under it.
@@ -11,12 +12,13 @@ namespace jumblix {
 
 class CharView;
 
-/// With a duration, even 0, the list is tweened linearly. Without a target it stops where it is.
+/// With a duration, even 0, the list is tweened. Without a target it stops where it is.
 struct ListRotation {
   std::optional<double> rot;
   std::optional<Millis> dur;
   Millis del = 0ms;
   Callback<> onComplete;
+  Ease ease = Ease::linear;
 };
 
 struct ListMove {

@@ -21,14 +21,14 @@ const TweenParams heatShows{.alpha = 1, .dur = 50ms, .del = 400ms};
 
 Cookware::Cookware(const ApplianceParams& params, const CookwareParams& cookware)
     : BasicAppliance(params, cookware.soundsDir, cookware.sounds),
-      cookingZone_(cookware.cookingZone),
+      dropArea_(cookware.dropArea),
       dial_(cookware.dial),
       foodSteam_(cookware.foodSteam),
       vessel_(addPicture(group(), art_.applianceSheet, cookware.vessel)),
       heatGroup_(group().addGroup()),
       foodGroup_(group().addGroup()) {
   addBody(*vessel_, art_.applianceShapes.get(cookware.vessel, vesselShape));
-  Node& zone = addUnseenBox(group(), cookingZone_, "cookingZone");
+  Node& zone = addUnseenBox(group(), cookware.cookingZone, "cookingZone");
   addBody(zone, {{.sensor = true}});
   zone.collision.set(life_, [this](const CollisionEvent& event) { onZoneContact(event); });
 }
@@ -55,7 +55,7 @@ void Cookware::begin() {
 
 void Cookware::take(Food& food, bool droppedWhileZoomed) {
   dropped_.push_back(food.ptr());
-  takeIn(food, *foodGroup_, FoodArea::of(cookingZone_), droppedWhileZoomed);
+  takeIn(food, *foodGroup_, FoodArea::of(dropArea_), droppedWhileZoomed);
 }
 
 void Cookware::onZoneContact(const CollisionEvent& event) {

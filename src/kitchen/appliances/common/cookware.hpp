@@ -10,6 +10,7 @@ struct CookwareParams {
   std::vector<SoundDef> sounds;
   std::string_view vessel;  ///< The frame, and the shape, that the foods lie in.
   Rect cookingZone;
+  Rect dropArea = cookingZone;  ///< Into which a dropped food is moved.
   Handle<Node> dial;
   OwnSteam foodSteam = OwnSteam::shown;
 };
@@ -50,7 +51,7 @@ private:
   void onZoneContact(const CollisionEvent& event);
   void fadeCovers(double alpha);
 
-  Rect cookingZone_;
+  Rect dropArea_;
   Handle<Node> dial_;
   OwnSteam foodSteam_;
   Handle<Node> vessel_;
