@@ -56,6 +56,24 @@ void ApplianceTest::zoomOut() {
   game->wait(1500ms);
 }
 
+void ApplianceTest::chop(const kitchen::Food& food, double offset) {
+  const Point at = food.node().localToContent() + Point{offset, 0};
+  game->drag(at - Point{0, 400}, at + Point{0, 300}, 4);
+  game->wait(1500ms);
+}
+
+void ApplianceTest::sip(int frames) {
+  const Point home = centreOf("glass");
+  game->down(home);
+  game->move(mouth() + Point{0, 260});
+  if (game->stepUntil([this] { return drinks(); }, 500ms)) game->step(frames);
+  game->move(home);
+  game->wait(300ms);
+  EXPECT_FALSE(drinks());
+  game->up(home);
+  waitForRest();
+}
+
 double ApplianceTest::feed(const Food& food) {
   const double before = savedWeight();
   waitForRest();

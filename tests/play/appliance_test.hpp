@@ -27,6 +27,11 @@ protected:
   bool zoomedOn(ID id) const;
   bool zoomedOut() const { return groupOf(ID::pot).parent()->xScale == 1; }
 
+  /// Straight down through a food, so far to the right of its centre.
+  void chop(const kitchen::Food& food, double offset = 0);
+  bool drinks() const { return game->state().face == "drink"; }
+  /// Holds the straw to the mouth for so many frames of drinking, and puts the glass back.
+  void sip(int frames);
   /// The weight that it adds.
   double feed(const kitchen::Food& food);
 };

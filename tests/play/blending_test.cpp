@@ -11,21 +11,6 @@ using kitchen::FoodPtr;
 class Blending : public ApplianceTest {
 protected:
   const Graphic* drink() const { return dynamic_cast<const Graphic*>(game->find("drink")); }
-
-  bool drinks() const { return game->state().face == "drink"; }
-
-  /// Holds the straw to the mouth for so many frames of drinking, and puts the glass back.
-  void sip(int frames) {
-    const Point home = centreOf("glass");
-    game->down(home);
-    game->move(mouth() + Point{0, 260});
-    if (game->stepUntil([this] { return drinks(); }, 500ms)) game->step(frames);
-    game->move(home);
-    game->wait(300ms);
-    EXPECT_FALSE(drinks());
-    game->up(home);
-    waitForRest();
-  }
 };
 
 TEST_F(Blending, TheSipsOfADrinkWeighAsMuchAsItsFoods) {

@@ -10,12 +10,6 @@ using testing::SizeIs;
 
 class Cutting : public ApplianceTest {
 protected:
-  /// Straight down through a food, so far to the right of its centre.
-  void chop(const kitchen::Food& food, double offset = 0) {
-    const Point at = food.node().localToContent() + Point{offset, 0};
-    game->drag(at - Point{0, 400}, at + Point{0, 300}, 4);
-    game->wait(1500ms);
-  }
   void putOnBoard(std::string_view id) {
     zoomIn(ID::cuttingBoard, id);
     game->wait(500ms);

@@ -11,7 +11,7 @@
 namespace jumblix {
 
 /// The dressing room's gestures. Garments are named "tops 2" and "pants 3".
-class DressingTest : public GameTest {
+class DressingTest : public virtual GameTest {
 protected:
   static constexpr Point belly{1174, 700};
   /// Inside the locker and beside the garments, where a finger can only scroll.

@@ -28,12 +28,12 @@ TEST_P(EveryExercise, IsDemonstratedAndThenPlayedToThreeStars) {
   waitToSee("3", 30s);
   EXPECT_TRUE(game->find("floor"));
   EXPECT_EQ(game->find(sport)->xScale, 1);
-  EXPECT_EQ(savedWeight(character), 72) << "the demonstration is not exercise";
+  EXPECT_EQ(savedWeight(), 72) << "the demonstration is not exercise";
 
   playSet();  // On the way the character is rebuilt at the medium size.
   EXPECT_EQ(starsOnPopUp(), 3);
   EXPECT_EQ(savedStars(sport, character), 3);
-  EXPECT_NEAR(savedWeight(character), 72 - weightLoss, 1e-9);
+  EXPECT_NEAR(savedWeight(), 72 - weightLoss, 1e-9);
   EXPECT_TRUE(game->find(std::to_string(reps)));
   EXPECT_TRUE(game->find("/" + std::to_string(reps)));
 }

@@ -1,6 +1,7 @@
 #include "play/game_test.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -70,6 +71,19 @@ void GameTest::putFile(const std::string& name, std::string_view bytes) {
 Json GameTest::savedFile(const std::string& name) const {
   std::ifstream file(documents_.path() + '/' + name, std::ios::binary);
   return parseJson(std::string(std::istreambuf_iterator(file), {})).value_or(Json());
+}
+
+std::map<std::string, Json> GameTest::savedFiles() const {
+  std::map<std::string, Json> files;
+  for (const auto& file : std::filesystem::directory_iterator(documents_.path())) {
+    const std::string name = file.path().filename();
+    if (name.ends_with(".json")) files[name] = savedFile(name);
+  }
+  return files;
+}
+
+double GameTest::savedWeight() const {
+  return savedFile(fmt::format("charData_{:02}.json", *game->state().character)).at("weight");
 }
 
 void GameTest::launch() {

@@ -51,6 +51,10 @@ protected:
   void putFile(const std::string& name, std::string_view bytes);
   /// Null when the file is missing or is not JSON.
   Json savedFile(const std::string& name) const;
+  /// All of them, by name.
+  std::map<std::string, Json> savedFiles() const;
+  /// Of the current character.
+  double savedWeight() const;
 
   /// Each first quits the game that is running. The documents stay.
   void launch();

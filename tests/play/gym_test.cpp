@@ -65,10 +65,6 @@ void GymTest::choose(std::string_view icon) {
   tap(frame);
 }
 
-double GymTest::savedWeight(int character) const {
-  return savedFile(fmt::format("charData_{:02}.json", character)).at("weight");
-}
-
 int GymTest::savedStars(const std::string& sport, int character) const {
   return savedFile(fmt::format("charData_{:02}.json", character)).at("stars").at(sport);
 }

@@ -6,7 +6,7 @@
 namespace jumblix {
 
 /// A child in the sports room.
-class GymTest : public GameTest {
+class GymTest : public virtual GameTest {
 protected:
   void enterGym(const Progress& progress) { launchInto(RoomID::sports, progress); }
   void waitToSee(std::string_view what, Millis limit = 20s);
@@ -25,7 +25,6 @@ protected:
   /// Scrolls it into the bar, if need be, and taps it.
   void choose(std::string_view icon);
 
-  double savedWeight(int character = 7) const;
   int savedStars(const std::string& sport, int character = 7) const;
   /// The gold ones on the end pop-up, once all have landed.
   int starsOnPopUp();

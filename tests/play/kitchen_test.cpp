@@ -130,8 +130,4 @@ kitchen::FoodList KitchenTest::foodsInRoom() const {
   return foods;
 }
 
-double KitchenTest::savedWeight() const {
-  return savedFile(fmt::format("charData_{:02}.json", *game->state().character)).at("weight");
-}
-
 }  // namespace jumblix

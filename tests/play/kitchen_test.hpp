@@ -9,7 +9,7 @@
 namespace jumblix {
 
 /// A scenario in the kitchen.
-class KitchenTest : public GameTest {
+class KitchenTest : public virtual GameTest {
 protected:
   /// Above the plate, where a food is over no appliance and out of the mouth's reach.
   static constexpr Point abovePlate{924, 1100};
@@ -37,7 +37,6 @@ protected:
 
   /// Those that are not on a shelf, in drawing order.
   kitchen::FoodList foodsInRoom() const;
-  double savedWeight() const;
 
 private:
   void moveAndSettle(Point from, Point to, FingerID finger);

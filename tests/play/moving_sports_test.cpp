@@ -102,11 +102,11 @@ TEST_P(EveryMovingSport, IsDemonstratedThenLostAndOnTheReplayWon) {
   EXPECT_FALSE(game->find("layer3_floordots") || game->find("back_ice") || game->find("floor"));
   EXPECT_EQ(loopsSounding(), 0);
   waitForGo();
-  EXPECT_EQ(savedWeight(character), 75) << "the demonstration is not exercise";
+  EXPECT_EQ(savedWeight(), 75) << "the demonstration is not exercise";
 
   lose();  // On the way the character is rebuilt at the medium size.
   EXPECT_EQ(starsOnPopUp(), 0);
-  EXPECT_NEAR(savedWeight(character), 75 - GetParam().weightLoss, 1e-9);
+  EXPECT_NEAR(savedWeight(), 75 - GetParam().weightLoss, 1e-9);
   EXPECT_EQ(loopsSounding(), 0);
 
   tap("replay_icon");
@@ -114,7 +114,7 @@ TEST_P(EveryMovingSport, IsDemonstratedThenLostAndOnTheReplayWon) {
   win();
   EXPECT_EQ(starsOnPopUp(), 3);
   EXPECT_EQ(savedStars(id, character), 3);
-  EXPECT_NEAR(savedWeight(character), 75 - 2 * GetParam().weightLoss, 1e-9);
+  EXPECT_NEAR(savedWeight(), 75 - 2 * GetParam().weightLoss, 1e-9);
 }
 
 TEST_P(EveryMovingSport, IsWonAfterATapHasEndedTheDemonstration) {
@@ -319,7 +319,7 @@ TEST_F(MovingTest, BothFistsOfEveryCharacterReachTheRestingBag) {
         game->wait(8s);
         tapField(*game);
         EXPECT_FALSE(game->stepUntil([this] { return counterIs('r'); }, 1s));
-        EXPECT_EQ(savedWeight(character), weight - 0.5 * hits);
+        EXPECT_EQ(savedWeight(), weight - 0.5 * hits);
       }
     }
   }

@@ -4,7 +4,6 @@
 // touches.
 
 #include <csignal>
-#include <filesystem>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -70,16 +69,6 @@ protected:
       game->wait(1s);
     }
     EXPECT_TRUE(isIn(SceneID::home)) << "stuck in " << game->platform.scenes.currentName();
-  }
-
-  std::map<std::string, Json> savedFiles() const {
-    std::map<std::string, Json> files;
-    for (const auto& file :
-         std::filesystem::directory_iterator(options.profile.folders.documents)) {
-      const std::string name = file.path().filename();
-      if (name.ends_with(".json")) files[name] = savedFile(name);
-    }
-    return files;
   }
 
   Random random{static_cast<std::uint64_t>(setting("JUMBLIX_SHAKE_SEED"))};
