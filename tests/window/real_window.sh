@@ -31,10 +31,9 @@ eventually() {
 find_window() { window=$(xdotool search --onlyvisible --name '^Jumblix$'); }
 
 # In content units. The window is made 1000x600, which leaves a bar of 100 pixels on each side.
-click() {
-  xdotool mousemove --window "$window" $((100 + $1 * 600 / 1536)) $(($2 * 600 / 1536)) click 1
-  sleep 0.8
-}
+point() { xdotool mousemove --window "$window" $((100 + $1 * 600 / 1536)) $(($2 * 600 / 1536)) sleep 0.1; }
+click() { point "$1" "$2" && xdotool click 1 sleep 0.8; }
+back() { xdotool key BackSpace sleep 1; }
 
 saved() { grep -qs "$2" "$saves/$1"; }
 
@@ -45,11 +44,25 @@ choose_vegetarian() {
   false
 }
 
+put_on_another_top() {
+  saved charData_07.json '"tops": [2-6]' && return
+  back
+  back
+  click 1024 768
+  click 424 768
+  sleep 2
+  point 430 680 && xdotool mousedown 1
+  point 700 680
+  point 1174 700 && xdotool mouseup 1 sleep 0.5
+  false
+}
+
 sounded() { [[ $(tr -d '\0' <sound.raw | wc -c) -gt 10000 ]]; }
 
 eventually find_window
 xdotool windowsize --sync "$window" 1000 600 windowfocus "$window"
 eventually choose_vegetarian
+eventually put_on_another_top
 eventually sounded
 
 kill -TERM $pid
