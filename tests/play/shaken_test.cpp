@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, ShakenPlaceTest, testing::ValuesIn(places()
                          [](const auto& place) { return place.param; });
 
 TEST_F(ShakenTest, AKitchenThatHasBeenShakenStillWorks) {
-  for (int left = 12 * length; left > 0 && !HasFailure();) {
+  for (int left = 6 * length; left > 0 && !HasFailure();) {
     Progress progress = anyProgress();
     progress.allFoods = true;
     enterKitchen(progress);

@@ -147,6 +147,31 @@ TEST_F(Zoom, AFoodHeldThroughTheZoomOutLandsOnTheCounter) {
   EXPECT_DOUBLE_EQ(apple->node().xScale, 1.2 * 0.65);
 }
 
+TEST_F(Zoom, AGlassThatIsInTheAirAtTheZoomInStaysInTheRoom) {
+  enterKitchen();
+  const Node& glass = *game->find("glassGroup");
+  const double homeY = glass.y;
+  Point finger = centreOf("glass");
+  game->down(finger);
+  for (int frame = 0; frame < 3; ++frame) game->move(finger -= Point{110, 150});
+  game->up(finger);
+  game->tap(overBlender);
+  game->wait(3s);
+  leaveZoom();
+  EXPECT_NEAR(glass.y, homeY, 30);
+}
+
+TEST_F(Zoom, AFoodThatIsHighAboveThePanAtTheZoomOutLandsOnTheCounter) {
+  enterKitchen();
+  const FoodPtr fish = put("fish", overPan);
+  game->wait(2s);
+  carry(*fish, {700, -400});
+  leaveZoom();
+  game->wait(3s);
+  ASSERT_TRUE(fish->exists());
+  EXPECT_NEAR(fish->node().y, 1290, 90);
+}
+
 TEST_F(Zoom, ItEndsATrick) {
   enterKitchen();
   const Node& holder = *game->find("charHolder");

@@ -116,6 +116,8 @@ void GlassWithStraw::touchEnd() {
 
 void GlassWithStraw::forceStopTouch() {
   jumblix::forceStopTouch(*group_);
+  // The side walls go now, and a glass that has just been thrown would fly off the counter's end.
+  if (Body* body = group_->body()) stopBody(*body);
   atMouth_ = false;
 }
 

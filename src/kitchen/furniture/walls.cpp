@@ -40,7 +40,7 @@ Walls::Walls(const RoomContext& room)
       hitBorders_(room.services, sounds_, commonSoundsDir, "hit_borders", 3) {
   group_->visible = false;
   addWalls(false);
-  room.services.timers.every(sweepInterval, life_, [this] { sweepBelow(); });
+  room.services.timers.every(sweepInterval, life_, [this] { sweepOutside(); });
 }
 
 void Walls::addWalls(bool zoomedIn) {
@@ -94,13 +94,18 @@ void Walls::removeSoon(const Node& node) {
       1ms, life_, [this, leaving = food->ptr()] { room_.foods.removeFood(*leaving); }));
 }
 
-/// A fast sensor steps over a wall, and a food can fall past the end of one.
-void Walls::sweepBelow() {
-  const double depth = 2 * room_.layout.visible.height();
-  for (const PlacedShape& shape :
-       room_.services.physics.shapesIn({-farAway, depth, farAway, farAway})) {
+void Walls::sweep(const Rect& area) {
+  for (const PlacedShape& shape : room_.services.physics.shapesIn(area)) {
     removeSoon(shape.body.node());
   }
+}
+
+/// A fast sensor steps over a wall, a food can fall past the end of one, and one that was thrown
+/// during a zoom can come down on top of the ceiling.
+void Walls::sweepOutside() {
+  const Rect& visible = room_.layout.visible;
+  sweep({-farAway, 2 * visible.height(), farAway, farAway});
+  if (!room_.state.inZoomMode()) sweep({-farAway, -farAway, farAway, visible.top - thickness});
 }
 
 }  // namespace jumblix::kitchen

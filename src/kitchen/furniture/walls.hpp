@@ -23,7 +23,8 @@ private:
   /// `face` is the axis along which it is hit.
   void addWall(const Rect& bounds, Axis face, Kind kind);
   void removeSoon(const Node& node);
-  void sweepBelow();
+  void sweep(const Rect& area);
+  void sweepOutside();
 
   const RoomContext& room_;
   Owned<Group> group_;

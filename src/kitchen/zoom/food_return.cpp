@@ -34,8 +34,10 @@ void FoodReturn::fly(Food& food, Millis zoomTime) {
   removeFoodFromPhysicsEngine(food);
   reorderGroup(node, room_.mainGroup);
 
+  // One that was tossed high must come down, or it would land on top of the ceiling.
+  const double highest = room_.layout.visible.top + 200;
   moveXY(node, {.x = halfW - 200 + room_.services.random.upTo(200),
-                .y = std::min(halfH, node.y) - 200,
+                .y = std::clamp(node.y - 200, highest, halfH - 200),
                 .dur = 0.8 * zoomTime});
   scaleObj(node, {.sc = node.xScale / room_.art.imgScale() * zoomOnPick * food.fridge.sc,
                   .dur = zoomTime});
