@@ -14,7 +14,7 @@ void NetworkProbe::testIsReachable(Callback<void(bool)> func) {
 }
 
 void NetworkProbe::checkConnection(const Callback<void(bool)>& func) {
-  if (settings_.getStoreAndPlatform().platform == "android") return func(testConnection());
+  if (settings_.onAndroid()) return func(testConnection());
   testIsReachable(func);
 }
 

@@ -110,14 +110,12 @@ std::string Language::pathOf(TextGroup group, std::string_view id) const {
   return fmt::format("texts/{0}/texts_default_{0}.xml", id);
 }
 
-/// Whether it has every file that the default language has, so that languages are never mixed.
+/// Whether it has all its files, so that languages are never mixed.
 bool Language::isTranslatedInto(std::string_view id) const {
-  const auto has = [this](TextGroup group, std::string_view language) {
-    return services_.files.exists(Folder::resources, pathOf(group, language));
-  };
-  return std::ranges::all_of(
-      std::array{TextGroup::game, TextGroup::moreApps},
-      [&](TextGroup group) { return has(group, id) || !has(group, defaultLanguage); });
+  return std::ranges::all_of(std::array{TextGroup::game, TextGroup::moreApps},
+                             [&](TextGroup group) {
+                               return services_.files.exists(Folder::resources, pathOf(group, id));
+                             });
 }
 
 }  // namespace jumblix

@@ -44,7 +44,8 @@ public:
   RowBuilder(const ListContext& context, const RowSizes& sizes, Group& row, const std::string& id,
              AppRecord app)
       : context_(context), sizes_(sizes), row_(row), id_(id), app_(std::move(app)) {
-    if (isSame_ && device_.store == "apple") app_.appStoreLink = reviewLink(app_.appStoreLink);
+    if (isSame_ && settings_.getStoreAndPlatform().store == "apple")
+      app_.appStoreLink = reviewLink(app_.appStoreLink);
   }
 
   void build() {
@@ -124,7 +125,7 @@ private:
   }
 
   void addIcon() {
-    const char* file = device_.platform == "android" ? "empty_icon_gp.png" : "empty_icon_ios.png";
+    const char* file = settings_.onAndroid() ? "empty_icon_gp.png" : "empty_icon_ios.png";
     auto& placeholder =
         row_.add<Image>(interfaceDir + file, Size{sizes_.iconSide, sizes_.iconSide});
     placeholder.setPosition(iconCentre_);
@@ -152,8 +153,8 @@ private:
   Group& row_;
   const std::string& id_;
   AppRecord app_;
-  const bool isSame_ = id_ == context_.services.settings.appLocalName;
-  const StoreAndPlatform device_ = context_.services.settings.getStoreAndPlatform();
+  const Settings& settings_ = context_.services.settings;
+  const bool isSame_ = id_ == settings_.appLocalName;
   const Point iconCentre_{columnLeft + 20 + sizes_.iconSide / 2, 0};
   double textsHeight_ = 0;
 };
