@@ -68,8 +68,8 @@ std::set<std::filesystem::path> fontFiles(const Files& files) {
   return found;
 }
 
-/// Draws the part `pixels` of the layout, enlarged by `scale`.
-Bitmap rasterise(PangoLayout* layout, const Rect& pixels, double scale) {
+/// Draws the part `pixels` of the layout, enlarged by `scale`, with its letters thickened by `rim`.
+Bitmap rasterise(PangoLayout* layout, const Rect& pixels, double scale, double rim = 0) {
   Bitmap bitmap =
       Bitmap::filled(static_cast<int>(pixels.width()), static_cast<int>(pixels.height()));
   const Held<cairo_surface_t, cairo_surface_destroy> surface(
@@ -79,6 +79,11 @@ Bitmap rasterise(PangoLayout* layout, const Rect& pixels, double scale) {
   cairo_scale(cairo.get(), scale, scale);
   // As a path, because Cairo would put each glyph on a whole pixel and so spoil the spacing.
   pango_cairo_layout_path(cairo.get(), layout);
+  if (rim > 0) {
+    cairo_set_line_width(cairo.get(), 2 * rim);
+    cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cairo.get());
+  }
   cairo_fill(cairo.get());
   cairo_surface_flush(surface.get());
 
@@ -86,6 +91,22 @@ Bitmap rasterise(PangoLayout* layout, const Rect& pixels, double scale) {
   for (int y = 0; row && y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = {255, 255, 255, row[x]};
     row += cairo_image_surface_get_stride(surface.get());
+  }
+  return bitmap;
+}
+
+/// One picture of both, so that the rim does not show through the letters as they fade.
+Bitmap rasteriseWithRim(PangoLayout* layout, const Rect& pixels, double scale, const TextRim& rim) {
+  const Bitmap letters = rasterise(layout, pixels, scale);
+  Bitmap bitmap = rasterise(layout, pixels, scale, rim.width);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      const auto mix = [ink = letters.at(x, y).a](double level) {
+        return static_cast<std::uint8_t>(ink + level * (255 - ink));
+      };
+      Pixel& pixel = bitmap.at(x, y);
+      pixel = {mix(rim.color.r), mix(rim.color.g), mix(rim.color.b), pixel.a};
+    }
   }
   return bitmap;
 }
@@ -190,13 +211,19 @@ TextPicture Fonts::draw(const TextParams& params, double pixelsPerUnit) {
   Rect ink = toRect(extents);
   if (params.height > 0) ink.bottom = std::min(ink.bottom, *params.height);
   if (ink.width() <= 0 || ink.height() <= 0) return picture;
+  if (const auto& rim = params.rim) {
+    ink = {ink.left - rim->width, ink.top - rim->width, ink.right + rim->width,
+           ink.bottom + rim->width};
+  }
 
   // A clear pixel all round keeps the edges smooth when the text is turned.
   const double scale =
       std::min(pixelsPerUnit, longestPictureSide / std::max(ink.width(), ink.height()));
   const Rect pixels{std::floor(ink.left * scale) - 1, std::floor(ink.top * scale) - 1,
                     std::ceil(ink.right * scale) + 1, std::ceil(ink.bottom * scale) + 1};
-  picture.texture = Texture::fromPixels(rasterise(layout.get(), pixels, scale));
+  picture.texture =
+      Texture::fromPixels(params.rim ? rasteriseWithRim(layout.get(), pixels, scale, *params.rim)
+                                     : rasterise(layout.get(), pixels, scale));
   picture.area = Affine{.a = 1 / scale, .d = 1 / scale}(pixels);
   return picture;
 }

@@ -15,6 +15,12 @@ inline constexpr std::string_view systemFontBold = "system-bold";
 
 enum class TextAlign { left, center, right };
 
+/// A border round the letters, which adds nothing to the text's size.
+struct TextRim {
+  double width;
+  Color color;  ///< Opaque. The text's own colour tints it.
+};
+
 struct TextParams {
   std::string text;
   Point position;
@@ -24,6 +30,7 @@ struct TextParams {
   std::optional<double> height;  ///< Cuts off below it.
   TextAlign align = TextAlign::left;
   Color color = white;
+  std::optional<TextRim> rim;
 };
 
 /// A text in white, to be shown pixel for pixel.

@@ -5,6 +5,7 @@
 #include "platform/display/group.hpp"
 #include "platform/time/timers.hpp"
 #include "sports/folders.hpp"
+#include "sports/kit/performance_text.hpp"
 
 namespace jumblix::sports {
 namespace {
@@ -14,6 +15,7 @@ constexpr std::size_t whistleStep = 2;
 constexpr std::size_t goStep = 3;
 constexpr Millis stepTime = 850ms;
 constexpr Millis goHold = 300ms;
+constexpr double fontSize = 480;
 
 }  // namespace
 
@@ -55,8 +57,10 @@ void Countdown::step(std::size_t index) {
 
 void Countdown::show(std::string_view words) {
   if (!text_) {
-    text_ = group_->add<Text>(TextParams{
-        .position = {halfW, halfH}, .font = services_.fontsStyle1.bold, .fontSize = 480});
+    text_ = group_->add<Text>(TextParams{.position = {halfW, halfH},
+                                         .font = services_.fontsStyle1.bold,
+                                         .fontSize = fontSize,
+                                         .rim = rimFor(fontSize)});
   }
   text_->setText(std::string(words));
   text_->alpha = 1;

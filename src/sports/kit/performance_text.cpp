@@ -31,6 +31,10 @@ void colorText(Text& text, TextColor color) {
   gradualColor(text, {.color = colorOf(color), .dur = 120ms});
 }
 
+TextRim rimFor(double fontSize) {
+  return {.width = 4 + fontSize / 48, .color = convertColorFrom255(122, 104, 138)};
+}
+
 PerformanceText::PerformanceText(const Services& services, Group& group,
                                  const CounterParams& params) {
   const auto add = [&](std::string words, double fromRight, double anchorX) -> Text& {
@@ -39,7 +43,8 @@ PerformanceText::PerformanceText(const Services& services, Group& group,
         .position = {services.screen.rightEdge - fromRight, services.screen.topEdge + topMargin},
         .font = services.fontsStyle1.medium,
         .fontSize = params.fontSize,
-        .color = colorOf(TextColor::normal)});
+        .color = colorOf(TextColor::normal),
+        .rim = params.rimmed ? std::optional(rimFor(params.fontSize)) : std::nullopt});
     text.setAnchor(anchorX, 0);
     return text;
   };

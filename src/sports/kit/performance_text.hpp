@@ -16,9 +16,13 @@ enum class TextColor { normal, grey, red, green, black, beige };
 /// Fades a counter's text to that colour.
 void colorText(Text& text, TextColor color);
 
+/// Keeps pale figures of that size readable on sky, clouds and snow.
+TextRim rimFor(double fontSize);
+
 struct CounterParams {
   std::optional<int> total;  ///< Makes it a count over this total, instead of a time.
   double fontSize = 162;
+  bool rimmed = true;
 };
 
 /// The counter at the top right of a sport. It starts empty.

@@ -17,6 +17,8 @@ public:
     setColor(TextColor::normal);
     colorFrames_ = 0;
   }
+  /// The present colour stays until the next flash.
+  void holdColor() { colorFrames_ = 0; }
   /// Every frame of play.
   void step() {
     if (colorFrames_ > 0 && --colorFrames_ == 0) clearFlash();

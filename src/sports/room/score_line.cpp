@@ -50,14 +50,15 @@ void ScoreLine::show(const SportResult& result, Point iconPlace) {
 }
 
 void ScoreLine::showTime(Millis time) {
-  counter_.emplace(services_, *card_, CounterParams{.fontSize = fontSize});
+  counter_.emplace(services_, *card_, CounterParams{.fontSize = fontSize, .rimmed = false});
   counter_->setTime(time);
   counter_->setColor(TextColor::black);
   counter_->text().setPosition(icon_->position() + Point{140, -65});
 }
 
 void ScoreLine::showReps(Reps reps) {
-  counter_.emplace(services_, *card_, CounterParams{.total = reps.total, .fontSize = fontSize});
+  counter_.emplace(services_, *card_,
+                   CounterParams{.total = reps.total, .fontSize = fontSize, .rimmed = false});
   counter_->setCount(std::max(reps.good, 0));
   counter_->setColor(TextColor::green);
   colorText(counter_->totalText(), TextColor::black);

@@ -61,6 +61,20 @@ TEST_F(Texts, AreMeasuredAtOnceAndWrap) {
   EXPECT_NEAR(wrapped.height(), 3 * word.height, 0.1);
 }
 
+TEST_F(Texts, ARimLiesRoundTheLettersAndMovesNothing) {
+  installLatin();
+  const auto inkWith = [this](std::optional<TextRim> rim) {
+    const Owned<Text> text =
+        root.add<Text>(TextParams{.text = "10", .position = {100, 50}, .rim = rim});
+    return inkOnScreen();
+  };
+  const Rect plain = inkWith({});
+  const Rect pale = inkWith(TextRim{5, white});
+  EXPECT_NEAR(pale.left, plain.left - 5, 0.6);
+  EXPECT_NEAR(pale.bottom, plain.bottom + 5, 0.6);
+  EXPECT_NEAR(inkWith(TextRim{5, black}).left, plain.left, 0.6);
+}
+
 TEST_F(Texts, AlignInTheirBoxAndAreCutOffBelowIt) {
   installLatin();
   const struct {

@@ -15,6 +15,7 @@
 #include "sports/kit/sport_kit.hpp"
 #include "sports/moving/boxing/boxer_faces.hpp"
 #include "sports/moving/boxing/sandbag.hpp"
+#include "sports/moving/frame_step.hpp"
 #include "sports/moving/hunger.hpp"
 #include "sports/moving/moving_sports.hpp"
 #include "sports/moving/twenty_reps.hpp"
@@ -61,8 +62,7 @@ public:
     timer_.cancel();
     score_.reset();
     faces_.reset();
-    frameListener_.clear();  // A replay has put the clips behind it, and they must come first.
-    frameListener_.set(life_, [this] { onFrame(); });
+    stepAfterClips(frameListener_, life_, [this] { onFrame(); });
 
     guard(params_.skipDemo ? patienceAtStart : normalPatience);
     if (params_.skipDemo) return prepareToStart(false);
@@ -136,6 +136,7 @@ private:
     bout_.idleFrames = 0;
     punch();
     faces_.onPunch();
+    score_.counter().holdColor();
     if (CurAnim* strike = view_.curAnim()) {
       strike->addCustomEvent(missFrame, {life_, [this] { checkForMiss(); }});
     }

@@ -3,6 +3,7 @@
 #include "foundation/services.hpp"
 #include "sports/kit/obj_list.hpp"
 #include "sports/kit/rating.hpp"
+#include "sports/moving/frame_step.hpp"
 
 namespace jumblix::sports {
 namespace {
@@ -56,8 +57,7 @@ void ObstacleSport::start(bool firstTime) {
     course_.startDemo();
     rider_.runDemo();
   }
-  frameListener_.clear();  // A replay has put the clips behind it, and they must come first.
-  frameListener_.set(life_, [this] { onCourseFrame(); });
+  stepAfterClips(frameListener_, life_, [this] { onCourseFrame(); });
 }
 
 void ObstacleSport::prepareToStart(bool demoInterrupted) {

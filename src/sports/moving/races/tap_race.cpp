@@ -7,6 +7,7 @@
 #include "sports/kit/rating.hpp"
 #include "sports/kit/sport_kit.hpp"
 #include "sports/moving/course/park.hpp"
+#include "sports/moving/frame_step.hpp"
 
 namespace jumblix::sports {
 namespace {
@@ -60,8 +61,7 @@ void TapRace::start(bool firstTime) {
     course_.startDemo();
     startHelp(demonstration());
   }
-  frameListener_.clear();  // A replay has put the clips behind it, and they must come first.
-  frameListener_.set(life_, [this] { onRaceFrame(); });
+  stepAfterClips(frameListener_, life_, [this] { onRaceFrame(); });
 }
 
 void TapRace::prepareToStart(bool demoInterrupted) {
@@ -128,10 +128,8 @@ void TapRace::remind() {
   reminder_.framesSinceTap = 0;
   if (++reminder_.inARow != remindersUntilHelp) return;
 
-  startHelp({.firstDelay = 500ms, .delay = 100ms, .loops = 10, .onLoopsStart = {life_, [this] {
-                                                                                  reminder_.inARow =
-                                                                                      0;
-                                                                                }}});
+  const Callback<> countAnew{life_, [this] { reminder_.inARow = 0; }};
+  startHelp({.firstDelay = 500ms, .delay = 100ms, .loops = 10, .onLoopsStart = countAnew});
 }
 
 void TapRace::startHelp(HelpParams help) {

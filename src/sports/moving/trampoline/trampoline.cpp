@@ -12,6 +12,7 @@
 #include "sports/input_catcher.hpp"
 #include "sports/kit/obj_list.hpp"
 #include "sports/kit/sport_kit.hpp"
+#include "sports/moving/frame_step.hpp"
 #include "sports/moving/hunger.hpp"
 #include "sports/moving/moving_sports.hpp"
 #include "sports/moving/trampoline/fabric.hpp"
@@ -51,8 +52,7 @@ public:
     timer_.cancel();
     score_.reset();
     resetCharAndFabric();
-    frameListener_.clear();  // A replay has put the clips behind it, and they must come first.
-    frameListener_.set(life_, [this] { onFrame(); });
+    stepAfterClips(frameListener_, life_, [this] { onFrame(); });
     if (params_.skipDemo) return prepareToStart(false);
 
     params_.SPC.onStartDemo(*group_);
