@@ -288,6 +288,19 @@ TEST_F(MovingTest, AJumpOutsideItsWindowTrips) {
   }
 }
 
+TEST_F(MovingTest, AReplayInMidAirBringsTheWholeShadowBack) {
+  startPlaying("steeplechase");
+  game->wait(2s);
+  const Node& shadow = *game->find("charShadow inside");
+  swipeUp(*game);
+  game->tap({1990, 768});  // The bar, which has not quite opened when the icon is tapped.
+  game->step(9);
+  tap("sports_icons/hurdles");
+  ASSERT_LT(shadow.alpha, 0.9);
+  waitToSee("3");
+  EXPECT_EQ(shadow.alpha, 1);
+}
+
 TEST_F(MovingTest, TheHandShowsTheSwipeAfterEveryTwoTrips) {
   startPlaying("skateboard");
   std::vector<double> shownAt;

@@ -122,6 +122,7 @@ void Course::initShadow(ShadowParams shadow, double y) {
   shadow.visibleOnDemo = true;
   shadow.group = back_.get();
   shadow.x = shadow.y = 0;
+  view_.shadow().resetShadow();  // A jump that was cut short has left it faint.
   view_.shadow().initShadow(shadow);
   view_.shadow().inside().y = y;
 }

@@ -129,7 +129,8 @@ private:
     course_.initShadow({.scRatio = 1.3}, charY - 10);
   }
 
-  void stand(bool /*afterDemo*/) override {
+  void stand(bool afterDemo) override {
+    if (afterDemo) resetPose();
     rider_.poseStill({}, {life_, [this] { s_skateboard_still(view_); }});
   }
 

@@ -76,14 +76,11 @@ public:
 private:
   double charYAt(double /*x*/) const override { return trackTop_ + charY; }
 
-  void resetPose() override {
-    stand(false);
-    course_.initShadow({.scRatio = 1.3}, trackTop_ + charY - 10);
-  }
+  void resetPose() override { stand(false); }
 
   void stand(bool /*afterDemo*/) override {
     fs_idle(view_, {.skipTransition = true});
-    view_.shadow().updateShadow();
+    course_.initShadow({.scRatio = 1.3}, trackTop_ + charY - 10);
   }
 
   void customEF() override { view_.shadow().inside().x = view_.x + view_.parts.inside->x + 20; }
