@@ -12,12 +12,11 @@
 namespace jumblix {
 
 /// A scenario with the maker's web site on loopback, and the game set to reach it.
-class OnlineTest : public GameTest {
+class OnlineTest : public virtual GameTest {
 protected:
   static constexpr const char* dataPath = "/more-apps/data/more_apps_info.txt";
 
   OnlineTest() {
-    const std::string site = options.profile.folders.resources + "/site";
     server.serveFolder(site);
     catalogue = Json::parse(std::ifstream(site + dataPath));
     catalogue["graphicsDir"] = server.address("/more-apps/images/");
@@ -53,6 +52,12 @@ protected:
     launchToHome();
     openList();
   }
+  void launchToParentsPage() {
+    launchToHome();
+    tap("forParents");
+    passGate();
+    waitFor(SceneID::parents);
+  }
   void goHome() {
     tapBackIcon();
     waitFor(SceneID::home);
@@ -79,6 +84,7 @@ protected:
         server.requests(), [path](const std::string& asked) { return asked.starts_with(path); });
   }
 
+  const std::string site = options.profile.folders.resources + "/site";
   HttpServer server;
   const std::string videoAddress = server.address("/more-apps/videos/splishkin.mp4");
   Json catalogue;

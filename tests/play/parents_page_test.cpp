@@ -11,18 +11,12 @@ class ParentsPage : public OnlineTest {
 protected:
   static constexpr const char* waiting = "This page needs an internet connection.";
 
-  void launchToPage() {
-    launchToHome();
-    tap("forParents");
-    passGate();
-    waitFor(SceneID::parents);
-  }
   std::vector<std::string> pagesAskedFor() const { return game->journaled(Journal::Type::webView); }
 };
 
 TEST_F(ParentsPage, IsDrawnWithItsStyleAndPicturesAndGoesBeforeTheSceneFades) {
   options.profile.pixels = {1024, 768};
-  launchToPage();
+  launchToParentsPage();
   game->wait(2s);
   EXPECT_TRUE(shows("Jumblix for parents"));
   const Bitmap picture = game->capture();
@@ -40,7 +34,7 @@ TEST_F(ParentsPage, EachStoreHasItsOwnAddress) {
       {"ios", "apple", "ios"}, {"android", "google", "gp"}, {"android", "amazon", "amazon"}};
   for (const auto& [platform, store, suffix] : cases) {
     runOn(platform, store);
-    launchToPage();
+    launchToParentsPage();
     game->wait(2s);
     EXPECT_THAT(pagesAskedFor(), ElementsAre(server.address("/jumblix-for-parents-") + suffix));
     EXPECT_TRUE(shows("Jumblix for parents"));
@@ -49,7 +43,7 @@ TEST_F(ParentsPage, EachStoreHasItsOwnAddress) {
 
 TEST_F(ParentsPage, OfflineItWaitsAndThenSaysSo) {
   options.profile.offline = true;
-  launchToPage();
+  launchToParentsPage();
   EXPECT_TRUE(shows(waiting));
   game->wait(2s);
   EXPECT_FALSE(shows(waiting));
@@ -58,7 +52,7 @@ TEST_F(ParentsPage, OfflineItWaitsAndThenSaysSo) {
 }
 
 TEST_F(ParentsPage, LeftDuringTheWaitItAsksForNothing) {
-  launchToPage();
+  launchToParentsPage();
   goHome();
   game->wait(2s);
   EXPECT_THAT(pagesAskedFor(), IsEmpty());

@@ -1,7 +1,6 @@
 // The game in the hands of a very small child, on a machine that lets it down.
-//
-// JUMBLIX_SHAKE=N makes each of these tests N times as long, and JUMBLIX_SHAKE_SEED gives it other
-// touches.
+
+#include "play/shaken_test.hpp"
 
 #include <csignal>
 
@@ -11,68 +10,14 @@
 #include <sys/wait.h>
 
 #include "app/flags.hpp"
-#include "characters/ids.hpp"
-#include "platform/core/strings.hpp"
 #include "platform/input/touch_router.hpp"
 #include "platform/render/bitmap.hpp"
-#include "platform/scenes/scenes.hpp"
-#include "play/appliance_test.hpp"
-#include "player/monkey.hpp"
 #include "sports/sport_catalogue.hpp"
 
 namespace jumblix {
 namespace {
 
-int setting(const char* name) {
-  const char* text = std::getenv(name);
-  return parseNumber<int>(text ? text : "").value_or(1);
-}
-
-const int length = setting("JUMBLIX_SHAKE");
 constexpr std::array allRooms{RoomID::kitchen, RoomID::dressing, RoomID::sports};
-
-class ShakenTest : public ApplianceTest {
-protected:
-  ShakenTest() { options.profile.pixels = smallScreen; }
-
-  /// Some child on some tablet.
-  Progress anyProgress() {
-    constexpr std::array<PixelSize, 4> screens{
-        {{1024, 768}, {1920, 1080}, {1260, 540}, {800, 640}}};
-    options.profile.pixels = random.pick(screens);
-    options.seed = random.upTo(1'000'000);
-    return {.character = charNum(random.pick(allCharIDs)),
-            .weight = random.real(0, 100),
-            .allCharacters = true,
-            .allFoods = random.oneIn(2),
-            .allSports = true,
-            .skipDemo = random.oneIn(2)};
-  }
-
-  /// Stops early once the game has ended or the monkey has left the room that it began in.
-  int shake(int frames) {
-    Monkey monkey(*game, random.upTo(1'000'000));
-    const bool inRoom = isIn(SceneID::game);
-    int frame = 0;
-    for (; frame < frames && !game->runtime.ended() && (!inRoom || isIn(SceneID::game)); ++frame) {
-      monkey.step();
-    }
-    if (random.oneIn(2)) monkey.liftAllFingers();
-    return frame;
-  }
-
-  void expectWayHome() {
-    game->platform.touches.cancelAll();
-    for (int press = 0; press < 30 && !isIn(SceneID::home); ++press) {
-      if (const Node* button = game->find("OK")) game->tap(button->localToContent());
-      pressBackKey();
-      game->wait(1s);
-    }
-    EXPECT_TRUE(isIn(SceneID::home)) << "stuck in " << game->platform.scenes.currentName();
-  }
-
-  Random random{static_cast<std::uint64_t>(setting("JUMBLIX_SHAKE_SEED"))};
-};
 
 std::vector<std::string> places() {
   std::vector<std::string> all = getSportIDs();
@@ -255,8 +200,6 @@ TEST_F(ShakenTest, MutatedSaveFilesAreAtWorstInvalid) {
   launch();
   quit();
   const auto good = savedFiles();
-  const Json oddities = Json::parse(R"([null, true, -1, 0, 0.5, 7, 99, 1e308, -1e308, "", "x", [],
-                                        {}, [[]], 18446744073709551615])");
 
   for (int run = 0; run < 9 * length; ++run) {
     quit();

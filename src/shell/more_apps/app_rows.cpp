@@ -18,8 +18,8 @@ struct RowSizes {
   double textFontSize;
 };
 
-constexpr RowSizes onSmallScreens{1, 220, 320, 875, 54, 33};
-constexpr RowSizes onLargeScreens{0.8, 176, 236, 950, 46, 29};
+constexpr RowSizes onSmallScreens{1, 220, 320, 875, 54, 38};
+constexpr RowSizes onLargeScreens{0.8, 176, 236, 950, 46, 33};
 constexpr int largeScreenPixels = 1400;
 
 constexpr double columnLeft = halfW - 768;

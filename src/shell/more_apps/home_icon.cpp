@@ -58,15 +58,17 @@ void addCaptionAndPlate(Group& icon, const Caption& words) {
 
 HomeIcon::HomeIcon(const Services& services, const Shell& shell, AppsData& data,
                    const AppImages& images)
-    : services_(services),
-      shell_(shell),
-      fetch_(services, data, images,
-             {life_, [this](const IconRecord& record) { createMoreAppsIcon(record); }}) {}
+    : services_(services), shell_(shell), fetch_(services, data, images) {}
 
-void HomeIcon::loadMoreAppsIcon(MoreAppsIconHost host) {
+void HomeIcon::loadMoreAppsIcon(MoreAppsIconHost host, const IconFetch::Listener& onRecord) {
   const Settings& settings = services_.settings;
   host_ = std::move(host);
-  if (settings.externalLinksAllowed && settings.showMoreApps != ShowMoreApps::off) fetch_.load();
+  if (!settings.externalLinksAllowed || settings.showMoreApps == ShowMoreApps::off) return;
+  const auto onIcon = [this, onRecord](const IconRecord& record) {
+    createMoreAppsIcon(record);
+    onRecord(record);
+  };
+  fetch_.load({life_, onIcon});
 }
 
 void HomeIcon::createMoreAppsIcon(const IconRecord& record) {

@@ -13,7 +13,9 @@ public:
   /// `shell` may still be under construction.
   HomeIcon(const Services& services, const Shell& shell, AppsData& data, const AppImages& images);
 
-  void loadMoreAppsIcon(MoreAppsIconHost host) override;
+  void loadMoreAppsIcon(MoreAppsIconHost host) override { loadMoreAppsIcon(std::move(host), {}); }
+  /// `onRecord` hears of the featured app once its icon has been dealt with, even if none is made.
+  void loadMoreAppsIcon(MoreAppsIconHost host, const IconFetch::Listener& onRecord);
   void hideMoreAppsIcon() override;
   void alphaMoreAppsIcon(double alpha) override;
   void destroy() { icon_.remove(); }
@@ -32,8 +34,8 @@ private:
   MoreAppsIconHost host_;
   Owned<Group> icon_;
   std::string directLink_;
-  Lifetime life_;
   IconFetch fetch_;
+  Lifetime life_;
 };
 
 }  // namespace jumblix::more_apps

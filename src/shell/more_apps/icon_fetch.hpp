@@ -18,28 +18,29 @@ struct IconRecord {
 /// the player, in the built-in catalogue.
 class IconFetch {
 public:
-  IconFetch(const Services& services, AppsData& data, const AppImages& images,
-            Callback<void(const IconRecord&)> onIcon)
-      : services_(services), data_(data), images_(images), onIcon_(std::move(onIcon)) {}
+  using Listener = Callback<void(const IconRecord&)>;
+
+  IconFetch(const Services& services, AppsData& data, const AppImages& images)
+      : services_(services), data_(data), images_(images) {}
 
   /// Answers at once, later, or never when no app can be featured.
-  void load();
+  void load(const Listener& onIcon);
 
 private:
   enum class Source { remote, sandbox };
 
-  void fetchRemoteData();
-  void onRemoteData(const Response& response);
+  void fetchRemoteData(const Listener& onIcon);
+  void onRemoteData(const Response& response, const Listener& onIcon);
   /// The decoded text, if an icon is going to come of it.
-  std::optional<Json> readMoreAppsData(std::string_view text, Source source);
-  bool serveIcon(const Feature& feature, Source source);
-  void downloadHomeIcon(const Feature& feature, Source source);
-  void useBuiltInData();
+  std::optional<Json> readMoreAppsData(std::string_view text, Source source,
+                                       const Listener& onIcon);
+  bool serveIcon(const Feature& feature, Source source, const Listener& onIcon);
+  void downloadHomeIcon(const Feature& feature, Source source, const Listener& onIcon);
+  void useBuiltInData(const Listener& onIcon);
 
   const Services& services_;
   AppsData& data_;
   const AppImages& images_;
-  Callback<void(const IconRecord&)> onIcon_;
   Lifetime life_;
 };
 
