@@ -16,16 +16,23 @@ Rect trimmedBounds(const SheetFrame& frame) {
   return Affine::translation(frame.offset)(fromOrigin(frame.stored.size()));
 }
 
+/// Of the picture's height, from its top to the end of the lowest frame.
+double usedShareOf(const SheetLayout& layout) {
+  if (!(layout.contentSize.height > 0)) return 1;
+  double bottom = 0;
+  for (const SheetFrame& frame : layout.frames) bottom = std::max(bottom, frame.stored.bottom);
+  return bottom / layout.contentSize.height;
+}
+
 }  // namespace
 
 struct ImageSheet::Data {
   SheetLayout layout;
   std::shared_ptr<Texture> texture;
-  mutable std::shared_ptr<const Bitmap> pixels;  // Kept once an outline has needed them.
 };
 
 ImageSheet::ImageSheet(const Platform& platform, std::string_view imagePath, SheetLayout layout) {
-  auto texture = platform.textures.load(imagePath);
+  auto texture = platform.textures.loadTop(imagePath, usedShareOf(layout));
   if (texture && layout.contentSize == Size{}) layout.contentSize = texture->size();
   data_ = std::make_shared<Data>(Data{std::move(layout), std::move(texture)});
 }
@@ -57,12 +64,15 @@ std::optional<PlacedFrame> ImageSheet::place(int number, const Rect& area) const
 std::vector<Point> ImageSheet::traceOutline(int number, double coarseness) const {
   const SheetFrame* traced = frame(number);
   if (!traced || !texture()) return {};
-  if (!data_->pixels) data_->pixels = texture()->pixels();
 
   const Rect region =
       mapping(fromOrigin(contentSize()), fromOrigin(texture()->pixelSize()))(traced->stored);
-  std::vector<Point> outline = traceLargestPatch(*data_->pixels, region);
-  const Affine toFrame = mapping(region, trimmedBounds(*traced));
+  const double top = std::max(0.0, std::floor(region.top));
+  const Bitmap band =
+      texture()->band(static_cast<int>(top), static_cast<int>(std::ceil(region.bottom)));
+  const Rect inBand = Affine::translation({0, -top})(region);
+  std::vector<Point> outline = traceLargestPatch(band, inBand);
+  const Affine toFrame = mapping(inBand, trimmedBounds(*traced));
   for (Point& point : outline) point = toFrame(point);
   return simplifyOutline(outline, coarseness);
 }

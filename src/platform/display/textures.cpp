@@ -4,6 +4,7 @@
 #include "platform/device/device.hpp"
 #include "platform/files/files.hpp"
 #include "platform/render/image_file.hpp"
+#include "platform/render/png_rows.hpp"
 
 namespace jumblix {
 namespace {
@@ -42,13 +43,54 @@ std::shared_ptr<const Bitmap> Texture::pixels() const {
   return std::make_shared<Bitmap>(Bitmap::filled(1, 1));
 }
 
+std::unique_ptr<PngRows> Texture::rows() const {
+  if (pixels_) return nullptr;
+  return PngRows::open(file_, static_cast<int>(pixelSize_.width),
+                       static_cast<int>(pixelSize_.height));
+}
+
+Bitmap Texture::band(int top, int bottom) const {
+  const int width = static_cast<int>(pixelSize_.width);
+  bottom = std::min(bottom, static_cast<int>(pixelSize_.height));
+  if (top >= bottom) return {};
+
+  Bitmap band = Bitmap::filled(width, bottom - top);
+  const std::unique_ptr<PngRows> file = rows();
+  if (file && file->skip(top) && file->read(band.pixels)) return band;
+
+  const std::shared_ptr<const Bitmap> whole = pixels();
+  if (whole->width != width || whole->height < bottom) return {};
+  std::copy_n(whole->pixels.begin() + std::ptrdiff_t{top} * width, band.pixels.size(),
+              band.pixels.begin());
+  return band;
+}
+
+int Texture::usedRows() const {
+  // A margin for the filters, in whole texels of the smallest mipmap.
+  constexpr double block = 8;
+  const double rows = (std::ceil(usedShare_ * pixelSize_.height / block) + 1) * block;
+  return static_cast<int>(std::min(rows, pixelSize_.height));
+}
+
 Textures::Textures(const Platform& platform) : platform_(platform) {}
 
 Textures::~Textures() = default;
 
 std::shared_ptr<Texture> Textures::load(std::string_view path, Folder folder) {
-  auto texture = folder == Folder::resources ? loadResource(path) : loadDownload(path, folder);
+  if (folder == Folder::resources) return loadTop(path, 1);
+  auto texture = loadDownload(path, folder);
   if (!texture) platform_.journal.missing(path);
+  return texture;
+}
+
+std::shared_ptr<Texture> Textures::loadTop(std::string_view path, double share) {
+  auto texture = loadResource(path);
+  if (!texture) {
+    platform_.journal.missing(path);
+  } else if (share > texture->usedShare_) {
+    texture->usedShare_ = share;
+    ++texture->revision_;
+  }
   return texture;
 }
 
@@ -74,6 +116,7 @@ std::shared_ptr<Texture> Textures::loadResource(std::string_view path) {
   if (texture->file_.empty()) return nullptr;
 
   texture->path_ = path;
+  texture->loadNumber_ = ++numLoaded_;
   texture->journal_ = &platform_.journal;
   resources_[texture->path_] = texture;
   return texture;
@@ -88,6 +131,15 @@ std::shared_ptr<Texture> Textures::loadDownload(std::string_view path, Folder fo
   std::erase_if(downloads_, [](const auto& download) { return download.expired(); });
   downloads_.push_back(texture);
   return texture;
+}
+
+std::vector<std::shared_ptr<Texture>> Textures::inUse() const {
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (const auto& [path, texture] : resources_) {
+    if (auto held = texture.lock()) textures.push_back(std::move(held));
+  }
+  std::ranges::sort(textures, {}, [](const auto& texture) { return texture->loadNumber_; });
+  return textures;
 }
 
 std::size_t Textures::bytes() const {

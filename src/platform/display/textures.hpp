@@ -14,6 +14,8 @@
 
 namespace jumblix {
 
+class PngRows;
+
 /// A picture, shared by all that show it. Its pixels are decoded when they are first needed.
 class Texture {
 public:
@@ -30,7 +32,13 @@ public:
   /// A resource is decoded anew for each call, so that no copy stays behind the one in GL. When it
   /// proves damaged it gives a `missing` event and one clear pixel.
   std::shared_ptr<const Bitmap> pixels() const;
-  /// Changes whenever the pixels are replaced.
+  /// The same pixels a few at a time, or null when they cannot be had so.
+  std::unique_ptr<PngRows> rows() const;
+  /// Those of its rows that lie from `top` up to `bottom`. It decodes no further than that.
+  Bitmap band(int top, int bottom) const;
+  /// From the top. A sheet's sides are powers of two, so it is often empty below its last frame.
+  int usedRows() const;
+  /// Changes whenever the pixels are replaced, or more of them come into use.
   int revision() const { return revision_; }
 
 private:
@@ -39,7 +47,9 @@ private:
   std::string path_;
   Size pixelSize_;
   Size size_;
+  double usedShare_ = 0;  // Of the height.
   int revision_ = 0;
+  int loadNumber_ = 0;
   std::shared_ptr<const Bitmap> pixels_;
   std::string file_;            // Where they come from otherwise,
   Journal* journal_ = nullptr;  // and who hears if they do not.
@@ -54,7 +64,11 @@ public:
   /// A resource comes from the art set in use when that has it. A missing or damaged file gives
   /// null and a `missing` event.
   std::shared_ptr<Texture> load(std::string_view path, Folder folder = Folder::resources);
+  /// A resource of which only that share of the height, from the top, will be shown.
+  std::shared_ptr<Texture> loadTop(std::string_view path, double share);
 
+  /// The resources that are in use, in the order in which they were loaded.
+  std::vector<std::shared_ptr<Texture>> inUse() const;
   /// Of all textures that are in use, at four bytes a pixel.
   std::size_t bytes() const;
 
@@ -65,6 +79,7 @@ private:
   const Platform& platform_;
   std::map<std::string, std::weak_ptr<Texture>, std::less<>> resources_;
   std::vector<std::weak_ptr<Texture>> downloads_;
+  int numLoaded_ = 0;
 };
 
 }  // namespace jumblix

@@ -33,7 +33,7 @@ Driver::Driver(RuntimeOptions options)
 Driver::~Driver() = default;
 
 void Driver::step(int frames) {
-  for (int i = 0; i < frames; ++i) runtime.step();
+  for (int i = 0; i < frames; ++i) runFrame();
 }
 
 void Driver::wait(Millis time) {

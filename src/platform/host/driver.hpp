@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ private:
 public:
   Runtime runtime;
   const Platform& platform = runtime.platform();
+  /// What `step` does for each frame. Replace it to time or draw every frame of a gesture.
+  std::function<void()> runFrame = [this] { runtime.step(); };
 
 private:
   struct Camera;

@@ -15,6 +15,8 @@ public:
   explicit FramePacer(Millis now) : lastFrame_(now) {}
 
   Millis untilNextFrame(Millis now) const { return frameTime - sinceLastFrame(now); }
+  /// Whether a short piece of work would be done before the next frame is due.
+  bool hasTimeToSpare(Millis now) const { return untilNextFrame(now) > 5ms; }
   /// At most the time of one frame.
   Millis sinceLastFrame(Millis now) const {
     return std::clamp(now - lastFrame_, Millis{0}, frameTime);

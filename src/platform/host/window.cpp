@@ -134,6 +134,7 @@ void Window::run(Runtime& runtime) {
 
     SDL_GL_GetDrawableSize(window, &size.width, &size.height);
     if (renderer.draw(size, input.takeExposed())) SDL_GL_SwapWindow(window);
+    while (pacer.hasTimeToSpare(realTime()) && renderer.prepareAhead()) continue;
   }
 }
 

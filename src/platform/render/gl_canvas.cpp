@@ -86,8 +86,9 @@ void GlCanvas::run(const DrawList& list, Target target) {
 
 void GlCanvas::run(const Batch& batch) {
   const Shader shader = batch.material.shader;
-  const bool opaque = textures_.bind(batch.material) && batch.solid;
-  programs_.use(batch.material, projection_);
+  const GlTextureCopy& texture = textures_.bind(batch.material);
+  const bool opaque = texture.opaque() && batch.solid;
+  programs_.use(batch.material, projection_, texture.vScale());
 
   Blending blending = Blending::over;
   if (shader == Shader::mask) blending = Blending::multiply;

@@ -16,6 +16,7 @@ public:
   void present(const DrawList& list, PixelSize drawable);
   Bitmap capture(const DrawList& list);
 
+  GlTextures& textures() { return textures_; }
   int drawCalls() const { return drawCalls_; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace jumblix {
 namespace {
@@ -11,10 +12,11 @@ constexpr const char* vertexSource = R"(#version 300 es
   layout(location = 1) in vec2 aUv;
   layout(location = 2) in vec4 aColor;
   uniform vec4 projection;
+  uniform float vScale;
   out vec4 color;
   out vec2 uv;
   void main() {
-    uv = aUv;
+    uv = vec2(aUv.x, aUv.y * vScale);
     color = aColor;
     gl_Position = vec4(aPosition * projection.xy + projection.zw, 0.0, 1.0);
   })";
@@ -84,11 +86,12 @@ GlPrograms::~GlPrograms() {
   for (const auto& [shader, program] : programs_) glDeleteProgram(program.name);
 }
 
-void GlPrograms::use(const Material& material, const Projection& projection) {
+void GlPrograms::use(const Material& material, const Projection& projection, float vScale) {
   if (!programs_.contains(material.shader)) {
     const GLuint name = link(material.shader);
     programs_[material.shader] = {name, glGetUniformLocation(name, "projection"),
-                                  glGetUniformLocation(name, "parameters")};
+                                  glGetUniformLocation(name, "parameters"),
+                                  glGetUniformLocation(name, "vScale")};
   }
   Program& program = programs_.at(material.shader);
   glUseProgram(program.name);
@@ -96,6 +99,7 @@ void GlPrograms::use(const Material& material, const Projection& projection) {
     program.lastProjection = projection;
     glUniform4fv(program.projection, 1, projection.data());
   }
+  if (std::exchange(program.lastVScale, vScale) != vScale) glUniform1f(program.vScale, vScale);
   if (program.parameters >= 0) {
     glUniformMatrix4fv(program.parameters, 1, GL_FALSE, material.parameters.data());
   }

@@ -23,14 +23,16 @@ public:
   GlPrograms& operator=(const GlPrograms&) = delete;
 
   /// Throws std::runtime_error when the driver refuses the program.
-  void use(const Material& material, const Projection& projection);
+  void use(const Material& material, const Projection& projection, float vScale = 1);
 
 private:
   struct Program {
     GLuint name;
     GLint projection;
     GLint parameters;
+    GLint vScale;
     Projection lastProjection{};
+    float lastVScale = 0;
   };
 
   std::map<Shader, Program> programs_;

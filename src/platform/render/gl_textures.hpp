@@ -5,7 +5,7 @@
 
 #include "platform/device/device_profile.hpp"
 #include "platform/render/draw_list.hpp"
-#include "platform/render/gl_object.hpp"
+#include "platform/render/gl_texture_copy.hpp"
 
 namespace jumblix {
 
@@ -18,29 +18,21 @@ struct GlSurface {
   GlFramebuffer framebuffer;
 };
 
-/// The copies that GL has of the textures in use, premultiplied.
+/// The copies that GL has of the textures in use.
 class GlTextures {
 public:
   GlTextures();
 
-  /// Binds the material's texture, or white, and answers whether it is opaque all over.
-  bool bind(const Material& material);
+  /// Binds the material's texture, or white.
+  const GlTextureCopy& bind(const Material& material);
+  /// Does a little of the work that binding it would. False when none was left.
+  bool prepare(const std::shared_ptr<Texture>& texture);
   /// Frees the copies of textures that are gone.
   void sweep();
 
 private:
-  struct Copy {
-    GlTexture texture;
-    int revision = -1;
-    bool opaque = false;
-    bool hasMipmaps = false;
-    bool usesMipmaps = false;
-  };
-
-  static void upload(const Texture& texture, Copy& copy);
-
   std::shared_ptr<Texture> white_;
-  std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> copies_;
+  std::map<std::weak_ptr<Texture>, GlTextureCopy, std::owner_less<>> copies_;
 };
 
 }  // namespace jumblix

@@ -1,6 +1,7 @@
 #include "platform/render/renderer.hpp"
 
 #include "platform/device/device.hpp"
+#include "platform/display/textures.hpp"
 #include "platform/render/gl_canvas.hpp"
 #include "platform/render/painter.hpp"
 
@@ -44,6 +45,13 @@ bool Renderer::draw(PixelSize drawable, bool force) {
   state_->shownIn = drawable;
   state_->canvas().present(state_->shown, drawable);
   return true;
+}
+
+bool Renderer::prepareAhead() {
+  GlTextures& copies = state_->canvas().textures();
+  copies.sweep();
+  return std::ranges::any_of(state_->platform.textures.inUse(),
+                             [&](const auto& texture) { return copies.prepare(texture); });
 }
 
 Bitmap Renderer::capture() {

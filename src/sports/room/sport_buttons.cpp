@@ -28,14 +28,17 @@ constexpr std::pair<std::string_view, std::string_view> iconNames[]{
     {"ball_legRaises", "ball_raises"}};
 
 std::string iconFrameOf(const SportRecord& sport) {
-  std::string_view name = sport.id;
-  for (const auto& [id, icon] : iconNames) {
-    if (id == sport.id) name = icon;
-  }
-  return "sports_icons/" + std::string(name);
+  return "sports_icons/" + std::string(iconNameOf(sport.id));
 }
 
 }  // namespace
+
+std::string_view iconNameOf(std::string_view sportID) {
+  for (const auto& [id, icon] : iconNames) {
+    if (id == sportID) return icon;
+  }
+  return sportID;
+}
 
 SportButtons::SportButtons(Group& list, const SheetInfo& sheet, ButtonLayout layout,
                            const Callback<void(const SportRecord&)>& onTap) {

@@ -12,6 +12,9 @@ class SheetInfo;
 
 namespace jumblix::sports {
 
+/// Its frame in the sports sheet, below "sports_icons/".
+std::string_view iconNameOf(std::string_view sportID);
+
 struct ButtonLayout {
   double width;
   double rowHeight;

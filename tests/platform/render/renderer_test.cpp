@@ -1,5 +1,7 @@
 #include "platform/render/renderer.hpp"
 
+#include <cstdio>
+
 #include <GLES3/gl3.h>
 
 #include "platform/display/image.hpp"
@@ -35,6 +37,35 @@ protected:
   OffscreenContext context{drawable};
   Renderer renderer{platform};
 };
+
+TEST_F(Rendering, TexturesArePreparedInStepsAndAPictureFinishesThoseThatAreUnderWay) {
+  Bitmap bitmap = Bitmap::filled(800, 400, redPixel);
+  paint(bitmap, {0, 200, 800, 400}, greenPixel);
+  const auto addHidden = [&](const char* file) -> Image& {
+    save(file, bitmap);
+    Image& image = root.add<Image>(file, Size{200, 100});
+    image.setPosition({100, 50});
+    image.visible = false;
+    return image;
+  };
+  const auto expectShown = [&](Image& image) {
+    image.visible = true;
+    renderer.draw(drawable);
+    EXPECT_THAT(windowPixel(50, 26), looksLike(redPixel));
+    EXPECT_THAT(windowPixel(50, 73), looksLike(greenPixel));
+    image.visible = false;
+  };
+
+  Image& prepared = addHidden("prepared.png");
+  while (renderer.prepareAhead()) continue;
+  std::remove(pathOf("prepared.png").c_str());
+  expectShown(prepared);
+
+  Image& begun = addHidden("begun.png");
+  for (int step = 0; step < 3; ++step) EXPECT_TRUE(renderer.prepareAhead());
+  expectShown(begun);
+  EXPECT_FALSE(renderer.prepareAhead());
+}
 
 TEST_F(Rendering, AWindowOfAnotherShapeGetsBars) {
   platform.stage.background = {0, 0, 1};

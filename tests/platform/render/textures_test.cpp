@@ -7,6 +7,7 @@
 #include <jpeglib.h>
 
 #include "platform/display/image.hpp"
+#include "platform/display/sprite.hpp"
 #include "platform/render/picture_test.hpp"
 
 namespace jumblix {
@@ -70,6 +71,26 @@ TEST_F(Pictures, ThatAreMissingOrDamagedShowNothingAndAreReported) {
   capture();
   EXPECT_THAT(journaled(Journal::Type::missing),
               ElementsAre("none.png", "text.png", "empty.png", "../up.png", "short.png"));
+}
+
+TEST_F(Pictures, OfWhichASheetUsesOnlyTheTopCanStillBeShownWhole) {
+  Bitmap bitmap = Bitmap::filled(64, 96, bluePixel);
+  paint(bitmap, {0, 0, 64, 10}, redPixel);
+  paint(bitmap, {0, 10, 64, 20}, greenPixel);
+  save("sheet.png", bitmap);
+  const ImageSheet sheet(platform, "sheet.png",
+                         {{64, 96}, {{"top", {0, 0, 64, 20}, {}, {64, 20}}}});
+  root.add<Sprite>(sheet, 1).setPosition({32, 10});
+  const auto expectFrame = [](const Bitmap& picture) {
+    EXPECT_THAT(picture.at(30, 9), looksLike(redPixel));
+    EXPECT_THAT(picture.at(30, 10), looksLike(greenPixel));
+    EXPECT_THAT(picture.at(30, 19), looksLike(greenPixel));
+  };
+  expectFrame(capture());
+
+  root.add<Image>("sheet.png").setPosition({132, 48});
+  expectFrame(capture());
+  EXPECT_THAT(capture().at(130, 95), looksLike(bluePixel));
 }
 
 TEST_F(Pictures, ThatWereDownloadedAreDecodedByContentAndAtOnce) {

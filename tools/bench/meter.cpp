@@ -1,0 +1,61 @@
+#include "bench/meter.hpp"
+
+#include "bench/figures.hpp"
+#include "platform/host/frame_pacer.hpp"
+
+namespace jumblix::bench {
+namespace {
+
+/// Often enough to bring every texture into memory that play would, and quick.
+constexpr int framesPerIdlePicture = 20;
+
+}  // namespace
+
+Meter::Meter(Driver& game) : game_(game) {
+  drawNowAndThen();
+}
+
+Meter::~Meter() {
+  game_.runFrame = [&runtime = game_.runtime] { runtime.step(); };
+}
+
+std::vector<FrameCost> Meter::measure(const std::function<void()>& play, Floor* floor) {
+  draw();
+  std::vector<FrameCost> frames;
+  game_.runFrame = [&] {
+    const Millis floorTime = floor ? floor->draw() : Millis{};
+    const Millis logic = timeOf([this] { game_.runtime.step(); });
+    FrameCost& frame = frames.emplace_back(draw());
+    frame.logic = logic;
+    frame.floor = floorTime;
+    frame.spare = useSpareTime(frame.whole());
+  };
+  play();
+  drawNowAndThen();
+  return frames;
+}
+
+FrameCost Meter::draw() {
+  const PixelSize pixels = game_.platform.device.profile().pixels;
+  FrameCost cost;
+  cost.picture = timeOf([&] { cost.drawn = drawAndFinish(renderer_, pixels); });
+  return cost;
+}
+
+void Meter::drawNowAndThen() {
+  game_.runFrame = [this, frame = 0]() mutable {
+    game_.runtime.step();
+    if (++frame % framesPerIdlePicture != 0) return;
+    draw();
+    for (int i = 0; i < framesPerIdlePicture; ++i) useSpareTime(frameTime / 2);
+  };
+}
+
+Millis Meter::useSpareTime(Millis spent) {
+  const FramePacer pacer(now() - spent);
+  return timeOf([&] {
+    while (pacer.hasTimeToSpare(now()) && renderer_.prepareAhead()) continue;
+  });
+}
+
+}  // namespace jumblix::bench

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "bench/floor.hpp"
+
+namespace jumblix::bench {
+
+struct FrameCost {
+  Millis logic{};
+  Millis picture{};
+  bool drawn = false;  ///< False when the picture had not changed.
+  Millis spare{};      ///< Spent on textures that are yet to be seen.
+  Millis floor{};      ///< Drawn just before, if one was given.
+
+  Millis whole() const { return logic + picture; }
+};
+
+/// Gives a game the pictures that it would have in a window, and times its frames.
+class Meter {
+public:
+  /// A context of the game's size must be current. The game must outlive it.
+  explicit Meter(Driver& game);
+  ~Meter();
+
+  /// Every frame of `play`, each with its picture.
+  std::vector<FrameCost> measure(const std::function<void()>& play, Floor* floor = nullptr);
+  /// Without running a frame.
+  FrameCost draw();
+
+private:
+  void drawNowAndThen();
+  /// What is left of a frame's time, as the window does. Answers how long that took.
+  Millis useSpareTime(Millis spent);
+
+  Driver& game_;
+  Renderer renderer_{game_.platform};
+};
+
+}  // namespace jumblix::bench

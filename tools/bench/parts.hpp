@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/device/device_profile.hpp"
+
+// Each of these prints its figures beside their budgets.
+
+namespace jumblix::bench {
+
+/// Starts this program anew with `firstPictureFlag`, several times, to time `drawFirstPicture`.
+void measureLaunch();
+inline constexpr const char* firstPictureFlag = "--first-picture";
+void drawFirstPicture();
+
+/// What a frame costs in the busiest places.
+void measurePlaces();
+
+/// Through every room, appliance and sport: the frames that build them, the worst frames in play,
+/// and the most memory that the process has held.
+void measureTour(PixelSize pixels, double megabytes);
+
+}  // namespace jumblix::bench
