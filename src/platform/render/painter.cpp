@@ -1,5 +1,7 @@
 #include "platform/render/painter.hpp"
 
+#include <bit>
+
 #include "platform/display/image_sheet.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/textures.hpp"
@@ -55,6 +57,25 @@ bool isMinified(const Texture& texture, std::span<const Vertex> vertices, const 
     return texels.length() > mipmapsFromTexelsPerPixel * pixels.length();
   };
   return shrinks(vertices[0], vertices[1]) && shrinks(vertices[1], vertices[2]);
+}
+
+/// Whether they are the two halves of an upright quad, in one opaque colour, that holds `picture`.
+bool isPlainCover(std::span<const DrawVertex> vertices, const Rect& picture) {
+  if (vertices.size() != 6 || vertices[0].color.a != 255) return false;
+  const Rect box = boundsOf(vertices);
+  if (common(box, picture) != picture) return false;
+
+  // Each half leaves out one corner, and the two that are left out lie opposite each other.
+  std::array<unsigned, 2> corners{};
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const auto all = cornersOf(box);
+    const auto corner = std::ranges::find(all, Point{vertices[i].x, vertices[i].y});
+    if (corner == all.end() || vertices[i].color != vertices[0].color) return false;
+    corners[i / 3] |= 1U << (corner - all.begin());
+  }
+  const unsigned leftOut = corners[0] ^ corners[1];
+  return (corners[0] | corners[1]) == 0b1111 && (leftOut == 0b0101 || leftOut == 0b1010) &&
+         std::popcount(corners[0]) == 3;
 }
 
 bool isDrawable(const Affine& transform) {
@@ -127,8 +148,21 @@ void Painter::drawPolygons(const Brush& brush, std::span<const Vertex> vertices,
   if (list_.vertices.size() == first) return;
 
   Material material = materialFor(brush);
+  if (material.shader == Shader::flat && becomesBackground(first)) return;
   material.minified = brush.texture && isMinified(*brush.texture, vertices, state_.toPixels);
   finishBatch(std::move(material), first);
+}
+
+bool Painter::becomesBackground(std::size_t first) {
+  const Rect picture{0, 0, list_.size.width, list_.size.height};
+  if (openLayers_ > 0 || !isPlainCover(std::span(list_.vertices).subspan(first), picture)) {
+    return false;
+  }
+  const Pixel color = list_.vertices[first].color;
+  list_.background = {color.r / 255.0, color.g / 255.0, color.b / 255.0};
+  list_.commands.clear();
+  list_.vertices.clear();
+  return true;
 }
 
 void Painter::finishBatch(Material material, std::size_t first) {
@@ -206,7 +240,9 @@ void Painter::layer(const std::function<void()>& content,
   const std::size_t first = list_.vertices.size();
   list_.commands.emplace_back(OpenLayer{});
   const double alpha = std::exchange(state_.alpha, 1);
+  ++openLayers_;
   content();
+  --openLayers_;
   state_.alpha = alpha;
   if (list_.vertices.size() == first) {
     list_.commands.pop_back();

@@ -78,6 +78,8 @@ private:
   void drawPolygons(const Brush& brush, std::span<const Vertex> vertices, std::size_t corners);
   void drawMasked(const Node& node);
   void drawLifted();
+  /// Starts the list afresh if the vertices from `first` on hide the whole picture in one colour.
+  bool becomesBackground(std::size_t first);
   /// Makes a batch of the vertices from `first` on, or adds them to the last one.
   void finishBatch(Material material, std::size_t first);
   /// `touchUp` may draw over the layer's content, whose bounds in pixels it is given.
@@ -86,6 +88,7 @@ private:
 
   DrawList list_;
   State state_;
+  int openLayers_ = 0;
   std::vector<ClipEdge> clipEdges_;
   std::vector<Lifted> lifted_;
 };

@@ -67,6 +67,19 @@ TEST_F(Rendering, TexturesArePreparedInStepsAndAPictureFinishesThoseThatAreUnder
   EXPECT_FALSE(renderer.prepareAhead());
 }
 
+TEST_F(Rendering, NothingIsDrawnUnderAnOpaqueCoverOfTheWholeScreen) {
+  addBox(root, {0, 0, 190, 100}, {1, 0, 0});
+  Rectangle& cover = addBox(root, {-10, -10, 210, 110}, {0, 1, 0});
+  renderer.draw(drawable);
+  EXPECT_EQ(renderer.drawCalls(), 0);
+  EXPECT_THAT(windowPixel(50, 50), looksLike(greenPixel));
+  EXPECT_THAT(windowPixel(50, 10), looksLike(blackPixel));
+
+  cover.x += 50;
+  renderer.draw(drawable);
+  EXPECT_THAT(windowPixel(10, 50), looksLike(redPixel));
+}
+
 TEST_F(Rendering, AWindowOfAnotherShapeGetsBars) {
   platform.stage.background = {0, 0, 1};
   Snapshot& snapshot = root.add<Snapshot>(Size{900, 900});
