@@ -50,6 +50,15 @@ TEST(AppList, AnIndexOnlyOrdersAndMustBeANumber) {
   EXPECT_THAT(buildAppList(readCatalogue(data, "ios"), "me"), ElementsAre("b", "c", "f", "a"));
 }
 
+TEST(Catalogue, WhatIsOfAnAbsurdSizeCountsAsAbsent) {
+  Json data = catalogueOf({"a"});
+  data["apps"]["a"]["titles"] = {{{"lang", "de"}, {"text", std::string(100000, 'W')}}};
+  EXPECT_THAT(readCatalogue(data, "ios").entry("a").titles.at(0).text, IsEmpty());
+
+  for (int i = 0; i < 1000; ++i) data["apps"][std::to_string(i)] = data["apps"]["a"]["ios"];
+  EXPECT_TRUE(readCatalogue(data, "ios").apps.empty());
+}
+
 class AppsDataTest : public FoundationTest {
 protected:
   std::string choose(const Json& catalogue) {

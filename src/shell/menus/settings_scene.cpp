@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "foundation/colors.hpp"
 #include "foundation/folders.hpp"
 #include "foundation/sprites/sheet_info.hpp"
 #include "foundation/touch/buttons.hpp"
 #include "foundation/touch/feedback.hpp"
+#include "platform/display/shapes.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/display/text.hpp"
 #include "shell/game_data.hpp"
@@ -33,6 +35,9 @@ constexpr std::array<SettingsScene::Option, 2> options{{
      [](GameData& data, bool ticked) { data.setFoodMode(ticked ? FoodMode::veg : FoodMode::all); }},
 }};
 
+constexpr Color titleCardColor = convertColorFrom255(242, 95, 92);
+constexpr Color optionsCardColor = convertColorFrom255(61, 125, 216);
+
 struct Layout {
   double reach;  ///< From the middle of the screen to the icons, and to the tick boxes.
   double textWidth;
@@ -45,6 +50,17 @@ Layout layoutFor(Language& language) {
   return wide ? Layout{700, 1050} : Layout{600, 900};
 }
 
+/// White words cannot be read on the pale wall, so they stand on cards.
+void addCard(Group& view, Point centre, Size size, Color color) {
+  constexpr double cornerRadius = 90;
+  constexpr Color shadow = convertColorFrom255(199, 184, 173);
+  for (const auto& [offset, fill] : {std::pair{Point{}, color}, {Point{12, 18}, shadow}}) {
+    auto& card = view.add<Rectangle>(centre + offset, size, cornerRadius);
+    card.fill = fill;
+    card.toBack();
+  }
+}
+
 }  // namespace
 
 SettingsScene::SettingsScene(const Shell& shell, Group& view)
@@ -52,14 +68,18 @@ SettingsScene::SettingsScene(const Shell& shell, Group& view)
 
 void SettingsScene::create() {
   const std::string& font = services_.fontsStyle1.bold;
-  view().add<Text>(TextParams{.text = shell_.language.getString("settings").text,
-                              .position = {halfW, halfH - 540},
-                              .font = font,
-                              .fontSize = 200});
+  const auto& title =
+      view().add<Text>(TextParams{.text = shell_.language.getString("settings").text,
+                                  .position = {halfW, halfH - 540},
+                                  .font = font,
+                                  .fontSize = 200});
+  addCard(view(), title.position() + Point{0, 10}, {title.width() + 200, 310}, titleCardColor);
 
   const SheetInfo sheet(services_, navImgDir + "navSettings/settings.png");
   const Layout layout = layoutFor(shell_.language);
   const double iconX = halfW - layout.reach;
+  addCard(view(), {halfW, (options.front().y + options.back().y) / 2},
+          {2 * layout.reach + 340, 740}, optionsCardColor);
   for (const Option& option : options) {
     sheet.createSingleObj(view(), option.id).setPosition({iconX, option.y - option.iconLift});
     auto& label = view().add<Text>(TextParams{.text = shell_.language.getString(option.textID).text,

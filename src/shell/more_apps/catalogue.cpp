@@ -7,6 +7,11 @@
 namespace jumblix::more_apps {
 namespace {
 
+// The game waits while the list is worked out and its texts are set, and an answer of a permitted
+// size could make that take minutes.
+constexpr std::size_t maxApps = 300;
+constexpr std::size_t maxTextBytes = 2000;
+
 /// Null when it is missing, and when `object` is none.
 const Json& member(const Json& object, const std::string& key) {
   static const Json absent;
@@ -15,8 +20,8 @@ const Json& member(const Json& object, const std::string& key) {
 }
 
 std::string text(const Json& object, const std::string& key) {
-  const Json& value = member(object, key);
-  return value.is_string() ? value.get<std::string>() : "";
+  const std::string* found = member(object, key).get_ptr<const std::string*>();
+  return found && found->size() <= maxTextBytes ? *found : "";
 }
 
 std::string webLink(const Json& object, const std::string& key) {
@@ -85,7 +90,7 @@ Catalogue readCatalogue(const Json& data, const std::string& storeKey) {
                       .globalFeature = text(data, "globalFeature_" + globalKey),
                       .directLink = webLink(data, "directLink_" + globalKey)};
   const Json& apps = member(data, "apps");
-  if (!apps.is_object()) return catalogue;
+  if (!apps.is_object() || apps.size() > maxApps) return catalogue;
   for (const auto& [name, entry] : apps.items()) {
     if (!name.empty()) catalogue.apps[name] = readAppEntry(entry, storeKey);
   }

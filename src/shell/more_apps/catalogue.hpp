@@ -8,7 +8,7 @@
 #include "platform/files/json.hpp"
 
 // The catalogue of the maker's apps, as one store sees it. It may come from the server, so a value
-// of the wrong type is read as absent, and an absent text is empty.
+// of the wrong type or of an absurd size is read as absent, and an absent text is empty.
 namespace jumblix::more_apps {
 
 using AppNames = std::vector<std::string>;
