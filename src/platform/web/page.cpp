@@ -28,10 +28,10 @@ public:
   /// From the text again, since style sheets count only while it is parsed.
   void layOut() {
     imports_ = 0;
-    budget_.refill();
+    budget.refill();
     tree = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
     tree->render(viewport.width);
-    if (!budget_.spent()) return;
+    if (!budget.spent()) return;
     html_ = failureNotice;
     layOut();
   }
@@ -39,6 +39,7 @@ public:
   const litehtml::position viewport;
   std::string title;
   std::optional<std::string> clicked;
+  LayoutBudget budget;
   litehtml::document::ptr tree;
 
 private:
@@ -70,14 +71,13 @@ private:
   void set_cursor(const char* /*cursor*/) override {}
   Element create_element(const char* tag, const litehtml::string_map& /*attributes*/,
                          const litehtml::document::ptr& document) override {
-    return budget_.makeElement(tag, document);
+    return budget.makeElement(tag, document);
   }
 
   static constexpr int maxImports = 64;
 
   std::string html_;
   litehtml::context context_;
-  LayoutBudget budget_;
   int imports_ = 0;
 };
 
@@ -109,6 +109,7 @@ std::optional<std::string> Page::linkAt(Point point, double scroll) {
   const int y = static_cast<int>(point.y);
   const int pageY = static_cast<int>(point.y + scroll);
   litehtml::position::vector changed;
+  document_->budget.refill();  // A press matches the selectors anew.
   document_->tree->on_lbutton_down(x, pageY, x, y, changed);
   document_->tree->on_lbutton_up(x, pageY, x, y, changed);
   document_->tree->on_mouse_leave(changed);

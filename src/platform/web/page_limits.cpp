@@ -4,6 +4,7 @@
 
 #include <gumbo.h>
 #include <litehtml/el_anchor.h>
+#include <litehtml/el_body.h>
 #include <litehtml/el_div.h>
 #include <litehtml/el_font.h>
 #include <litehtml/el_para.h>
@@ -18,8 +19,12 @@ constexpr std::ptrdiff_t maxTags = 10000;
 constexpr int maxDepth = 64;
 constexpr long maxColumnSpan = 100;
 
+constexpr long selectorCost = 1;
+constexpr long renderCost = 100;
+constexpr long variableCost = 200;
+
 /// litehtml has classes of its own for these, and none of them can lie directly within itself.
-constexpr std::string_view leafTags[] = {"base", "body",   "br",    "img",  "li",
+constexpr std::string_view leafTags[] = {"base", "br",     "img",   "li",
                                          "link", "script", "style", "title"};
 
 bool isModest(const GumboNode& node, int levelsLeft) {
@@ -41,8 +46,21 @@ public:
       : Element(document), budget_(budget) {}
 
   int render(int x, int y, int maxWidth, bool secondPass) override {
-    budget_.spend();
-    return budget_.spent() ? 0 : Element::render(x, y, maxWidth, secondPass);
+    return budget_.spend(renderCost) ? Element::render(x, y, maxWidth, secondPass) : 0;
+  }
+
+  using Element::select;
+  int select(const litehtml::css_selector& selector, bool applyPseudo) override {
+    return budget_.spend(selectorCost) ? Element::select(selector, applyPseudo) : 0;
+  }
+
+  const char* get_style_property(const char* name, bool inherited,
+                                 const char* otherwise) const override {
+    const std::string_view property = name;
+    if (property.starts_with("--") && !budget_.spend(variableCost)) return otherwise;
+    // litehtml would put a table round a root that is a cell, into a parent that it has not got.
+    if (property == "display" && !this->have_parent()) return "block";
+    return Element::get_style_property(name, inherited, otherwise);
   }
 
 private:
@@ -66,6 +84,7 @@ litehtml::element::ptr LayoutBudget::makeElement(std::string_view tag,
   using namespace litehtml;
   if (std::ranges::count(leafTags, tag) > 0) return nullptr;
   if (tag == "a") return std::make_shared<Metered<el_anchor>>(document, *this);
+  if (tag == "body") return std::make_shared<Metered<el_body>>(document, *this);
   if (tag == "div") return std::make_shared<Metered<el_div>>(document, *this);
   if (tag == "font") return std::make_shared<Metered<el_font>>(document, *this);
   if (tag == "p") return std::make_shared<Metered<el_para>>(document, *this);

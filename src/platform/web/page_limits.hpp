@@ -5,7 +5,8 @@
 #include <litehtml/litehtml.h>
 
 // A page is outside input, and the game waits while it is laid out. That recurses, and takes twice
-// as long for each float within a float, so a few lines of HTML could hold it for ever.
+// as long for each float within a float or each word of a selector, and never ends for a variable
+// that names itself, so a few lines of HTML could hold it for ever.
 namespace jumblix {
 
 /// Whether it has few enough tags, not too deeply nested, and no absurdly wide table cell.
@@ -17,13 +18,14 @@ public:
   /// An element whose layout draws on this budget; null for tags that cannot hold their own kind.
   litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document);
 
-  void refill() { steps_ = 0; }
-  void spend() { ++steps_; }
-  bool spent() const { return steps_ > maxSteps; }
+  void refill() { used_ = 0; }
+  /// Answers whether there was enough left.
+  bool spend(long cost) { return (used_ += cost) <= total; }
+  bool spent() const { return used_ > total; }
 
 private:
-  static constexpr long maxSteps = 200000;
-  long steps_ = 0;
+  static constexpr long total = 20'000'000;
+  long used_ = 0;
 };
 
 }  // namespace jumblix

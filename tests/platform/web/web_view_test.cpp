@@ -78,18 +78,26 @@ TEST_F(WebViewTest, ReadsNoFilesAndRunsNoScripts) {
   EXPECT_EQ(std::ranges::count(capture().pixels, paper), 1024 * 768);
 }
 
+TEST_F(WebViewTest, ARootThatPosesAsPartOfATableIsABlock) {
+  load({.body = "<html style='display: table-cell'><title>Fine</title>a"});
+  EXPECT_EQ(title(), "Fine");
+}
+
 TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
   const auto nested = [](std::string_view tag, int depth) {
     std::string html;
     for (int level = 0; level < depth; ++level) html += tag;
     return html;
   };
-  const HttpServer::Reply replies[] = {{.status = 500, .body = "<title>Trace</title>"},
-                                       {.body = std::string(2 << 20, 'x')},
-                                       {.body = nested("<div>", 5000)},
-                                       {.body = nested("<div style='float: left'>a b", 50)},
-                                       {.body = "<table><tr><td colspan=2000000000>"},
-                                       {.status = 302, .location = "file:///etc/passwd"}};
+  const HttpServer::Reply replies[] = {
+      {.status = 500, .body = "<title>Trace</title>"},
+      {.body = std::string(2 << 20, 'x')},
+      {.body = nested("<div>", 5000)},
+      {.body = nested("<div style='float: left'>a b", 50)},
+      {.body = "<table><tr><td colspan=2000000000>"},
+      {.body = "<style>body { --a: var(--a); color: var(--a) }</style>"},
+      {.body = "<style>i " + nested("div ", 20) + "{ color: red }</style>" + nested("<div>", 50)},
+      {.status = 302, .location = "file:///etc/passwd"}};
   for (const HttpServer::Reply& reply : replies) {
     load({.body = "<title>Fine</title>"});
     load(reply);
