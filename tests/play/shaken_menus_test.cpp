@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, ShakenMenuTest,
                            return std::string(name.substr(name.rfind("nav")));
                          });
 
-class MutatedServerTest : public ShakenOnlineTest {
+class ShakenServerTest : public ShakenOnlineTest {
 protected:
   /// Of every value in the tree, one in `rarity` becomes something else.
   void mutate(Json& value, int rarity) {
@@ -112,7 +112,7 @@ private:
                                            server.address("/parents.css?.mp4")};
 };
 
-TEST_F(MutatedServerTest, TheCatalogueAtWorstGivesWayToTheBuiltInOne) {
+TEST_F(ShakenServerTest, TheCatalogueAtWorstGivesWayToTheBuiltInOne) {
   expectedProblems = {"_icon.png", "_banner.jpg"};
   const Json good = catalogue;
   int accepted = 0;
@@ -134,7 +134,7 @@ TEST_F(MutatedServerTest, TheCatalogueAtWorstGivesWayToTheBuiltInOne) {
   EXPECT_GT(accepted, 0) << "no mutation has reached the list";
 }
 
-TEST_F(MutatedServerTest, TheParentsPageAtWorstGivesANotice) {
+TEST_F(ShakenServerTest, TheParentsPageAtWorstGivesANotice) {
   const std::vector<std::string> tags{"<table><tr><td rowspan=99999 colspan=0>",
                                       "</table>",
                                       "<td width=0%>",
