@@ -79,7 +79,10 @@ public:
   }
 
   void visitSports() {
-    build("sports room", [this] { enterRoom(RoomID::sports); });
+    build("sports room", [this] {
+      enterRoom(RoomID::sports);
+      waitForCurtain();
+    });
     std::vector<std::string> ids = getSportIDs();
     std::ranges::rotate(ids, ids.begin() + 1);  // The room opens with the first.
     for (const std::string& sport : ids) {
@@ -88,12 +91,16 @@ public:
       choose(sports::iconNameOf(sport));
       build(sport, [&] {
         waitUntil([&] { return game->state().sport == sport; }, sport);
-        game->wait(700ms);
+        waitForCurtain();
       });
     }
   }
 
 private:
+  void waitForCurtain() {
+    waitUntil([this] { return !game->find("loaderCurtain"); }, "the curtain to lift");
+  }
+
   /// A room is built behind a cover and first seen some frames later. The slowest logic and the
   /// slowest picture of the way in are added up, as if they fell in one frame.
   void build(std::string_view what, const std::function<void()>& wayIn) {
