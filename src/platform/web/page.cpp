@@ -1,5 +1,7 @@
 #include "platform/web/page.hpp"
 
+#include <exception>
+
 #include "platform/web/cairo_container.hpp"
 #include "platform/web/default_style.hpp"
 #include "platform/web/page_limits.hpp"
@@ -29,9 +31,13 @@ public:
   void layOut() {
     imports_ = 0;
     budget.refill();
-    tree = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
-    tree->render(viewport.width);
-    if (!budget.spent()) return;
+    try {
+      tree = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
+      tree->render(viewport.width);
+      if (!budget.spent()) return;
+    } catch (const std::exception&) {
+      // litehtml throws on some broken rules, such as a media query that ends in "(".
+    }
     html_ = failureNotice;
     layOut();
   }

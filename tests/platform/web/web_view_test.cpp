@@ -97,6 +97,7 @@ TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
       {.body = "<table><tr><td colspan=2000000000>"},
       {.body = "<style>body { --a: var(--a); color: var(--a) }</style>"},
       {.body = "<style>i " + nested("div ", 20) + "{ color: red }</style>" + nested("<div>", 50)},
+      {.body = "<style>@media screen and ( { p { color: red } }</style>"},
       {.status = 302, .location = "file:///etc/passwd"}};
   for (const HttpServer::Reply& reply : replies) {
     load({.body = "<title>Fine</title>"});
