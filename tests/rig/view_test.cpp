@@ -1,3 +1,4 @@
+#include "foundation/physics/bodies.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/particles/emitter.hpp"
 #include "platform/time/timers.hpp"
@@ -292,6 +293,17 @@ TEST_F(ViewTest, HandPatchesLookLikeTheHandsThatTheyReplace) {
     view.resetCharacter();
     EXPECT_TRUE(view.parts.arms.left.handGr->visible);
   }
+}
+
+/// Every change of sport resets both views, and most of them never had a body.
+TEST_F(ViewTest, AResetTakesTheBodyAwayAndIsQuietWithoutOne) {
+  CharView& view = enter(RoomID::sports);
+  addPhBody(view, {.shape = PolygonShape{{{-100, 0}, {100, 0}, {100, -600}, {-100, -600}}}});
+  view.resetCharacter();
+  EXPECT_FALSE(view.body());
+
+  view.resetCharacter();
+  EXPECT_THAT(journaled(Journal::Type::log), Each(Not(HasSubstr("physics body"))));
 }
 
 TEST_F(ViewTest, TheShadowGoesBehindItsViewAndHidesWithAResetOfThePose) {

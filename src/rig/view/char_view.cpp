@@ -80,7 +80,7 @@ void CharView::resetCharacter() {
   }
   clothes.reset();
   clips.stopAnim();
-  removeAndClearPhBody(*this);
+  if (body()) removeAndClearPhBody(*this);
 }
 
 void CharView::toggleTapListener(bool on) {
