@@ -30,6 +30,7 @@ TEST_F(RoomActionsTest, EveryKitchenActionCompletesOnceAndEndsAtRestForEveryone)
        }},
       {"dislike",
        [](CharView& v, Done d) { k_dislike(v, {.faceWithReturn = true, .onComplete = d}); }},
+      {"dislike, plain", [](CharView& v, Done d) { k_dislike(v, {.onComplete = d}); }},
       {"dislike, face",
        [](CharView& v, Done d) { k_dislike(v, {.skipBody = true, .onComplete = d}); }},
       {"burn", [](CharView& v, Done d) { k_burn(v, {.onComplete = d}); }},

@@ -47,6 +47,7 @@ Callback<> thenIdle(CharView& view, std::optional<IdleParams> idle, Callback<> o
 
 const IdleParams restart;
 const IdleParams restartBody{.skipFace = SkipFace::always};
+const IdleParams restartLeavingFace{.skipFace = SkipFace::first};
 const IdleParams rejoin{.join = true};
 const IdleParams rejoinBody{.skipFace = SkipFace::always, .join = true};
 
@@ -128,7 +129,8 @@ void k_dislike(CharView& view, const DislikeParams& params) {
   if (params.skipBody) {
     idleBody(view);
   } else {
-    playClip(view, clip, thenIdle(view, unless(params.skipIdle, restart)));
+    // The plain faces hold on past the clip, and resting them would lose the completion.
+    playClip(view, clip, thenIdle(view, unless(params.skipIdle, restartLeavingFace)));
   }
   view.setFace({.seq = face,
                 .onComplete = thenIdle(view, unless(params.skipIdle, rejoin), params.onComplete)});
