@@ -141,6 +141,18 @@ TEST_F(Fridge, ASidewaysDragLiftsAFoodAndASteepOneScrolls) {
   }
 }
 
+TEST_F(Fridge, AFoodSweptOutInOneLongMoveStaysUnderTheFinger) {
+  enterKitchen();
+  const Point start = findInFridge("apple");
+  game->down(start);
+  game->move(start + Point{-350, 250});
+  const FoodPtr apple = foodsInRoom().at(0);
+  game->move(abovePlate);
+  game->wait(500ms);
+  EXPECT_NEAR(apple->node().x, abovePlate.x, 10);
+  EXPECT_NEAR(apple->node().y, abovePlate.y, 10);
+}
+
 TEST_F(Fridge, OnlyAMovingFingerFlings) {
   enterKitchen();
   const auto swipe = [&](TouchPhase end, Millis rest) {

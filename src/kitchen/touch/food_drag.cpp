@@ -100,7 +100,9 @@ void FoodDrag::take(Food& food, const TouchEvent& event) {
 void FoodDrag::moveInFridge(Food& food, const TouchEvent& event) {
   const double angle = std::abs(angleBetweenPoints(event.start, event.position).angle);
   if (angle > minLiftAngle && angle < maxLiftAngle) {
-    lift(food, event.position);
+    // Held where it was pressed: a quick first move would otherwise leave it trailing behind the
+    // finger, by as far as that move went, for the rest of the drag.
+    lift(food, event.start);
     drag(food, event.position);
   } else if (std::abs(event.position.y - event.start.y) > scrollSlack) {
     food.letGo();
@@ -108,7 +110,7 @@ void FoodDrag::moveInFridge(Food& food, const TouchEvent& event) {
   }
 }
 
-void FoodDrag::lift(Food& food, Point finger) {
+void FoodDrag::lift(Food& food, Point grip) {
   parts_.stock.takeOut(food);
   foodDrag_.play();
 
@@ -122,7 +124,7 @@ void FoodDrag::lift(Food& food, Point finger) {
   }
   room_.foods.addFoodToPhysicsEngine(food, false, zoomOnPick * node.xScale);
   food.body()->setFixedRotation(true);
-  food.tie(finger);
+  food.tie(grip);
 }
 
 void FoodDrag::drag(Food& food, Point finger) {

@@ -38,7 +38,7 @@ private:
   bool takesTouches(const Food& food) const;
   void take(Food& food, const TouchEvent& event);
   void moveInFridge(Food& food, const TouchEvent& event);
-  void lift(Food& food, Point finger);
+  void lift(Food& food, Point grip);
   void drag(Food& food, Point finger);
   void followTrailingFoods();
   void announce(Food& food);
