@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "foundation/services.hpp"
 #include "foundation/settings.hpp"
+#include "platform/files/json.hpp"
 #include "shell/more_apps/apps_data.hpp"
 #include "support/foundation_test.hpp"
 
@@ -114,6 +116,21 @@ TEST_F(AppsDataTest, EveryLanguageHasEveryText) {
     }
   }
   EXPECT_THAT(journaled(Journal::Type::missing), IsEmpty());
+}
+
+TEST_F(AppsDataTest, TheSampleSiteDescribesEachOtherAppInEveryLanguage) {
+  const auto site =
+      readJson(services.files, Folder::resources, "site/more-apps/data/more_apps_info.txt");
+  ASSERT_TRUE(site);
+  for (const auto& [name, app] : readCatalogue(*site, "ios").apps) {
+    if (name.starts_with("jumblix")) continue;  // Its row asks for a review instead.
+    for (const std::string_view id : Settings::getLanguages()) {
+      EXPECT_TRUE(std::ranges::any_of(
+          app.descriptions,
+          [&](const Translation& text) { return text.lang == id && !text.text.empty(); }))
+          << name << " in " << id;
+    }
+  }
 }
 
 }  // namespace
