@@ -4,11 +4,17 @@
 set -euo pipefail
 game=$1
 
-if [[ ${2:-} != --on-display ]]; then
-  complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" 2>&1) &&
-    { echo "It ran without a display." && exit 1; }
+# Without a display, or told to use a driver that shows nothing, it says so in one line.
+refuses() {
+  local complaint
+  complaint=$(timeout 20 env "$@" "$game" 2>&1) && { echo "It ran with $*." && exit 1; }
   [[ $complaint == "jumblix: there is no display"* && $complaint != *$'\n'* ]] ||
-    { echo "Without a display it said: $complaint" && exit 1; }
+    { echo "With $* it said: $complaint" && exit 1; }
+}
+
+if [[ ${2:-} != --on-display ]]; then
+  refuses -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
+  refuses SDL_VIDEODRIVER=offscreen
   exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$game" --on-display
 fi
 

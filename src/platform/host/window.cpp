@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -17,6 +18,8 @@ namespace {
 /// How much of the desktop a window takes when no size is asked for.
 constexpr double desktopShare = 0.85;
 
+constexpr std::string_view noDisplay = "there is no display to open a window on";
+
 [[noreturn]] void fail(const std::string& what) {
   throw Window::Unavailable(what + " (" + SDL_GetError() + ")");
 }
@@ -31,7 +34,14 @@ public:
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(std::string(noDisplay));
+    // SDL_VIDEODRIVER overrides the hint, and may name a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") {
+      SDL_Quit();
+      throw Window::Unavailable(std::string(noDisplay) + " (SDL_VIDEODRIVER is " +
+                                std::string(driver) + ")");
+    }
   }
   ~VideoSystem() { SDL_Quit(); }
   VideoSystem(const VideoSystem&) = delete;
