@@ -1,5 +1,7 @@
 #include "platform/render/renderer.hpp"
 
+#include <malloc.h>
+
 #include "platform/device/device.hpp"
 #include "platform/display/textures.hpp"
 #include "platform/render/gl_canvas.hpp"
@@ -13,6 +15,15 @@ Size fitted(const Rect& area, PixelSize drawable) {
   const double scale = std::min(drawable.width / area.width(), drawable.height / area.height());
   return {std::max(1.0, std::round(area.width() * scale)),
           std::max(1.0, std::round(area.height() * scale))};
+}
+
+/// The graphics driver keeps every texture on our heap. By default the allocator gives a block of
+/// the size of the largest one freed so far a place in the heap, and each room that goes leaves its
+/// textures there as holes that stay in memory; a block of its own goes back as soon as it is
+/// freed.
+void giveLargeBlocksTheirOwnPages() {
+  constexpr int fromBytes = 1024 * 1024;
+  [[maybe_unused]] static const bool done = mallopt(M_MMAP_THRESHOLD, fromBytes) != 0;
 }
 
 }  // namespace
@@ -30,7 +41,9 @@ struct Renderer::State {
   PixelSize shownIn;
 };
 
-Renderer::Renderer(const Platform& platform) : state_(new State{platform}) {}
+Renderer::Renderer(const Platform& platform) : state_(new State{platform}) {
+  giveLargeBlocksTheirOwnPages();
+}
 
 Renderer::~Renderer() = default;
 
