@@ -20,9 +20,9 @@ Size fitted(const Rect& area, PixelSize drawable) {
 /// The graphics driver keeps every texture on our heap. By default the allocator gives a block of
 /// the size of the largest one freed so far a place in the heap, and each room that goes leaves its
 /// textures there as holes that stay in memory; a block of its own goes back as soon as it is
-/// freed.
+/// freed. This size lies above what a picture's draw list or a strip of an upload takes.
 void giveLargeBlocksTheirOwnPages() {
-  constexpr int fromBytes = 1024 * 1024;
+  constexpr int fromBytes = 256 * 1024;
   [[maybe_unused]] static const bool done = mallopt(M_MMAP_THRESHOLD, fromBytes) != 0;
 }
 
