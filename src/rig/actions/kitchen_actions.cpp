@@ -1,5 +1,8 @@
 #include "rig/actions/kitchen_actions.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "foundation/tweens/tweens.hpp"
 #include "platform/particles/emitter.hpp"
 #include "rig/actions/idle.hpp"
@@ -14,15 +17,18 @@ struct ClipAndFace {
   Expr face;
 };
 
-constexpr ClipAndFace likePool[]{{"kitchen_like1", Expr::like},  {"kitchen_like2", Expr::like2},
-                                 {"kitchen_like1", Expr::like},  {"kitchen_like2", Expr::like2},
-                                 {"kitchen_like1", Expr::smile}, {"kitchen_like1", Expr::oh}};
-constexpr ClipAndFace dislikePool[]{{"kitchen_dislike1", Expr::dislike},
-                                    {"kitchen_dislike2", Expr::dislike2}};
+constexpr std::array<ClipAndFace, 6> likePool{{{"kitchen_like1", Expr::like},
+                                               {"kitchen_like2", Expr::like2},
+                                               {"kitchen_like1", Expr::like},
+                                               {"kitchen_like2", Expr::like2},
+                                               {"kitchen_like1", Expr::smile},
+                                               {"kitchen_like1", Expr::oh}}};
+constexpr std::array<ClipAndFace, 2> dislikePool{
+    {{"kitchen_dislike1", Expr::dislike}, {"kitchen_dislike2", Expr::dislike2}}};
 constexpr std::string_view refuseClip1 = "kitchen_refuse1";
 constexpr std::string_view refuseClip2 = "kitchen_refuse2";
-constexpr std::string_view refusePool[]{refuseClip1, refuseClip1, refuseClip2};
-constexpr Expr neutralPool[]{Expr::neutral, Expr::neutral2, Expr::meh};
+constexpr std::array refusePool{refuseClip1, refuseClip1, refuseClip2};
+constexpr std::array neutralPool{Expr::neutral, Expr::neutral2, Expr::meh};
 
 constexpr int steamFrame = 3;
 constexpr int handsDownFrame = 25;
@@ -30,10 +36,14 @@ constexpr PerCharacter<double> steamOffsets{-50, -20, 40, 0, 0, 0};
 
 /// Mostly from the bag, and now and then at large, so that the order cannot be learnt.
 template <class Entry, std::size_t Count>
-Entry choose(CharView& view, const Entry (&pool)[Count], CharVars::Bag& bag, int atLargeOneIn = 4) {
-  if (!bag) bag = createRandomTable(view.platform(), static_cast<int>(Count));
+Entry choose(CharView& view, const std::array<Entry, Count>& pool, CharVars::Bag& bag,
+             int atLargeOneIn = 4) {
+  constexpr int count = static_cast<int>(Count);
+  if (!bag) bag = createRandomTable(view.platform(), count);
   Random& random = view.platform().random;
-  return random.oneIn(atLargeOneIn) ? random.pick(pool) : pool[bag->giveRandomValue() - 1];
+  if (random.oneIn(atLargeOneIn)) return random.pick(pool);
+  // An empty bag gives 0, and one filled for another pool could give more than this one holds.
+  return pool[std::clamp(bag->giveRandomValue(), 1, count) - 1];
 }
 
 /// A completion that hands the view to the idle loop, unless there are no parameters for that, and
