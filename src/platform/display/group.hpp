@@ -72,7 +72,10 @@ public:
   std::optional<Rect> localBounds() const override;
   std::optional<Rect> boundsUnder(const Affine& transform) const override;
   void paint(Painter& painter) const override;
-  bool covers(Point local) const override { return Node::covers(local); }
+  // Past the group's, which takes every point, to the node's own: touches end at the window.
+  bool covers(Point local) const override {
+    return Node::covers(local);  // NOLINT(bugprone-parent-virtual-call)
+  }
   NodeDescription describe() const override { return {.kind = "container"}; }
 
 private:

@@ -73,7 +73,7 @@ Task Tweens::add(Owner owner, TweenTiming timing, std::function<Apply()> readSta
                      .readStartValues = std::move(readStartValues),
                      .apply = std::move(apply)});
   return task;
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the function moved into the list above
 
 int Tweens::count() const {
   return static_cast<int>(

@@ -111,8 +111,8 @@ void s_jump(CharView& view, const MotionParams& params) {
 }
 
 void s_trip(CharView& view, const MotionParams& params) {
-  const bool chosen = params.variation == 1 || params.variation == 2;
-  const int variation = chosen ? *params.variation : view.platform().random.upTo(2);
+  const int asked = params.variation.value_or(0);
+  const int variation = asked == 1 || asked == 2 ? asked : view.platform().random.upTo(2);
   AnimOptions options = onePass(params);
   options.skipTransition = view.getClipId() == run;
   options.shadow = ShadowUse::withoutX;
