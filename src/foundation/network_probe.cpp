@@ -9,8 +9,8 @@ bool NetworkProbe::testConnection(Millis timeout) const {
   return network_.canConnect(settings_.probeHost, timeout);
 }
 
-void NetworkProbe::testIsReachable(Callback<void(bool)> func) {
-  question_.replaceWith(network_.checkReachable(settings_.reachabilityHost, std::move(func)));
+void NetworkProbe::testIsReachable(const Callback<void(bool)>& func) {
+  question_.replaceWith(network_.checkReachable(settings_.reachabilityHost, func));
 }
 
 void NetworkProbe::checkConnection(const Callback<void(bool)>& func) {

@@ -18,7 +18,7 @@ public:
   bool testConnection(Millis timeout = 2s) const;
 
   /// Answers in a later frame. An earlier question that is still open gets no answer.
-  void testIsReachable(Callback<void(bool reachable)> func);
+  void testIsReachable(const Callback<void(bool reachable)>& func);
   void stopTestIsReachable() { question_.cancel(); }
 
   /// Whichever of the two the platform can rely on. So Android answers inside the call.

@@ -18,7 +18,7 @@ VideoView::VideoView(Birth birth, VideoViewParams params)
   loadVideo();
 }
 
-void VideoView::startPlay(VideoHooks hooks) {
+void VideoView::startPlay(const VideoHooks& hooks) {
   if (!loadAsked_) loadVideo();
 
   const VideoHooks& usual = params_.hooks;

@@ -39,7 +39,7 @@ public:
 
   /// Plays as soon as the file has loaded. A remote view also fades in. Hooks given here take the
   /// place of those that it was made with, for this play.
-  void startPlay(VideoHooks hooks = {});
+  void startPlay(const VideoHooks& hooks = {});
   /// No hook is called after this, until the next startPlay.
   void cancelVideo(bool keepPlaying = false);
 

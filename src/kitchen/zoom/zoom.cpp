@@ -56,7 +56,7 @@ bool Zoom::onActivateArea(ApplianceID id, Food* food) {
   return true;
 }
 
-void Zoom::doZoom(const ZoomConfig& config, Callback<> onComplete) {
+void Zoom::doZoom(const ZoomConfig& config, const Callback<>& onComplete) {
   state_.zoomRunning = true;
   for (std::size_t i = 0; i < allLayers.size(); ++i) {
     const auto [x, y] = config.layerPositions[i];

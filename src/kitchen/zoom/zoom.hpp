@@ -38,7 +38,7 @@ public:
 
 private:
   void addTapArea(ApplianceID id);
-  void doZoom(const ZoomConfig& config, Callback<> onComplete);
+  void doZoom(const ZoomConfig& config, const Callback<>& onComplete);
   void finishZoomIn();
   void handlePlacedFoods(const HandBack& handBack);
   void finishZoomOut();

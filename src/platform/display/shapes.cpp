@@ -140,7 +140,7 @@ NodeDescription Polygon::describe() const {
   return description;
 }
 
-Line::Line(Birth birth, std::vector<Point> points, double width)
+Line::Line(Birth birth, const std::vector<Point>& points, double width)
     : Graphic(birth, {}), strokeWidth(width) {
   for (const Point point : points) append(point);
 }

@@ -82,7 +82,7 @@ private:
 /// An open path in its fill colour, through points of its parent. It stands at the first of them.
 class Line : public Graphic {
 public:
-  Line(Birth birth, std::vector<Point> points, double width = 1);
+  Line(Birth birth, const std::vector<Point>& points, double width = 1);
 
   double strokeWidth;
 

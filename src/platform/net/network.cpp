@@ -22,12 +22,12 @@ Network::Network(const Platform& platform) : platform_(platform) {}
 
 Network::~Network() = default;
 
-Task Network::get(Request request, Callback<void(const Response&)> onAnswer) {
+Task Network::get(const Request& request, const Callback<void(const Response&)>& onAnswer) {
   return add(fetch(request), onAnswer.owner(), onAnswer);
 }
 
-Task Network::download(Request request, Folder folder, std::string path,
-                       Callback<void(const Response&)> onAnswer) {
+Task Network::download(const Request& request, Folder folder, std::string path,
+                       const Callback<void(const Response&)>& onAnswer) {
   auto store = [this, folder, path = std::move(path), onAnswer](Response response) {
     if (response.ok()) response.failed = !platform_.files.write(folder, path, response.body);
     response.body.clear();
@@ -43,7 +43,7 @@ bool Network::canConnect(const Endpoint& endpoint, Millis timeout) {
   return !attempt->takeResponse().failed;
 }
 
-Task Network::checkReachable(const Endpoint& endpoint, Callback<void(bool)> onAnswer) {
+Task Network::checkReachable(const Endpoint& endpoint, const Callback<void(bool)>& onAnswer) {
   return add(probe(endpoint, reachabilityTimeout), onAnswer.owner(),
              [onAnswer](const Response& response) { onAnswer(!response.failed); });
 }

@@ -37,15 +37,15 @@ public:
   explicit Network(const Platform& platform);
   ~Network();
 
-  Task get(Request request, Callback<void(const Response&)> onAnswer);
+  Task get(const Request& request, const Callback<void(const Response&)>& onAnswer);
   /// The file appears, whole, only for status 200. The answer has no body.
-  Task download(Request request, Folder folder, std::string path,
-                Callback<void(const Response&)> onAnswer);
+  Task download(const Request& request, Folder folder, std::string path,
+                const Callback<void(const Response&)>& onAnswer);
 
   /// Blocks until a TCP connection is made or `timeout`, name look-up included, has passed.
   bool canConnect(const Endpoint& endpoint, Millis timeout);
   /// The same question without blocking.
-  Task checkReachable(const Endpoint& endpoint, Callback<void(bool)> onAnswer);
+  Task checkReachable(const Endpoint& endpoint, const Callback<void(bool)>& onAnswer);
 
   /// Hands out the answers that have come; with `wait`, first waits for all that are under way.
   void update(bool wait);

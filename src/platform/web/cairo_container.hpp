@@ -28,7 +28,7 @@ private:
                  unsigned decoration, litehtml::font_metrics* metrics) override;
   void delete_font(ID font) override;
   int text_width(const char* text, ID font) override;
-  void draw_text(ID target, const char* text, ID font, litehtml::web_color color,
+  void draw_text(ID target, const char* text, ID id, litehtml::web_color color,
                  const litehtml::position& box) override;
   void draw_list_marker(ID target, const litehtml::list_marker& marker) override;
   void transform_text(std::string& text, litehtml::text_transform transform) override;
@@ -46,7 +46,7 @@ private:
                 bool validY) override;
   void del_clip() override;
 
-  void setColor(litehtml::web_color color);
+  void setColor(const litehtml::web_color& color);
 
   Fonts& fonts_;
   cairo_t* cairo_ = nullptr;  // During `paint`.

@@ -77,7 +77,7 @@ Bitmap CairoContainer::paint(Size pixels, double scale, const std::function<void
   return bitmap;
 }
 
-void CairoContainer::setColor(litehtml::web_color color) {
+void CairoContainer::setColor(const litehtml::web_color& color) {
   cairo_set_source_rgba(cairo_, color.red / 255.0, color.green / 255.0, color.blue / 255.0,
                         color.alpha / 255.0);
 }

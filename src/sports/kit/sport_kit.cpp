@@ -20,9 +20,10 @@ constexpr Millis settleTime = 5ms;
 
 }  // namespace
 
-SportKit::SportKit(const Services& services, Group& room, CharacterModule& CH, bool skipDemo)
+SportKit::SportKit(const Services& services, Group& room, CharacterModule& characters,
+                   bool skipDemo)
     : services_(services),
-      CH_(CH),
+      CH_(characters),
       skipDemo_(skipDemo),
       curtain_(services, room),
       countdown_(services) {}
@@ -58,7 +59,7 @@ void SportKit::onStartDemo(Group& group, const DemoParams& demoParams) {
       {demoParams.x.value_or(halfW * demoParams.sc), demoParams.y.value_or(halfH * demoParams.sc)});
 }
 
-void SportKit::prepareToStart(Group& group, PrepareParams params) {
+void SportKit::prepareToStart(Group& group, const PrepareParams& params) {
   if (isHidingCurSport_) return;
 
   curtain_.bringBelowBar();

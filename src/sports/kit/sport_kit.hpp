@@ -48,14 +48,14 @@ enum class NextSport { same, other };
 class SportKit {
 public:
   /// Builds the curtain, opaque, in the room's group.
-  SportKit(const Services& services, Group& room, CharacterModule& CH, bool skipDemo);
+  SportKit(const Services& services, Group& room, CharacterModule& characters, bool skipDemo);
 
   // For the sports. Both are ignored while the curtain is falling for a change of sport.
 
   /// Lifts the curtain on the shrunken group, with its objList hidden.
   void onStartDemo(Group& group, const DemoParams& demoParams = {});
   /// Restores the group behind the curtain, if there was a demonstration, and counts down.
-  void prepareToStart(Group& group, PrepareParams params);
+  void prepareToStart(Group& group, const PrepareParams& params);
 
   // For the room.
 

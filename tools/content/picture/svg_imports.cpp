@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -30,7 +31,7 @@ void parse(pugi::xml_document& document, const std::string& file) {
 /// Gathers what a document borrows into its <defs>. Ids are given a prefix for each file.
 class Importer {
 public:
-  Importer(pugi::xml_node root, const std::string& file) : root_(root), rootFile_(file) {}
+  Importer(pugi::xml_node root, std::string file) : root_(root), rootFile_(std::move(file)) {}
 
   void run() {
     rewrite(root_, rootFile_);
@@ -62,7 +63,7 @@ private:
       if (name == "id") {
         present_.emplace(file, value);
         attribute = localId(file, value).c_str();
-      } else if (name.ends_with("href") && hash != value.npos) {
+      } else if (name.ends_with("href") && hash != std::string::npos) {
         const std::string from = hash == 0 ? file : besides(file, value.substr(0, hash));
         attribute = ('#' + want(from, value.substr(hash + 1))).c_str();
       } else if (value.starts_with("url(#") && value.ends_with(')')) {
@@ -104,7 +105,7 @@ std::vector<std::string> withImportedFiles(const std::string& file) {
   std::vector<std::string> files{file};
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string text = readFile(files[i]);
-    for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at + 1)) {
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
       const std::size_t start = text.find_last_of("\"'", at) + 1;
       const std::string other = besides(files[i], text.substr(start, at - start) + ".svg");
       // A missing file is reported by the job that draws the picture.

@@ -12,7 +12,7 @@ using Kind = Generator::Kind;
 constexpr double edgeSeconds = 0.003;
 constexpr double loopOverlapSeconds = 0.1;
 
-Generator playerOf(std::shared_ptr<const Layers> part) {
+Generator playerOf(const std::shared_ptr<const Layers>& part) {
   if (part->empty()) throw std::invalid_argument("a part cannot be played before it has layers");
   // A copy, so that a part which plays itself hears only its earlier lines.
   return {Kind::struck, [layers = *part](const Take& take) { return mix(layers, take); }};

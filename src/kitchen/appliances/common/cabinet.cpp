@@ -10,7 +10,7 @@ constexpr double wallFriction = 5;
 
 }  // namespace
 
-Cabinet::Cabinet(const ApplianceParams& params, CabinetParams cabinet)
+Cabinet::Cabinet(const ApplianceParams& params, const CabinetParams& cabinet)
     : BasicAppliance(params, cabinet.soundsDir, cabinet.sounds),
       maximumFood_(cabinet.maximumFood),
       parts_(group().addGroup()),

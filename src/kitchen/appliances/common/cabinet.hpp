@@ -30,7 +30,7 @@ public:
   void removedFood(Food& food) override { eraseFood(inside_, food); }
 
 protected:
-  Cabinet(const ApplianceParams& params, CabinetParams cabinet);
+  Cabinet(const ApplianceParams& params, const CabinetParams& cabinet);
 
   /// Both may find that the door cannot move now. Opening stops the cooking.
   virtual void openDoor() = 0;
