@@ -1,5 +1,7 @@
 #include "platform/render/clipping.hpp"
 
+#include <cmath>
+
 namespace jumblix {
 namespace {
 
@@ -13,7 +15,7 @@ double depthOf(const DrawVertex& vertex, const ClipEdge& edge) {
 
 Pixel mix(Pixel from, Pixel to, double share) {
   const auto channel = [share](double a, double b) {
-    return static_cast<std::uint8_t>(a + (b - a) * share + 0.5);
+    return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
   };
   return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b),
           channel(from.a, to.a)};

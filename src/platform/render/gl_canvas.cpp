@@ -11,8 +11,9 @@ PixelSize pixelSizeOf(const DrawList& list) {
 
 void describeAttribute(GLuint attribute, int count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawVertex),
-                        reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(
+      attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawVertex),
+      reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void clearTo(Color color) {
@@ -120,6 +121,8 @@ void GlCanvas::aimAt(Target target) {
                  -1, -down};
 }
 
+// Clears whatever is bound, which is this canvas.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void GlCanvas::clear(const Rect& pixels, Color color) const {
   glEnable(GL_SCISSOR_TEST);
   glScissor(static_cast<int>(pixels.left), static_cast<int>(pixels.top),

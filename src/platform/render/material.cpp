@@ -1,5 +1,7 @@
 #include "platform/render/material.hpp"
 
+#include <cmath>
+
 #include "platform/display/textures.hpp"
 
 namespace jumblix {
@@ -11,7 +13,7 @@ double saturated(double value) {
 }
 
 std::uint8_t toByte(double share) {
-  return static_cast<std::uint8_t>(share * 255 + 0.5);
+  return static_cast<std::uint8_t>(std::lround(share * 255));
 }
 
 void apply(std::monostate /*none*/, Material& /*material*/) {}
