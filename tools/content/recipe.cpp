@@ -10,8 +10,8 @@ std::vector<const Recipe*>& registry() {
 
 }  // namespace
 
-Recipe::Recipe(void (*planJobs)(Book&), std::source_location where)
-    : plan(planJobs), sourceFile(where.file_name()) {
+Recipe::Recipe(void (*planJobs)(Book&), const char* definedIn)
+    : plan(planJobs), sourceFile(definedIn) {
   registry().push_back(this);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,8 +53,10 @@ protected:
 ///
 /// The function runs on every build, so it only lists jobs; the work belongs inside them.
 struct Recipe {
-  explicit Recipe(void (*planJobs)(Book&),
-                  std::source_location where = std::source_location::current());
+  /// The default is the file that defines the recipe, as std::source_location would give it;
+  /// Clang before 15 has no std::source_location with this standard library, and its tools read
+  /// this header too.
+  explicit Recipe(void (*planJobs)(Book&), const char* definedIn = __builtin_FILE());
 
   static std::span<const Recipe* const> all();
 

@@ -47,7 +47,8 @@ void Skin::createAllSkin() {
 }
 
 Graphic& Skin::add(Group& parent, const GraphicData& data, SkinShade shade) {
-  return *pieces_.emplace_back(view_.rig.dressingData.getGraphic(parent, data), shade).graphic;
+  return *pieces_.emplace_back(Piece{view_.rig.dressingData.getGraphic(parent, data), shade})
+              .graphic;
 }
 
 void Skin::createHead(const SkinData& data) {

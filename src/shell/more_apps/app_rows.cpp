@@ -1,5 +1,7 @@
 #include "shell/more_apps/app_rows.hpp"
 
+#include <algorithm>
+
 #include "foundation/settings.hpp"
 #include "foundation/touch/buttons.hpp"
 #include "foundation/touch/feedback.hpp"
@@ -35,7 +37,7 @@ constexpr Color textColor = Color::grey(0.42);
 /// The Apple store can open straight at its review form.
 std::string reviewLink(std::string link) {
   const std::size_t query = link.find('?');
-  return query == link.npos ? link : link.insert(query + 1, "action=write-review&");
+  return query == std::string::npos ? link : link.insert(query + 1, "action=write-review&");
 }
 
 /// Fills one row, whose origin is level with the centre of its icon.
@@ -165,8 +167,9 @@ AppRows buildAppRows(const ListContext& context, Group& list, AppNames names) {
   const Services& services = context.services;
   const RowSizes& sizes =
       services.screen.pixelWidth < largeScreenPixels ? onSmallScreens : onLargeScreens;
-  std::ranges::stable_partition(
-      names, [&](const std::string& name) { return name == services.settings.appLocalName; });
+  std::stable_partition(names.begin(), names.end(), [&](const std::string& name) {
+    return name == services.settings.appLocalName;
+  });
 
   const double firstY = bannerHeight + 40 + sizes.iconSide / 2;
   double y = firstY;
