@@ -49,7 +49,7 @@ void CharacterMenu::addFades() {
 void CharacterMenu::addRows(const Callback<void(MenuRow&)>& onRowTap) {
   const SheetInfo iconSheet(room_.services, "dressing/dressing_chars.png");
   for (double y = 0; const CharID id : charactersPool) {
-    MenuRow& row = moveable_->add<MenuRow>(iconSheet, room_.characterData.record(id));
+    auto& row = moveable_->add<MenuRow>(iconSheet, room_.characterData.record(id));
     row.setPosition({menuWidth / 2, std::exchange(y, y + rowHeight)});
     row.tap.set(row, [&row, onRowTap](const TapEvent&) {
       onRowTap(row);
@@ -62,7 +62,7 @@ void CharacterMenu::addRows(const Callback<void(MenuRow&)>& onRowTap) {
 // The list and its fades are square, so the wall and the floor are painted over their corners.
 void CharacterMenu::addCorners() {
   const auto addCorner = [this](double y, double yScale, Color color) {
-    Image& corner = group_->add<Image>("dressing/hide_corner.png", Size{143, 143});
+    auto& corner = group_->add<Image>("dressing/hide_corner.png", Size{143, 143});
     corner.setPosition({22, y});
     corner.yScale = yScale;
     corner.fill = color;

@@ -39,7 +39,7 @@ void CharacterSwitch::flyOff(CharView& view, Callback<> onGone) {
 }
 
 void CharacterSwitch::blowSteam(Point feet) {
-  Emitter& steam = room_.group->add<Emitter>("dressing/em_steam_feet.json");
+  auto& steam = room_.group->add<Emitter>("dressing/em_steam_feet.json");
   menu_.toFront();
   steam.setPosition(feet + Point{0, 100});
   moveXY(steam, {.y = steam.y - steamRise, .dur = steamTime, .ease = Ease::outQuad});

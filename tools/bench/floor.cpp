@@ -29,7 +29,7 @@ bool drawAndFinish(Renderer& renderer, PixelSize pixels, bool force) {
 
 Floor::Floor() : driver_({.profile = {.pixels = fullSize, .folders = {.resources = art_.path()}}}) {
   discs(fullSize).savePng(art_.path() + "/floor.png");
-  Image& quad = driver_.platform.stage.root().add<Image>("floor.png");
+  auto& quad = driver_.platform.stage.root().add<Image>("floor.png");
   quad.setPosition({fullSize.width / 2.0, fullSize.height / 2.0});
   draw();  // The first picture uploads the texture and compiles the shader.
 }

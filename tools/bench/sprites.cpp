@@ -44,7 +44,7 @@ public:
     const double side = std::sqrt(overdraw * screen.width * screen.height / numSprites);
     const double margin = side * std::numbers::sqrt2 / 2;  // Keeps all of each on the screen.
     for (int i = 0; i < numSprites; ++i) {
-      Sprite& sprite = group.add<Sprite>(sheet, random.upTo(sheet.numFrames()));
+      auto& sprite = group.add<Sprite>(sheet, random.upTo(sheet.numFrames()));
       sprite.setSize({side, side});
       sprite.x = random.real(margin, screen.width - margin);
       sprite.y = random.real(margin, screen.height - margin);
@@ -93,7 +93,7 @@ void spritesUnchanged(benchmark::State& state) {
 
 void spritesInSnapshot(benchmark::State& state) {
   Bench bench;
-  Snapshot& snapshot = bench.scene().add<Snapshot>(Size{2 * screen.width, 2 * screen.height});
+  auto& snapshot = bench.scene().add<Snapshot>(Size{2 * screen.width, 2 * screen.height});
   snapshot.alpha = 0.6;
   bench.scatterSprites(snapshot);
   bench.measure(state);

@@ -31,7 +31,7 @@ void SwipeGuide::drawSwipeLine(const Swipe& swipe) {
   const Point way = swipe.end - swipe.start;
   if (way == Point{}) return;
 
-  Rectangle& bar = board_->add<Rectangle>(swipe.start, Size{way.length(), lineThickness});
+  auto& bar = board_->add<Rectangle>(swipe.start, Size{way.length(), lineThickness});
   bar.myName = "swipeLine";
   bar.setAnchor(0, 0);
   bar.rotation = toDegrees(std::atan2(way.y, way.x));

@@ -22,7 +22,7 @@ constexpr Size drawerSize{373, 624};
 constexpr int numDrawers = 5;
 
 void addPicture(Group& layer, std::string_view path, Size size, Point topLeft) {
-  Image& picture = layer.add<Image>(path, size);
+  auto& picture = layer.add<Image>(path, size);
   picture.setAnchor(0, 0);
   picture.setPosition(topLeft);
 }

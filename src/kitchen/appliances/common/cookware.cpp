@@ -34,7 +34,7 @@ Cookware::Cookware(const ApplianceParams& params, const CookwareParams& cookware
 }
 
 void Cookware::addHeatEmitter(std::string_view file, Point position, double yScale) {
-  Emitter& emitter = heatGroup_->add<Emitter>(file);
+  auto& emitter = heatGroup_->add<Emitter>(file);
   emitter.setPosition(position);
   emitter.scaleBy(heatXScale, yScale);
   emitter.alpha = 0;

@@ -15,7 +15,7 @@ inline Sprite& addPicture(Group& parent, const SheetInfo& sheet, std::string_vie
 }
 
 inline Rectangle& addUnseenBox(Group& parent, const Rect& area, std::string name) {
-  Rectangle& box = parent.add<Rectangle>(area.centre(), area.size());
+  auto& box = parent.add<Rectangle>(area.centre(), area.size());
   box.visible = false;
   box.myName = std::move(name);
   return box;

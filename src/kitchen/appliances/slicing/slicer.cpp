@@ -22,7 +22,7 @@ Ring mapped(Ring ring, const Affine& transform) {
 
 /// The picture's area is given in the outline's coordinates, and stays under the same points.
 Polygon& addPolygon(Group& parent, Point position, const Ring& outline, ImageFill picture) {
-  Polygon& polygon = parent.add<Polygon>(position, outline);
+  auto& polygon = parent.add<Polygon>(position, outline);
   picture.area = Affine::translation(-boxAround(outline).centre())(picture.area);
   polygon.image = std::move(picture);
   return polygon;
