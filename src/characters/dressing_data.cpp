@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include <fmt/core.h>
+
 #include "characters/character_data.hpp"
 #include "foundation/folders.hpp"
 #include "foundation/log.hpp"
@@ -64,7 +66,7 @@ bool DressingData::roomNeeds(SizeClass size) const {
 void DressingData::keepLoaded(const std::vector<std::string>& keys, bool needed) {
   for (const std::string& key : keys) {
     if (needed) {
-      sheets_.try_emplace(key, platform_, charactersDir + "sheets/" + key + ".png");
+      sheets_.try_emplace(key, platform_, fmt::format("{}sheets/{}.png", charactersDir, key));
     } else {
       sheets_.erase(key);
     }

@@ -90,13 +90,15 @@ private:
     const Image sheet = loadImage(file);
     for (std::size_t i = 0; i < descriptor["names"].size(); ++i) {
       const std::string name = descriptor["names"][i];
-      if (!matches(file + '/' + name)) continue;
+      if (!matches(fmt::format("{}/{}", file, name))) continue;
       const Image image = frameOf(sheet, descriptor["full"]["frames"][i]);
       exhibits.push_back({name, image, bodyOf(shapes.value(name, Json::array()), image)});
     }
   }
 
-  bool matches(const std::string& name) const { return name.find(request_.match) != name.npos; }
+  bool matches(const std::string& name) const {
+    return name.find(request_.match) != std::string::npos;
+  }
 
   const Request& request_;
 };
@@ -132,9 +134,9 @@ Image layOut(const std::vector<Exhibit>& exhibits, Color background) {
   Canvas canvas(page);
   canvas.paint(background);
   for (int i = 0; i < count; ++i) {
-    drawExhibit(
-        canvas, exhibits[i],
-        {double(i % columns * width), double(i / columns * height), double(width), double(height)});
+    const int row = i / columns;
+    drawExhibit(canvas, exhibits[i],
+                {double(i % columns * width), double(row * height), double(width), double(height)});
   }
   return page;
 }

@@ -14,7 +14,8 @@ namespace jumblix::more_apps {
 namespace {
 
 bool isVideoFile(std::string_view address) {
-  return address.find(".mp4") != address.npos || address.find(".m4v") != address.npos;
+  return address.find(".mp4") != std::string_view::npos ||
+         address.find(".m4v") != std::string_view::npos;
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ bool isWithin(const fs::path& file, const fs::path& folder) {
 std::vector<std::string> quotedIncludes(std::string_view code) {
   constexpr std::string_view directive = "#include \"";
   std::vector<std::string> names;
-  for (auto at = code.find(directive); at != code.npos; at = code.find(directive, at)) {
+  for (auto at = code.find(directive); at != std::string_view::npos;
+       at = code.find(directive, at)) {
     at += directive.size();
     names.emplace_back(code.substr(at, code.find('"', at) - at));
   }
@@ -69,7 +70,7 @@ std::string Fingerprints::ofCode(std::string_view sourceFile) {
 fs::path Fingerprints::findCompiled(std::string_view sourceFile) const {
   // A compiler cache rewrites paths to be relative to the build folder.
   while (sourceFile.starts_with("../")) sourceFile.remove_prefix(3);
-  const fs::path file = project_.folder / sourceFile;
+  fs::path file = project_.folder / sourceFile;
   if (fs::exists(file)) return file;
   for (const fs::path& compiled : project_.compiledFiles) {
     if (compiled.native().ends_with("/" + std::string(sourceFile))) return compiled;
@@ -83,8 +84,8 @@ const Fingerprints::CodeFile& Fingerprints::scan(const fs::path& file) {
     throw std::runtime_error(file.string() + " is newer than this program; build again");
   }
   const std::string code = readFile(file);
-  CodeFile scanned{.registersItself = code.find("\nconst Recipe ") != code.npos ||
-                                      code.find("\nconst Command ") != code.npos};
+  CodeFile scanned{.registersItself = code.find("\nconst Recipe ") != std::string::npos ||
+                                      code.find("\nconst Command ") != std::string::npos};
   const fs::path& root = project_.folder;
   for (const std::string& name : quotedIncludes(code)) {
     for (const fs::path& folder : {file.parent_path(), root / "src", root, root / "tools"}) {

@@ -63,7 +63,7 @@ private:
   }
 
   Point reflectedControl(std::string_view after) const {
-    return after.find(previous_) == after.npos ? position_ : position_ * 2 - control_;
+    return after.find(previous_) == std::string_view::npos ? position_ : position_ * 2 - control_;
   }
 
   // Worked out in the space where the ellipse is the unit circle.

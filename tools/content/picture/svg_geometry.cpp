@@ -19,7 +19,9 @@ std::vector<Point> pointsIn(std::string_view text) {
 /// Takes a direction through one step of a transform, from outside to inside.
 Point undo(std::string_view step, Point p) {
   const std::vector<double> n = numbersIn(step.substr(step.find('(')));
-  const auto is = [&](std::string_view kind) { return step.find(kind) != step.npos && !n.empty(); };
+  const auto is = [&](std::string_view kind) {
+    return step.find(kind) != std::string_view::npos && !n.empty();
+  };
   if (is("rotate")) return rotated(p, -n[0]);
   if (is("scale")) return {p.x / n.front(), p.y / n.back()};
   if (is("matrix") && n.size() == 6) {
@@ -80,7 +82,7 @@ Point inOwnCoordinates(pugi::xml_node element, Point direction) {
   if (!element || direction == Point{}) return direction;
   Point own = inOwnCoordinates(element.parent(), direction);
   std::string_view steps = element.attribute("transform").value();
-  for (auto end = steps.find(')'); end != steps.npos; end = steps.find(')')) {
+  for (auto end = steps.find(')'); end != std::string_view::npos; end = steps.find(')')) {
     if (steps.find('(') < end) own = undo(steps.substr(0, end), own);
     steps.remove_prefix(end + 1);
   }

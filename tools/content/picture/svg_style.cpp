@@ -46,7 +46,7 @@ Node append(Node parent, const char* kind, Attributes attributes = {}) {
 
 bool hasClass(Node node, std::string_view name) {
   const std::string classes = fmt::format(" {} ", node.attribute("class").value());
-  return classes.find(fmt::format(" {} ", name)) != classes.npos;
+  return classes.find(fmt::format(" {} ", name)) != std::string::npos;
 }
 
 bool isPainted(Node node, const char* attribute) {

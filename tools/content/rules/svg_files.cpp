@@ -37,7 +37,7 @@ std::string sheetFolderOf(const std::string& source) {
 }
 
 Json readManifest(const std::string& file) {
-  const Json manifest = file.empty() ? Json::object() : Json::parse(readFile(file));
+  Json manifest = file.empty() ? Json::object() : Json::parse(readFile(file));
   for (const auto& [key, value] : manifest.items()) {
     if (std::ranges::count(manifestKeys, key) == 0) {
       throw std::runtime_error("sheet.json has the unknown key " + key);

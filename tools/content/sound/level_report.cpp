@@ -42,7 +42,9 @@ std::vector<Sound> soundsMatching(const std::string& folder,
   std::vector<Sound> sounds;
   for (const fs::path& file : files) {
     const std::string name = file.lexically_relative(folder);
-    const auto matches = [&](const std::string& text) { return name.find(text) != name.npos; };
+    const auto matches = [&](const std::string& text) {
+      return name.find(text) != std::string::npos;
+    };
     if ((name.ends_with(".mp3") || name.ends_with(".wav")) &&
         (texts.empty() || std::ranges::any_of(texts, matches))) {
       sounds.push_back({name, decode(readFile(file)).channels.front()});
@@ -77,7 +79,8 @@ Image drawSpectrograms(const std::vector<Sound>& sounds) {
     const auto& [name, signal] = sounds[i];
     const std::size_t span = std::max(signal.size(), samplesIn(leastSpanSeconds));
     const Image picture = spectrogram(signal, span, width - gap, height - labelHeight);
-    const Point corner{double(i % columns * width), double(i / columns * height)};
+    const int row = i / columns;
+    const Point corner{double(i % columns * width), double(row * height)};
     canvas.image(picture, {corner.x, corner.y + labelHeight, double(picture.width()),
                            double(picture.height())});
     const fs::path path = name;
