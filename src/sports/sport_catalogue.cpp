@@ -66,6 +66,7 @@ std::span<const SportRecord> getAllSports() {
 
 std::vector<std::string> getSportIDs() {
   std::vector<std::string> ids;
+  ids.reserve(catalogue.size());
   for (const SportRecord& sport : catalogue) ids.emplace_back(sport.id);
   return ids;
 }

@@ -54,7 +54,7 @@ public:
     return {*x, *y};
   }
   /// A last word that may be left out.
-  int lastCount(int fallback) {
+  int lastCount(int fallback) const {
     const auto count = rest().empty() ? fallback : parseNumber<int>(rest());
     if (!count || *count < 0) refuse("not a whole number: " + std::string(rest()));
     return *count;

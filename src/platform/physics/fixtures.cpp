@@ -66,9 +66,11 @@ struct ShapeMaker {
   double unitsPerMetre;
 
   Point place(Point point) const { return (origin + point) / unitsPerMetre; }
-  bool usable(double size) const { return size >= leastSize && size <= farthestPoint; }
+  static bool usable(double size) { return size >= leastSize && size <= farthestPoint; }
 
-  Made operator()(BoundsShape) const { return (*this)(BoxShape{bounds.size(), bounds.centre()}); }
+  Made operator()(BoundsShape /*shape*/) const {
+    return (*this)(BoxShape{bounds.size(), bounds.centre()});
+  }
 
   Made operator()(const BoxShape& box) const {
     const double width = std::abs(box.size.width) / unitsPerMetre;
@@ -98,6 +100,7 @@ struct ShapeMaker {
     if (points.size() < 3) return nullptr;
 
     std::vector<b2Vec2> corners;
+    corners.reserve(points.size());
     for (const Point point : points) corners.push_back(tame(point));
     auto made = std::make_unique<b2PolygonShape>();
     made->Set(corners.data(), static_cast<int>(corners.size()));

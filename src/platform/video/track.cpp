@@ -4,7 +4,7 @@ namespace jumblix {
 namespace {
 
 constexpr int bufferBytes = 32 << 10;
-constexpr std::int64_t maxPixels = 4096 * 2304;
+constexpr std::int64_t maxPixels = std::int64_t{4096} * 2304;
 
 int readBytes(void* file, std::uint8_t* into, int count) {
   const auto read = static_cast<int>(static_cast<MemoryFile*>(file)->read(into, count));

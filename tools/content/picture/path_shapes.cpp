@@ -73,6 +73,7 @@ Path polygon(const std::vector<Point>& corners, double rounding) {
 
 Path star(Point centre, double outerRadius, double innerRadius, int tips, double rounding) {
   std::vector<Point> corners;
+  corners.reserve(static_cast<std::size_t>(std::max(0, 2 * tips)));
   for (int i = 0; i < 2 * tips; ++i) {
     corners.push_back(centre +
                       polar(i % 2 == 0 ? outerRadius : innerRadius, i * 180.0 / tips - 90));
