@@ -89,7 +89,7 @@ bool FoodData::restore(const Json& saved) {
   if (!saved.is_array() || saved.size() < open_.size() || saved.size() > foodCatalogue().size()) {
     return false;
   }
-  for (const Json& entry : saved) {
+  for (const Json& entry : saved) {  // NOLINT(readability-use-anyofallof): it opens as it goes
     const FoodKind* food = findFood(textOf(entry).value_or(""));
     if (!food) return false;
     open_.insert(food->id);

@@ -4,7 +4,7 @@
 #include "player/commands.hpp"
 #include "player/player.hpp"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a fault ends it loudly
   using namespace jumblix;
   const auto parsed = parseFlags(Program::player, {argv + 1, argv + argc});
   if (const auto* exit = std::get_if<EarlyExit>(&parsed)) return exit->print();

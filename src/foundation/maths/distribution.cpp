@@ -50,7 +50,7 @@ std::vector<double> distributeObjects(const Platform& platform, const Distribute
   if (firstBad != sizes.end()) {
     mOut(platform,
          "ERROR: in M.distributeObjects: length of objectPositions is smaller than #sizes.");
-    return std::vector(sizes.size(), params.pStart);
+    return std::vector(sizes.size(), params.pStart);  // NOLINT(modernize-return-braced-init-list)
   }
   return spreadWithGaps(platform.random, params, free);
 }

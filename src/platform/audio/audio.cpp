@@ -25,6 +25,7 @@ std::shared_ptr<Sound> Audio::load(std::string_view path, Loading loading) {
   return sound;
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): one of the service's calls
 Millis Audio::duration(const Sound& sound) const {
   return sound.duration();
 }

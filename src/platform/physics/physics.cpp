@@ -56,6 +56,7 @@ Body& Physics::addBody(Node& node, BodyType type, const std::vector<Fixture>& fi
   return node.attach<Body>(*world_, node, type, fixtures);
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): as addBody, a service's call
 void Physics::removeBody(Node& node) {
   node.detach<Body>();
 }

@@ -25,7 +25,7 @@ struct PageFont {
 };
 
 PageFont& fontOf(litehtml::uint_ptr id) {
-  return *reinterpret_cast<PageFont*>(id);
+  return *reinterpret_cast<PageFont*>(id);  // NOLINT(performance-no-int-to-ptr)
 }
 
 litehtml::font_metrics measure(PageFont& font) {

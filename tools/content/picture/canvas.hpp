@@ -9,7 +9,7 @@
 #include "content/picture/image.hpp"
 #include "content/picture/path.hpp"
 
-using cairo_t = struct _cairo;
+using cairo_t = struct _cairo;  // NOLINT(bugprone-reserved-identifier): cairo's own name
 
 namespace jumblix::content {
 

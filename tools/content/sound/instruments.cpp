@@ -45,7 +45,7 @@ struct KeyEvent {
   int velocity;
   int key;
 
-  auto operator<=>(const KeyEvent&) const = default;
+  auto operator<=>(const KeyEvent&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 std::vector<KeyEvent> eventsOf(const Instrument& instrument, std::span<const Note> notes) {
