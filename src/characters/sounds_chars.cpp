@@ -1,5 +1,7 @@
 #include "characters/sounds_chars.hpp"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "foundation/folders.hpp"
@@ -26,7 +28,7 @@ struct VoiceGroup {
 };
 
 // clang-format off
-constexpr VoiceGroup voiceGroups[]{
+constexpr auto voiceGroups = std::to_array<VoiceGroup>({
   //                                       1      2  4  5  7  8
   {"blow",            kitchen,            {from7, 1, 4, 1, 2, 2}},
   {"burn",            kitchen,            {from7, 4, 4, 3, 6, 4}},
@@ -57,7 +59,7 @@ constexpr VoiceGroup voiceGroups[]{
   {"oh",              kitchen | dressing, {2,     2, 3, 3, 2, 1}},
   {"pressure",        sports,             {from7, 5, 6, 5, 5, 5}},
   {"tired",           sports | dressing,  {from7, 5, 5, 5, 4, 3}},
-};
+});
 // clang-format on
 
 }  // namespace

@@ -18,6 +18,7 @@ struct Zone {
   Point point;  ///< On a 4:3 screen.
 };
 
+// NOLINTNEXTLINE(modernize-avoid-c-arrays): a grid of rows, which std::array lays one a line
 constexpr Zone applianceZones[]{{"blender", {484, 250}}, {"microwave", {1300, 330}},
                                 {"oven", {304, 1216}},   {"pot", {164, 776}},
                                 {"pan", {484, 800}},     {"cutting board", {1300, 700}}};

@@ -1,5 +1,7 @@
 #include "foundation/tweens/improved_trans.hpp"
 
+#include <array>
+
 #include "platform/core/journal.hpp"
 #include "platform/time/clock.hpp"
 
@@ -26,7 +28,7 @@ constexpr Property ofMask(std::optional<double> TransTargets::*target) {
           }};
 }
 
-constexpr Property properties[] = {
+constexpr auto properties = std::to_array<Property>({
     ofNode<&Node::x>(&TransTargets::x),
     ofNode<&Node::y>(&TransTargets::y),
     {&TransTargets::width, [](const Node& node) { return node.width(); },
@@ -42,7 +44,7 @@ constexpr Property properties[] = {
     ofMask<&Mask::xScale>(&TransTargets::maskScaleX),
     ofMask<&Mask::yScale>(&TransTargets::maskScaleY),
     ofMask<&Mask::rotation>(&TransTargets::maskRotation),
-};
+});
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -18,7 +19,7 @@ struct Face {
   PangoWeight weight;
 };
 
-constexpr Face faces[] = {
+constexpr auto faces = std::to_array<Face>({
     {systemFont, "Quicksand Medium", PANGO_WEIGHT_MEDIUM},
     {systemFontBold, "Quicksand", PANGO_WEIGHT_BOLD},
     {"Quicksand-Light", "Quicksand Light", PANGO_WEIGHT_LIGHT},
@@ -26,15 +27,15 @@ constexpr Face faces[] = {
     {"Quicksand-Medium", "Quicksand Medium", PANGO_WEIGHT_MEDIUM},
     {"Quicksand-Bold", "Quicksand", PANGO_WEIGHT_BOLD},
     {"Arial", "Liberation Sans", PANGO_WEIGHT_NORMAL},
-};
+});
 
 constexpr std::string_view folder = "fonts";
 constexpr double largestFontSize = 4000;
 constexpr double longestPictureSide = 8000;
 
 const Face* findFace(std::string_view name) {
-  const Face* face = std::ranges::find(faces, name, &Face::name);
-  return face == std::end(faces) ? nullptr : face;
+  const auto face = std::ranges::find(faces, name, &Face::name);
+  return face == faces.end() ? nullptr : &*face;
 }
 
 /// The Japanese and Korean faces have only some of the Chinese characters, so they come first only

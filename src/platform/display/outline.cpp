@@ -1,5 +1,6 @@
 #include "platform/display/outline.hpp"
 
+#include <array>
 #include <optional>
 
 namespace jumblix {
@@ -17,7 +18,7 @@ struct Cell {
 };
 
 /// Clockwise from the right.
-constexpr Cell steps[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+constexpr auto steps = std::to_array<Cell>({{1, 0}, {0, 1}, {-1, 0}, {0, -1}});
 
 class Silhouette {
 public:
@@ -107,7 +108,7 @@ std::vector<Point> traceLargestPatch(const Bitmap& bitmap, const Rect& region) {
   if (!start) return {};
 
   // Walks from corner to corner with the patch on the right hand.
-  constexpr Cell aheadOnTheRight[] = {{0, 0}, {-1, 0}, {-1, -1}, {0, -1}};
+  constexpr auto aheadOnTheRight = std::to_array<Cell>({{0, 0}, {-1, 0}, {-1, -1}, {0, -1}});
   std::vector<Point> outline;
   Cell corner = *start;
   int heading = 3;

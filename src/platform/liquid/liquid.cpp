@@ -1,5 +1,7 @@
 #include "platform/liquid/liquid.hpp"
 
+#include <array>
+
 #include "platform/display/stage.hpp"
 #include "platform/display/textures.hpp"
 #include "platform/physics/physics.hpp"
@@ -80,7 +82,7 @@ void Liquid::advance() {
 void Liquid::paint(Painter& painter) const {
   if (!picture_ || drops_.empty()) return;
 
-  constexpr Point corners[]{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+  constexpr auto corners = std::to_array<Point>({{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}});
   std::vector<Vertex> vertices;
   vertices.reserve(drops_.size() * std::size(corners));
   for (const Drop& drop : drops_) {

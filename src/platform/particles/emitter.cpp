@@ -1,5 +1,7 @@
 #include "platform/particles/emitter.hpp"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/journal.hpp"
@@ -45,7 +47,7 @@ EmitterDescription readDescription(const Platform& platform, std::string_view pa
 }
 
 void addQuad(std::vector<Vertex>& vertices, const Particle::Look& look, Point from, Size picture) {
-  constexpr Point corners[]{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+  constexpr auto corners = std::to_array<Point>({{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}});
   for (const Point uv : corners) {
     const Point corner{uv.x - 0.5, (uv.y - 0.5) * picture.height / picture.width};
     vertices.push_back({from + look.placement(corner), uv, look.color});

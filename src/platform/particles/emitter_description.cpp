@@ -1,5 +1,6 @@
 #include "platform/particles/emitter_description.hpp"
 
+#include <array>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
@@ -82,7 +83,7 @@ struct Field {
   bool (*read)(const Json&, Description&);
 };
 
-constexpr Field fields[]{
+constexpr auto fields = std::to_array<Field>({
     {"shape", readField<&Description::shape>},
     {"images", readField<&Description::images>},
     {"additive", readField<&Description::additive>},
@@ -107,7 +108,7 @@ constexpr Field fields[]{
     {"sizeOverLife", readField<&Description::sizeOverLife>},
     {"alphaOverLife", readField<&Description::alphaOverLife>},
     {"colorOverLife", readField<&Description::colorOverLife>},
-};
+});
 
 }  // namespace
 
@@ -115,8 +116,8 @@ std::optional<EmitterDescription> EmitterDescription::from(const Json& json) {
   if (!json.is_object()) return std::nullopt;
   EmitterDescription description;
   for (const auto& [key, value] : json.items()) {
-    const Field* field = std::ranges::find(fields, std::string_view(key), &Field::key);
-    if (field == std::end(fields) || !field->read(value, description)) return std::nullopt;
+    const auto field = std::ranges::find(fields, std::string_view(key), &Field::key);
+    if (field == fields.end() || !field->read(value, description)) return std::nullopt;
   }
   return description;
 }

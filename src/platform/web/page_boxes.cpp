@@ -1,3 +1,4 @@
+#include <array>
 #include <bit>
 
 #include "platform/web/cairo_container.hpp"
@@ -118,11 +119,11 @@ void CairoContainer::draw_borders(ID /*target*/, const litehtml::borders& border
                    outer.bottom - thicknessOf(borders.bottom)};
   // Each side is the whole ring, seen through a strip that is as wide as the corners are round.
   const double reach = std::max(borders.radius.top_left_x, borders.radius.bottom_right_x);
-  const std::pair<const litehtml::border&, Rect> sides[] = {
-      {borders.left, {outer.left, outer.top, inner.left + reach, outer.bottom}},
-      {borders.right, {inner.right - reach, outer.top, outer.right, outer.bottom}},
-      {borders.top, {outer.left, outer.top, outer.right, inner.top + reach}},
-      {borders.bottom, {outer.left, inner.bottom - reach, outer.right, outer.bottom}}};
+  const std::array<std::pair<const litehtml::border&, Rect>, 4> sides{
+      {{borders.left, {outer.left, outer.top, inner.left + reach, outer.bottom}},
+       {borders.right, {inner.right - reach, outer.top, outer.right, outer.bottom}},
+       {borders.top, {outer.left, outer.top, outer.right, inner.top + reach}},
+       {borders.bottom, {outer.left, inner.bottom - reach, outer.right, outer.bottom}}}};
   for (const auto& [border, strip] : sides) {
     if (thicknessOf(border) <= 0) continue;
     cairo_save(cairo_);

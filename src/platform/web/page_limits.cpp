@@ -1,5 +1,6 @@
 #include "platform/web/page_limits.hpp"
 
+#include <array>
 #include <span>
 
 #include <gumbo.h>
@@ -24,8 +25,8 @@ constexpr long renderCost = 100;
 constexpr long variableCost = 200;
 
 /// litehtml has classes of its own for these, and none of them can lie directly within itself.
-constexpr std::string_view leafTags[] = {"base", "br",     "img",   "li",
-                                         "link", "script", "style", "title"};
+constexpr auto leafTags = std::to_array<std::string_view>(
+    {"base", "br", "img", "li", "link", "script", "style", "title"});
 
 bool isModest(const GumboNode& node, int levelsLeft) {
   if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return true;

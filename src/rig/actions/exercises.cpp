@@ -1,5 +1,7 @@
 #include "rig/actions/exercises.hpp"
 
+#include <array>
+
 #include "rig/actions/crocodile_grips.hpp"
 #include "rig/actions/held_poses.hpp"
 #include "rig/actions/moving.hpp"
@@ -22,7 +24,7 @@ struct Exercise {
 };
 
 // clang-format off
-constexpr Exercise exercises[]{
+constexpr auto exercises = std::to_array<Exercise>({
   {f_balanced_bends,   "f_balanced_bends",   {1, 14, 30}},
   {f_jumping_jacks,    "f_jumping_jacks",    {1, 14, 29}},
   {f_lateral_bends,    "f_lateral_bends",    {1, 46, 94}, 0.0, 0.0},
@@ -35,7 +37,7 @@ constexpr Exercise exercises[]{
   {s_rings,            "s_rings",            {1, 23, 46}, 0.0, 0.0, ShadowUse::none},
   {s_situps,           "s_situps1",          {1, 14, 30}, 0.0, 0.0},
   {s_squats,           "s_squats",           {1, 15, 30}},
-};
+});
 // clang-format on
 
 constexpr RepAnimData shortPullups{2, 16, 26};

@@ -1,5 +1,7 @@
 #include "rig/actions/expressions.hpp"
 
+#include <array>
+
 #include "rig/view/char_view.hpp"
 
 namespace jumblix {
@@ -16,9 +18,10 @@ struct Glance {
   Span y;
 };
 
-constexpr Glance standingGlances[]{{{-200, -100}, {-30, 30}}, {{-150, 150}, {-150, 150}}};
-constexpr Glance movingGlances[]{
-    {{1, 30}, {60, 160}}, {{100, 120}, {100, 160}}, {{80, 160}, {160, 160}}};
+constexpr auto standingGlances =
+    std::to_array<Glance>({{{-200, -100}, {-30, 30}}, {{-150, 150}, {-150, 150}}});
+constexpr auto movingGlances = std::to_array<Glance>(
+    {{{1, 30}, {60, 160}}, {{100, 120}, {100, 160}}, {{80, 160}, {160, 160}}});
 
 }  // namespace
 

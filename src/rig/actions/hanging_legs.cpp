@@ -1,5 +1,7 @@
 #include "rig/actions/hanging_legs.hpp"
 
+#include <array>
+
 #include "foundation/maths/lists.hpp"
 #include "rig/actions/idles.hpp"
 #include "rig/view/char_view.hpp"
@@ -14,11 +16,11 @@ struct HangingSwing {
   Millis del = 1ms;
 };
 
-constexpr PerLimb<HangingSwing> hangingSteps[]{
+constexpr auto hangingSteps = std::to_array<PerLimb<HangingSwing>>({
     {{3.5, 2}, {-3.5, -2}},
     {{2.6, 2}, {-2.6, -2}},
     {{3, 2}, {-1, -2, 1500ms, 151ms}},
-};
+});
 constexpr int movesPerStep = 4;
 
 /// Both legs and their rest angles. The leg that finishes first takes the other on with it.

@@ -1,5 +1,6 @@
 #include "rig/actions/running.hpp"
 
+#include <array>
 #include <span>
 
 #include "rig/actions/moving.hpp"
@@ -27,10 +28,12 @@ struct Join {
   int startFr;
 };
 
-constexpr Join joinsToRun[]{{runFast, -1, 1}, {runFast, 8, 13}, {run, 1, 1}, {run, 0, 1}};
-constexpr Join joinsToRunFast[]{
-    {run, 1, 2}, {run, 0, 2}, {run, 17, 12}, {runFast, 1, 1}, {runFast, 0, 1}};
-constexpr Join joinsToStop[]{{run, 9, 9}, {run, 20, 13}, {runFast, 6, 8}, {runFast, 13, 13}};
+constexpr auto joinsToRun =
+    std::to_array<Join>({{runFast, -1, 1}, {runFast, 8, 13}, {run, 1, 1}, {run, 0, 1}});
+constexpr auto joinsToRunFast = std::to_array<Join>(
+    {{run, 1, 2}, {run, 0, 2}, {run, 17, 12}, {runFast, 1, 1}, {runFast, 0, 1}});
+constexpr auto joinsToStop =
+    std::to_array<Join>({{run, 9, 9}, {run, 20, 13}, {runFast, 6, 8}, {runFast, 13, 13}});
 
 std::optional<int> findJoin(const CharView& view, std::span<const Join> joins) {
   const CurAnim* anim = view.curAnim();

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "rig/actions/boards.hpp"
 #include "rig/actions/idles.hpp"
 #include "rig/actions/riding.hpp"
@@ -12,7 +14,8 @@ constexpr int landedFrame = 37;
 constexpr double flightFactor = 1.8;
 
 /// The frames between which the loose board clatters once more. At least the first two are used.
-constexpr std::pair<int, int> clatterWindows[]{{2, 6}, {5, 12}, {10, 15}, {13, 20}};
+constexpr auto clatterWindows =
+    std::to_array<std::pair<int, int>>({{2, 6}, {5, 12}, {10, 15}, {13, 20}});
 
 /// A move on the board, from wherever the rider stands on it.
 AnimOptions onTheBoard(const MotionParams& params) {

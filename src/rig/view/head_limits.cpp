@@ -1,5 +1,7 @@
 #include "rig/view/head_limits.hpp"
 
+#include <array>
+
 namespace jumblix {
 namespace {
 
@@ -13,7 +15,7 @@ using enum CharID;
 using enum Posture;
 
 // clang-format off
-constexpr Row rows[]{
+constexpr auto rows = std::to_array<Row>({
   //               small: head, neck       medium                  large
   {char2, front, {{{{ -5,  5}, { -5,  5}}, {{ -3,  3}, { -3,  3}}, {{ -1,  1}, { -1, 1}}}}},
   {char2, side,  {{{{ -7,  8}, { -6,  8}}, {{ -2,  5}, {  0,  5}}, {{  0,  3}, {  0, 2}}}}},
@@ -22,7 +24,7 @@ constexpr Row rows[]{
   {char7, front, {{{{-28, 28}, {-10, 10}}, {{-25, 25}, {-10, 10}}, {{-10, 10}, { -5, 5}}}}},
   {char7, side,  {{{{-18, 23}, {-15, 24}}, {{-15, 23}, {-13, 10}}, {{-13, 23}, {-13, 7}}}}},
   {char4, side,  {{{},                     {{ -3, 23}, { -3, 10}}, {{ -3, 23}, { -3, 7}}}}},
-};
+});
 // clang-format on
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "rig/view/size_change.hpp"
 
+#include <array>
 #include <span>
 
 #include "characters/char_record.hpp"
@@ -25,9 +26,12 @@ struct WobbleStep {
   Millis dur;
 };
 
-constexpr WobbleStep limbSteps[]{{0.8, 1.1, 80ms}, {0.9, 1.05, 80ms}, {0.95, 1, 48ms}};
-constexpr WobbleStep trunkSteps[]{{0.94, 1.08, 120ms}, {0.97, 1.04, 96ms}, {0.98, 1, 72ms}};
-constexpr WobbleStep headSteps[]{{0.94, 1.08, 80ms}, {0.98, 1.02, 56ms}, {0.99, 1, 40ms}};
+constexpr auto limbSteps =
+    std::to_array<WobbleStep>({{0.8, 1.1, 80ms}, {0.9, 1.05, 80ms}, {0.95, 1, 48ms}});
+constexpr auto trunkSteps =
+    std::to_array<WobbleStep>({{0.94, 1.08, 120ms}, {0.97, 1.04, 96ms}, {0.98, 1, 72ms}});
+constexpr auto headSteps =
+    std::to_array<WobbleStep>({{0.94, 1.08, 80ms}, {0.98, 1.02, 56ms}, {0.99, 1, 40ms}});
 
 void setWidthScale(const GroupList& groups, double scale) {
   for (const Handle<Group>& group : groups) group->xScale = scale;

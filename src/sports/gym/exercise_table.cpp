@@ -1,3 +1,5 @@
+#include <array>
+
 #include "sports/gym/exercises.hpp"
 
 namespace jumblix::sports {
@@ -8,7 +10,7 @@ using enum Posture;
 
 // Where there is a bar or a ring, the character's y counts from that.
 // clang-format off
-constexpr Exercise exercises[]{
+constexpr auto exercises = std::to_array<Exercise>({
     {.id = "jumping_jacks", .charSide = front, .charScale = 0.58,
      .reps{.animId = f_jumping_jacks, .charPlace{halfW, 1470}},
      .hideSleeveDetail = true,
@@ -74,7 +76,7 @@ constexpr Exercise exercises[]{
      .reps{.animId = s_situps, .charPlace{halfW + 530, 1140}, .whistle{0.8, -210}},
      .rotLimits{.headGr{.min = -2}, .headNeckGr{.min = 0}},
      .shadow = ShadowPlace{{-60, -270}, 1.16, 1.1}},
-};
+});
 // clang-format on
 
 }  // namespace

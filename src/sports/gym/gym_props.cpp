@@ -17,6 +17,7 @@ struct SingleProp {
   int copies = 1;
 };
 
+// NOLINTNEXTLINE(modernize-avoid-c-arrays): a grid of rows, which std::array lays one a line
 constexpr SingleProp singleProps[]{
     {"box_sac"},           {"box_glove"},      {"yellow_ball"},     {"kettle_bar", 3},
     {"black_sandball", 2}, {"glove_back"},     {"glove_front"},     {"red_ball"},

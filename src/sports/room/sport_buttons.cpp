@@ -1,5 +1,7 @@
 #include "sports/room/sport_buttons.hpp"
 
+#include <array>
+
 #include "foundation/touch/buttons.hpp"
 #include "platform/display/sprite.hpp"
 #include "sports/room/star_colors.hpp"
@@ -16,16 +18,16 @@ constexpr double starSpacing = 49;
 constexpr double starScale = 1.1;
 
 /// The other icons are named after their sports.
-constexpr std::pair<std::string_view, std::string_view> iconNames[]{
-    {"steeplechase", "hurdles"},
-    {"lateral_bends", "latteral_bends"},
-    {"lateralLegRaises", "leg_raises"},
-    {"skiing", "ski"},
-    {"skateboard", "skating"},
-    {"bike", "cycling"},
-    {"shoulder_press", "shoulder_presses"},
-    {"balanced_bends", "ball_balance"},
-    {"ball_legRaises", "ball_raises"}};
+constexpr auto iconNames = std::to_array<std::pair<std::string_view, std::string_view>>(
+    {{"steeplechase", "hurdles"},
+     {"lateral_bends", "latteral_bends"},
+     {"lateralLegRaises", "leg_raises"},
+     {"skiing", "ski"},
+     {"skateboard", "skating"},
+     {"bike", "cycling"},
+     {"shoulder_press", "shoulder_presses"},
+     {"balanced_bends", "ball_balance"},
+     {"ball_legRaises", "ball_raises"}});
 
 std::string iconFrameOf(const SportRecord& sport) {
   return "sports_icons/" + std::string(iconNameOf(sport.id));

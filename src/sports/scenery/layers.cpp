@@ -17,12 +17,14 @@ struct ParkItem {
 };
 
 // Two stretches of park, which take turns. Later items stand in front.
+// NOLINTNEXTLINE(modernize-avoid-c-arrays): a grid of rows, which std::array lays one a line
 constexpr ParkItem parkA[]{
     {"layer4_trees1", -80},       {"layer4_lamp", 0},           {"layer4_trees2", 310},
     {"layer4_trees3", 310},       {"layer4_trees4", 1170},      {"layer4_lamp", 1650},
     {"layer4_trees2", 2780},      {"layer4_trees5", 1850},      {"layer4_trees6", 2400},
     {"layer4_playground1", 2010}, {"layer4_playground2", 2300}, {"layer4_trres7", 2900},
     {"layer4_trees1", 3500},      {"layer4_lamp", 3700},        {"layer4_trees3", 4020}};
+// NOLINTNEXTLINE(modernize-avoid-c-arrays): a grid of rows, which std::array lays one a line
 constexpr ParkItem parkB[]{
     {"layer4_trres7", 400},       {"layer4_trees6", 0},         {"layer4_trees2", 860},
     {"layer4_trees3", 1000},      {"layer4_lamp", 1320},        {"layer4_trees4", 2250},

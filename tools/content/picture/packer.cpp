@@ -1,6 +1,7 @@
 #include "content/picture/packer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <tuple>
 
@@ -98,9 +99,9 @@ std::optional<std::vector<PixelRect>> packBulkiestFirst(const std::vector<PackIt
 
 std::optional<std::vector<PixelRect>> pack(const std::vector<PackItem>& items, int width,
                                            int height) {
-  constexpr Bulk measures[] = {[](PixelRect r) { return r.height; },
-                               [](PixelRect r) { return r.width * r.height; },
-                               [](PixelRect r) { return r.width; }};
+  constexpr std::array<Bulk, 3> measures{[](PixelRect r) { return r.height; },
+                                         [](PixelRect r) { return r.width * r.height; },
+                                         [](PixelRect r) { return r.width; }};
   for (const Bulk bulk : measures) {
     if (auto placed = packBulkiestFirst(items, {0, 0, width, height}, bulk)) return placed;
   }

@@ -15,6 +15,7 @@ namespace {
 using Node = pugi::xml_node;
 using Attributes = std::initializer_list<std::pair<const char*, std::string>>;
 
+// NOLINTNEXTLINE(modernize-avoid-c-arrays): a grid of rows, which std::array lays one a line
 constexpr std::pair<std::string_view, Color> namedColors[] = {
     {"red", palette::red},     {"orange", palette::orange}, {"yellow", palette::yellow},
     {"green", palette::green}, {"teal", palette::teal},     {"blue", palette::blue},

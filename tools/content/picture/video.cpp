@@ -20,7 +20,7 @@ Process startEncoder(const Video& video, const std::string& file) {
   const std::string size = fmt::format("{}x{}", video.width, video.height);
   const std::string rate = std::to_string(Video::framesPerSecond);
   // clang-format off
-  const char* const command[] = {
+  const char* const command[] = {  // NOLINT(modernize-avoid-c-arrays): for a C call
       "ffmpeg", "-loglevel", "error",
       "-f", "rawvideo", "-pixel_format", "bgra", "-video_size", size.c_str(),
       "-framerate", rate.c_str(), "-i", "-",

@@ -1,6 +1,7 @@
 // Every SVG in content/ becomes a picture, or a frame if it lies in a folder named "*.sheet".
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <stdexcept>
 
@@ -16,8 +17,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view manifestKeys[] = {"name",  "form", "size", "trim",   "singleResolution",
-                                             "order", "at",   "cut",  "shapes", "shapeTolerance"};
+constexpr auto manifestKeys =
+    std::to_array<std::string_view>({"name", "form", "size", "trim", "singleResolution", "order",
+                                     "at", "cut", "shapes", "shapeTolerance"});
 
 struct SheetFolder {
   std::map<std::string, std::string> frameFiles;  ///< by frame name

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "foundation/display/placement.hpp"
 #include "foundation/folders.hpp"
 #include "foundation/physics/bodies.hpp"
@@ -16,7 +18,8 @@ namespace {
 constexpr double floorLine = 1270;
 constexpr double charY = floorLine - 35;
 constexpr double pyramidY = floorLine - 15;
-constexpr Point canPlaces[]{{0, 0}, {40, -100}, {80, 0}, {120, -100}, {160, 0}, {80, -200}};
+constexpr auto canPlaces =
+    std::to_array<Point>({{0, 0}, {40, -100}, {80, 0}, {120, -100}, {160, 0}, {80, -200}});
 
 ObstacleConfig skateboardConfig() {
   std::vector<SoundDef> files;
