@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <sys/resource.h>
 
@@ -85,7 +87,7 @@ public:
       waitForCurtain();
     });
     std::vector<std::string> ids = getSportIDs();
-    std::ranges::rotate(ids, ids.begin() + 1);  // The room opens with the first.
+    std::rotate(ids.begin(), ids.begin() + 1, ids.end());  // The room opens with the first.
     for (const std::string& sport : ids) {
       waitForGo();
       game->wait(1s);  // The bar slides away.
