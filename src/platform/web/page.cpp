@@ -1,6 +1,7 @@
 #include "platform/web/page.hpp"
 
 #include <exception>
+#include <string_view>
 
 #include "platform/web/cairo_container.hpp"
 #include "platform/web/default_style.hpp"
@@ -9,20 +10,33 @@
 namespace jumblix {
 namespace {
 
-constexpr const char* failureNotice =
-    "<title>Page not available</title>"
-    "<p style='margin-top: 280px; text-align: center; font-size: 28px; color: gray'>"
-    "The page could not be loaded.</p>";
+/// The words are the caller's, and are no markup.
+std::string noticePage(std::string_view words) {
+  std::string html =
+      "<title>Page not available</title>"
+      "<p style='margin-top: 280px; text-align: center; font-size: 28px; color: gray'>";
+  for (const char letter : words) {
+    switch (letter) {
+      case '<': html += "&lt;"; break;
+      case '>': html += "&gt;"; break;
+      case '&': html += "&amp;"; break;
+      default: html += letter;
+    }
+  }
+  return html + "</p>";
+}
 
 }  // namespace
 
 /// litehtml's document, and the answers to its questions that have nothing to do with drawing.
 class Page::Document final : public CairoContainer {
 public:
-  Document(const Platform& platform, const std::string& address, std::string html, Size size)
+  Document(const Platform& platform, const std::string& address,
+           const std::optional<std::string>& html, std::string notice, Size size)
       : CairoContainer(platform, address),
         viewport(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)),
-        html_(std::move(html)) {
+        notice_(std::move(notice)),
+        html_(html && isManageable(*html) ? *html : notice_) {
     context_.load_master_stylesheet(defaultStyle);
     layOut();
   }
@@ -38,7 +52,7 @@ public:
     } catch (const std::exception&) {
       // litehtml throws on some broken rules, such as a media query that ends in "(".
     }
-    html_ = failureNotice;
+    html_ = notice_;
     layOut();
   }
 
@@ -82,15 +96,16 @@ private:
 
   static constexpr int maxImports = 64;
 
+  const std::string notice_;
   std::string html_;
   litehtml::context context_;
   int imports_ = 0;
 };
 
 Page::Page(const Platform& platform, const std::string& address,
-           const std::optional<std::string>& html, Size viewport)
-    : document_(std::make_unique<Document>(
-          platform, address, html && isManageable(*html) ? *html : failureNotice, viewport)) {}
+           const std::optional<std::string>& html, const std::string& notice, Size viewport)
+    : document_(std::make_unique<Document>(platform, address, html, noticePage(notice), viewport)) {
+}
 
 Page::~Page() {
   document_->tree.reset();  // It hands its fonts back to a container that must still be whole.

@@ -13,9 +13,9 @@ namespace jumblix {
 /// A web page, laid out. It fetches what it refers to by itself. Lengths are in CSS pixels.
 class Page {
 public:
-  /// Without a text, or with one that is beyond reason, it is a short notice.
+  /// Without a text, or with one that is beyond reason, it is a short notice in plain words.
   Page(const Platform& platform, const std::string& address, const std::optional<std::string>& html,
-       Size viewport);
+       const std::string& notice, Size viewport);
   ~Page();
 
   /// Lays it out again if style sheets or pictures have come, and answers whether it did.

@@ -39,7 +39,7 @@ void WebView::request(const std::string& address) {
 
 void WebView::show(const std::optional<std::string>& html) {
   const Size viewport{size_.width / unitsPerPagePixel, size_.height / unitsPerPagePixel};
-  page_ = std::make_unique<Page>(platform(), address_, html, viewport);
+  page_ = std::make_unique<Page>(platform(), address_, html, failureNotice, viewport);
   scroll_ = speed_ = 0;
   picture_.reset();
 }

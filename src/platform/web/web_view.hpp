@@ -18,6 +18,8 @@ public:
 
   /// What it showed stays until the page has come, or a notice that it has not.
   void request(const std::string& address);
+  /// The words of that notice, in the reader's language.
+  std::string failureNotice = "The page could not be loaded.";
 
   void paint(Painter& painter) const override;
   /// Its text is the page's title.

@@ -89,6 +89,7 @@ void ParentsScene::waitForConnection() {
 void ParentsScene::onConnectionChecked(bool reachable) {
   if (reachable) {
     auto& page = view().add<WebView>(panelArea_.centre(), panelArea_.size());
+    page.failureNotice = shell_.language.getString("page unavailable").text;
     page.request(pageAddress(services_.settings));
     webView_ = page;
   } else {

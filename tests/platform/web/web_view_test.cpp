@@ -106,5 +106,12 @@ TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
   }
 }
 
+TEST_F(WebViewTest, TheNoticeSaysItsWordsAsTheyAre) {
+  view.failureNotice = "</p><title>Taken</title>";
+  load({.status = 404});
+  EXPECT_EQ(title(), "Page not available");
+  EXPECT_LT(std::ranges::count(capture().pixels, paper), 1024 * 768);  // Something is written.
+}
+
 }  // namespace
 }  // namespace jumblix
