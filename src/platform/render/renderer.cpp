@@ -23,7 +23,7 @@ Size fitted(const Rect& area, PixelSize drawable) {
 /// freed. This size lies above what a picture's draw list or a strip of an upload takes.
 void giveLargeBlocksTheirOwnPages() {
   constexpr int fromBytes = 256 * 1024;
-  [[maybe_unused]] static const bool done = mallopt(M_MMAP_THRESHOLD, fromBytes) != 0;
+  mallopt(M_MMAP_THRESHOLD, fromBytes);
 }
 
 }  // namespace
