@@ -37,7 +37,9 @@ void DressingData::init() {
     const PostureData& data = appearance_.of(posture);
     keepLoaded(data.headSheets, needed);
     for (const SizeClass size : allSizeClasses) {
-      keepLoaded(data.sizes[sizeIndex(size)].skinSheets, needed && roomNeeds(size));
+      // Another size is only shown after a change of weight.
+      keepLoaded(data.sizes[sizeIndex(size)].skinSheets, needed && roomNeeds(size),
+                 size == currentSize() ? Upload::ahead : Upload::whenShown);
     }
   }
   keepLoaded(appearance_.closetSheets, room == RoomID::dressing);
@@ -63,10 +65,11 @@ bool DressingData::roomNeeds(SizeClass size) const {
   return size == currentSize();
 }
 
-void DressingData::keepLoaded(const std::vector<std::string>& keys, bool needed) {
+void DressingData::keepLoaded(const std::vector<std::string>& keys, bool needed, Upload upload) {
   for (const std::string& key : keys) {
     if (needed) {
-      sheets_.try_emplace(key, platform_, fmt::format("{}sheets/{}.png", charactersDir, key));
+      sheets_.try_emplace(key, platform_, fmt::format("{}sheets/{}.png", charactersDir, key),
+                          upload);
     } else {
       sheets_.erase(key);
     }

@@ -7,7 +7,7 @@
 
 namespace jumblix {
 
-SheetInfo::SheetInfo(const Platform& platform, std::string_view imagePath)
+SheetInfo::SheetInfo(const Platform& platform, std::string_view imagePath, Upload upload)
     : platform_(&platform), name_(imagePath), png_(imagePath) {
   std::optional<SheetDescriptor> descriptor = readSheetDescriptor(platform.files, imagePath);
   if (!descriptor) return;
@@ -17,7 +17,8 @@ SheetInfo::SheetInfo(const Platform& platform, std::string_view imagePath)
   png_ = descriptor->png.value_or(png_);
   spriteForm_ = descriptor->png.has_value();
   spriteScale_ = halfSize ? 2 : 1;
-  sheet_ = ImageSheet(platform, png_, std::move(halfSize ? *descriptor->half : descriptor->full));
+  sheet_ = ImageSheet(platform, png_, std::move(halfSize ? *descriptor->half : descriptor->full),
+                      upload);
 }
 
 std::optional<int> SheetInfo::find(std::string_view id) const {

@@ -22,7 +22,7 @@ namespace jumblix {
 class SheetInfo {
 public:
   /// A missing or damaged descriptor gives a `missing` event and a sheet without frames.
-  SheetInfo(const Platform& platform, std::string_view imagePath);
+  SheetInfo(const Platform& platform, std::string_view imagePath, Upload upload = Upload::ahead);
 
   const std::string& name() const { return name_; }
   const std::string& png() const { return png_; }

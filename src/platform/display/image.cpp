@@ -15,6 +15,7 @@ Image::Image(Birth birth, const ImageSheet& sheet, int frame, std::optional<Size
     : Graphic(birth, {}), sheet_(sheet), frame_(frame) {
   const SheetFrame* shown = sheet.frame(frame);
   if (!shown) platform().journal.missing("sheet frame " + std::to_string(frame));
+  if (const auto& texture = sheet.texture()) texture->markShown();
   size_ = size.value_or(shown ? shown->size : Size{});
 }
 

@@ -31,8 +31,9 @@ struct ImageSheet::Data {
   std::shared_ptr<Texture> texture;
 };
 
-ImageSheet::ImageSheet(const Platform& platform, std::string_view imagePath, SheetLayout layout) {
-  auto texture = platform.textures.loadTop(imagePath, usedShareOf(layout));
+ImageSheet::ImageSheet(const Platform& platform, std::string_view imagePath, SheetLayout layout,
+                       Upload upload) {
+  auto texture = platform.textures.loadTop(imagePath, usedShareOf(layout), upload);
   if (texture && layout.contentSize == Size{}) layout.contentSize = texture->size();
   data_ = std::make_shared<Data>(Data{std::move(layout), std::move(texture)});
 }

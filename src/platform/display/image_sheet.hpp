@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/geometry.hpp"
+#include "platform/display/textures.hpp"
 #include "platform/platform.hpp"
 
 namespace jumblix {
@@ -38,7 +39,8 @@ public:
   /// A sheet without frames.
   ImageSheet() = default;
   /// A missing picture gives a `missing` event, and frames that keep their sizes and show nothing.
-  ImageSheet(const Platform& platform, std::string_view imagePath, SheetLayout layout);
+  ImageSheet(const Platform& platform, std::string_view imagePath, SheetLayout layout,
+             Upload upload = Upload::ahead);
 
   explicit operator bool() const { return data_ != nullptr; }
   int numFrames() const;

@@ -88,6 +88,7 @@ void Sprite::restartAt(int step) {
   ended_ = false;
   firstStep_ = step;
   startTime_ = platform().clock.now();
+  if (const auto& texture = sheet().texture()) texture->markShown();
   show(step);
 }
 

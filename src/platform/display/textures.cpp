@@ -83,8 +83,8 @@ std::shared_ptr<Texture> Textures::load(std::string_view path, Folder folder) {
   return texture;
 }
 
-std::shared_ptr<Texture> Textures::loadTop(std::string_view path, double share) {
-  auto texture = loadResource(path);
+std::shared_ptr<Texture> Textures::loadTop(std::string_view path, double share, Upload upload) {
+  auto texture = loadResource(path, upload);
   if (!texture) {
     platform_.journal.missing(path);
   } else if (share > texture->usedShare_) {
@@ -94,12 +94,16 @@ std::shared_ptr<Texture> Textures::loadTop(std::string_view path, double share) 
   return texture;
 }
 
-std::shared_ptr<Texture> Textures::loadResource(std::string_view path) {
+std::shared_ptr<Texture> Textures::loadResource(std::string_view path, Upload upload) {
   if (const auto known = resources_.find(path); known != resources_.end()) {
-    if (auto texture = known->second.lock()) return texture;
+    if (auto texture = known->second.lock()) {
+      if (upload == Upload::ahead) texture->markShown();
+      return texture;
+    }
   }
 
   auto texture = std::make_shared<Texture>();
+  texture->whenShown_ = upload == Upload::whenShown;
   const auto use = [&](std::string_view name, double unitsPerPixel) {
     const std::string file = platform_.files.locate(Folder::resources, name).value_or("");
     const std::optional<Size> pixels = readImageSize(file);
@@ -133,10 +137,10 @@ std::shared_ptr<Texture> Textures::loadDownload(std::string_view path, Folder fo
   return texture;
 }
 
-std::vector<std::shared_ptr<Texture>> Textures::inUse() const {
+std::vector<std::shared_ptr<Texture>> Textures::wanted() const {
   std::vector<std::shared_ptr<Texture>> textures;
   for (const auto& [path, texture] : resources_) {
-    if (auto held = texture.lock()) textures.push_back(std::move(held));
+    if (auto held = texture.lock(); held && held->wanted()) textures.push_back(std::move(held));
   }
   std::ranges::sort(textures, {}, [](const auto& texture) { return texture->loadNumber_; });
   return textures;

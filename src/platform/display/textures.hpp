@@ -16,6 +16,10 @@ namespace jumblix {
 
 class PngRows;
 
+/// When GL is to have a picture: in spare time from when it is loaded, or only once something
+/// shows it, for one that may never be shown (an expression, the skin of another size).
+enum class Upload { ahead, whenShown };
+
 /// A picture, shared by all that show it. Its pixels are decoded when they are first needed.
 class Texture {
 public:
@@ -41,6 +45,11 @@ public:
   /// Changes whenever the pixels are replaced, or more of them come into use.
   int revision() const { return revision_; }
 
+  /// Whether it is to be uploaded in spare time, before it is drawn.
+  bool wanted() const { return !whenShown_; }
+  /// By a node that shows it now or soon.
+  void markShown() { whenShown_ = false; }
+
 private:
   friend class Textures;
 
@@ -48,6 +57,7 @@ private:
   Size pixelSize_;
   Size size_;
   double usedShare_ = 0;  // Of the height.
+  bool whenShown_ = false;
   int revision_ = 0;
   int loadNumber_ = 0;
   std::shared_ptr<const Bitmap> pixels_;
@@ -65,15 +75,16 @@ public:
   /// null and a `missing` event.
   std::shared_ptr<Texture> load(std::string_view path, Folder folder = Folder::resources);
   /// A resource of which only that share of the height, from the top, will be shown.
-  std::shared_ptr<Texture> loadTop(std::string_view path, double share);
+  std::shared_ptr<Texture> loadTop(std::string_view path, double share,
+                                   Upload upload = Upload::ahead);
 
-  /// The resources that are in use, in the order in which they were loaded.
-  std::vector<std::shared_ptr<Texture>> inUse() const;
+  /// The resources in use that are wanted, in the order in which they were loaded.
+  std::vector<std::shared_ptr<Texture>> wanted() const;
   /// Of all textures that are in use, at four bytes a pixel.
   std::size_t bytes() const;
 
 private:
-  std::shared_ptr<Texture> loadResource(std::string_view path);
+  std::shared_ptr<Texture> loadResource(std::string_view path, Upload upload);
   std::shared_ptr<Texture> loadDownload(std::string_view path, Folder folder);
 
   const Platform& platform_;

@@ -63,7 +63,7 @@ bool Renderer::draw(PixelSize drawable, bool force) {
 bool Renderer::prepareAhead() {
   GlTextures& copies = state_->canvas().textures();
   copies.sweep();
-  return std::ranges::any_of(state_->platform.textures.inUse(),
+  return std::ranges::any_of(state_->platform.textures.wanted(),
                              [&](const auto& texture) { return copies.prepare(texture); });
 }
 

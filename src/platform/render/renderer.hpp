@@ -17,7 +17,7 @@ public:
   /// Into the default framebuffer, with the visible area centred between black bars. Answers false,
   /// and leaves GL alone, when the picture is the same as last time and `force` is not set.
   bool draw(PixelSize drawable, bool force = false);
-  /// For the time between frames: takes a short step in bringing to GL the textures that are loaded
+  /// For the time between frames: takes a short step in bringing to GL the textures that are wanted
   /// and have not been seen yet, so that no picture has to wait for them. False when all are there.
   bool prepareAhead();
   /// Off screen, at the profile's pixel size.

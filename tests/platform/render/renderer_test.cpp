@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/display/image.hpp"
+#include "platform/display/sprite.hpp"
 #include "platform/display/textures.hpp"
 #include "platform/render/painter.hpp"
 #include "platform/render/picture_test.hpp"
@@ -65,6 +66,31 @@ TEST_F(Rendering, TexturesArePreparedInStepsAndAPictureFinishesThoseThatAreUnder
   for (int step = 0; step < 3; ++step) EXPECT_TRUE(renderer.prepareAhead());
   expectShown(begun);
   EXPECT_FALSE(renderer.prepareAhead());
+}
+
+TEST_F(Rendering, APictureHeldInReserveWaitsUntilSomethingShowsIt) {
+  save("kept.png", Bitmap::filled(64, 32, redPixel));
+  const SheetLayout layout{{64, 32}, {{"all", {0, 0, 64, 32}, {}, {64, 32}}}};
+  const ImageSheet kept(platform, "kept.png", layout, Upload::whenShown);
+  EXPECT_FALSE(renderer.prepareAhead());
+
+  // Held twice, it is wanted as soon as either holder wants it.
+  const ImageSheet again(platform, "kept.png", layout, Upload::whenShown);
+  EXPECT_FALSE(renderer.prepareAhead());
+  {
+    const ImageSheet wanted(platform, "kept.png", layout);
+    EXPECT_TRUE(renderer.prepareAhead());
+  }
+
+  save("shown.png", Bitmap::filled(64, 32, greenPixel));
+  const ImageSheet shown(platform, "shown.png", layout, Upload::whenShown);
+  while (renderer.prepareAhead()) continue;
+  Sprite& sprite = root.add<Sprite>(shown, 1);
+  sprite.setPosition({100, 50});
+  sprite.setSize({200, 100});
+  EXPECT_TRUE(renderer.prepareAhead());
+  renderer.draw(drawable);
+  EXPECT_THAT(windowPixel(50, 50), looksLike(greenPixel));
 }
 
 TEST_F(Rendering, NothingIsDrawnUnderAnOpaqueCoverOfTheWholeScreen) {
