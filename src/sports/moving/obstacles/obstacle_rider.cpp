@@ -16,6 +16,7 @@ constexpr int verdictFrame = 8;
 constexpr int overObstacleFrame = 13;
 constexpr int runnerLandedFrame = 25;
 constexpr std::array runnerStopFrames{9, 20};
+constexpr Millis quickPose = 30ms;
 
 }  // namespace
 
@@ -43,8 +44,9 @@ void ObstacleRider::hideDemoObstacles() {
   for (std::size_t i = 0; i < numDemoObstacles_; ++i) obstacles_[i]->onAfterHideDemo();
 }
 
-void ObstacleRider::poseStill(std::optional<Millis> transDur, const Callback<>& then) {
+void ObstacleRider::poseStill(bool afterDemo, const Callback<>& then) {
   speed_.set(0);
+  const std::optional<Millis> transDur = afterDemo ? std::nullopt : std::optional(quickPose);
   config_.motions.run(view_, {.startFr = 1, .endFr = 1, .transDur = transDur, .onComplete = then});
 }
 

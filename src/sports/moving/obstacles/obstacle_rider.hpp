@@ -28,8 +28,9 @@ public:
   void reset();
   void runDemo() { startRun(RunReason::startDemo); }
   void hideDemoObstacles();
-  /// Takes the first pose of the run motion, without moving off.
-  void poseStill(std::optional<Millis> transDur, const Callback<>& then);
+  /// Takes the first pose of the run motion, without moving off. Without a demonstration before it,
+  /// it gets there almost at once.
+  void poseStill(bool afterDemo, const Callback<>& then);
   void go();
   void stopRun();
   void stopLoopSounds() { sounds_.stopSound(config_.sounds.loop); }

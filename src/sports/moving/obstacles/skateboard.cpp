@@ -134,7 +134,7 @@ private:
 
   void stand(bool afterDemo) override {
     if (afterDemo) resetPose();
-    rider_.poseStill({}, {life_, [this] { s_skateboard_still(view_); }});
+    rider_.poseStill(afterDemo, {life_, [this] { s_skateboard_still(view_); }});
   }
 
   void customEF() override {

@@ -87,7 +87,7 @@ private:
 
   void stand(bool afterDemo) override {
     if (afterDemo) resetPose();
-    rider_.poseStill(afterDemo ? std::nullopt : std::optional<Millis>(30ms), {});
+    rider_.poseStill(afterDemo, {});
   }
 
   void sprayFor(RiderMotion motion) {
