@@ -122,6 +122,24 @@ TEST_F(RepetitionTest, AChildWhoStopsSeesARedCountAndThenTheHand) {
   EXPECT_FALSE(game->find("help_hand.png"));
 }
 
+/// Eight repetitions are few enough for a hungry character to look tired before the first.
+TEST_F(RepetitionTest, AHungryCharacterWaitsTiredForTheFirstLateralBend) {
+  enterGym({.weight = 10, .sport = "lateral_bends", .skipDemo = true});
+  for (int set = 1; set <= 4; ++set) {
+    waitForGo();
+    playReps(8);
+    game->wait(1800ms);
+    if (set < 4) tap("replay_icon");
+  }
+  // Hunger is taken in when a sport is loaded, not when it is replayed.
+  choose("jumping_jacks");
+  waitForGo();
+  choose("latteral_bends");
+
+  waitForGo();
+  EXPECT_TRUE(game->stepUntil([this] { return game->state().face == "tired"; }, 25s));
+}
+
 /// The patches that grip are fixed to the equipment, so the wrists must stay by them.
 TEST_F(RepetitionTest, HandsStayOnTheBarsAndRingsOnEveryShapeOfScreen) {
   const auto wristToPatch = [this] {

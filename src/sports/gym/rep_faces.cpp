@@ -26,7 +26,7 @@ bool isStraining(Expr expr) {
 }  // namespace
 
 void RepFaces::onGo() {
-  setWaitFace(excitedDelay, Expr::excited, false);
+  setWaitFace(excitedDelay, Expr::excited, isWorn(0));
 }
 
 void RepFaces::showEffort(const RepHalf& half, int numReps, bool isDemo) {
@@ -79,9 +79,12 @@ void RepFaces::waitAfter(const RepHalf& half, int numReps) {
   if (half.wait == Effort::pressure) {
     view_.addFaceTimer(afterHunger(pressureDelay), {life_, [this] { pressureFaceLoop(); }});
   } else {
-    const bool isWorn = numReps >= total_ - (params_.isCharHungry ? tiresHungryFrom : tiresFrom);
-    setWaitFace(boredDelay, boredOrTired(isWorn), isWorn);
+    setWaitFace(boredDelay, boredOrTired(isWorn(numReps)), isWorn(numReps));
   }
+}
+
+bool RepFaces::isWorn(int numReps) const {
+  return numReps >= total_ - (params_.isCharHungry ? tiresHungryFrom : tiresFrom);
 }
 
 Expr RepFaces::boredOrTired(bool isWorn) const {

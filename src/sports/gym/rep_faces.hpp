@@ -29,6 +29,8 @@ public:
 private:
   std::optional<Expr> effortFor(const RepHalf& half, int rep) const;
   std::optional<Expr> pressureFor(int rep) const;
+  /// A hungry character tires sooner; in a short set, from the start.
+  bool isWorn(int numReps) const;
   Expr boredOrTired(bool isWorn) const;
   /// Shows the expression after the delay, and from then on a waiting face now and again.
   void setWaitFace(Millis delay, Expr expr, bool isWorn);
