@@ -98,10 +98,10 @@ const std::map<std::string_view, std::vector<Furniture>> gyms{
 
   {"lunges", {
       wallBars("woodBar", 230), at("box_glove", 1530, 440), outer(at("elasticBand", 1810, 440)),
-      at("clock", 1230, 170), outer(standing("wood_box", 200, 950, 0.9)),
-      standing("dumbells", 330, 1190, 0.85),
+      at("clock", 1230, 170), standing("dumbells", 330, 1200, 0.8),
+      outer(standing("wood_box", 200, 950, 0.9)), outer(standing("balance_ball", 1760, 1190, 0.7)),
       parkedBar("dipBar_1_gr", 1450, 930), parkedBar("dipBar_2_gr", 1400, 975),
-      outer(standing("balance_ball", 1760, 1190, 0.7)), mat(1024, 1345, 0.95)}},
+      mat(1024, 1345, 0.95)}},
 
   {"shoulder_press", {
       wallBars("woodBar", 230), standing("green_ball", 1740, 960),
@@ -126,10 +126,10 @@ const std::map<std::string_view, std::vector<Furniture>> gyms{
       beyondEdge("box_sac", 610, 0.8), beyondEdge("chain", 305, 1.2)}},
 
   {"rings", {
-      wallBars("woodBar", 280), at("clock", 1690, 400), standing("dumbells", 400, 1030),
-      outer(standing("yellow_ball", 180, 1330)),
-      parkedBar("dipBar_1_gr", 1450, 930), parkedBar("dipBar_2_gr", 1400, 975),
-      standing("orange_sandball", 1520, 1300), outer(standing("green_ball", 1770, 1420))}},
+      wallBars("woodBar", 280), at("clock", 1690, 400), outer(standing("yellow_ball", 180, 1330)),
+      outer(standing("green_ball", 1770, 1420)), standing("dumbells", 400, 1030),
+      standing("orange_sandball", 1520, 1300),
+      parkedBar("dipBar_1_gr", 1450, 930), parkedBar("dipBar_2_gr", 1400, 975)}},
 
   {"lateral_bends", {
       wallBars("woodBar", 60), at("box_glove", 1790, 460), at("clock", 520, 200),
@@ -152,9 +152,9 @@ const std::map<std::string_view, std::vector<Furniture>> gyms{
 
   {"situps", {
       wallBars("woodBar", 1150), hanging("ring", 500, 50), hanging("ring_2", 690, 50),
-      wallBars("woodBar_2", 110), outer(standing("yellow_ball", 1780, 980)),
+      wallBars("woodBar_2", 110), outer(standing("balance_ball", 1750, 1510, 0.7)),
       outer(standing("kettle_bar", 110, 1000)), outer(standing("kettle_bar_2", 280, 980)),
-      standing("orange_sandball", 1520, 950), outer(standing("balance_ball", 1750, 1510, 0.7)),
+      standing("orange_sandball", 1520, 950), outer(standing("yellow_ball", 1780, 980)),
       mat(960, 1200, 1.1)}},
 
   {"boxing", pinned({
