@@ -43,6 +43,26 @@ void DressingData::init() {
     }
   }
   keepLoaded(appearance_.closetSheets, room == RoomID::dressing);
+  if (room != RoomID::dressing) warnOfUnknownWorn();
+}
+
+// Outside the dressing room only the worn pieces are asked for: say at once which are missing.
+void DressingData::warnOfUnknownWorn() const {
+  const CharRecord& record = characterData_.record(currentCharID(gameData_));
+  for (const Posture posture : allPostures) {
+    if (posture == Posture::side && !sceneNeedsSidePosture(gameData_.getGameSceneName())) continue;
+    for (const SizeClass size : allSizeClasses) {
+      if (!roomNeeds(size)) continue;
+      for (const ClothesArea area : allClothesAreas) {
+        const auto garments = garmentsOf(appearance_.of(posture).sizes[sizeIndex(size)], area);
+        const int worn = record.worn(area);
+        if (std::ranges::find(garments, worn, &Garment::id) != garments.end()) continue;
+        mOut(platform_, fmt::format("WARNING: (a78d4) Requested cloth: {}/{}/{}, not found in {} "
+                                    "database! Default will be used.",
+                                    sizeInWord(size), areaWord(area), worn, postureWord(posture)));
+      }
+    }
+  }
 }
 
 void DressingData::destroy() {
