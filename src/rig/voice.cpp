@@ -27,6 +27,7 @@ RandomTable<std::string>* Voice::bagFor(std::string_view id, std::string_view if
     return &standIn->second;
   }
   mOut(services_, {warning, id});
+  mOut(services_, "Check the rooms in which the voice table loads that group.");
   return nullptr;
 }
 
