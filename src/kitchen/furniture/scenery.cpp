@@ -16,7 +16,17 @@ constexpr int tileColumns = 10;
 constexpr double tilesTop = 500;
 
 constexpr Size shelfSize{833, 27};
-constexpr Size shelfShadowSize{2 * shelfSize.width, 800};
+constexpr double shadowDrop = 800;
+constexpr Color shadowTop = [] {
+  Color color = convertColorFrom255(159, 158, 158);
+  color.a = 0.2;
+  return color;
+}();
+constexpr Color shadowBottom = [] {
+  Color color = shadowTop;
+  color.a = 0;
+  return color;
+}();
 
 constexpr Size drawerSize{373, 624};
 constexpr int numDrawers = 5;
@@ -37,10 +47,16 @@ void addTiles(Group& layer) {
   }
 }
 
-/// It rests on the top row of tiles.
+/// It rests on the top row of tiles, and its shadow falls to the right, fading as it goes.
 void addShelf(Group& layer, double x) {
-  addPicture(layer, "kitchen/shelf_shadow.png", shelfShadowSize,
-             {x - shelfSize.width / 2, tilesTop});
+  const double left = x - shelfSize.width / 2;
+  const double width = shelfSize.width;
+  const std::vector<Point> corners{{left, tilesTop},
+                                   {left + width, tilesTop},
+                                   {left + 2 * width, tilesTop + shadowDrop},
+                                   {left + width, tilesTop + shadowDrop}};
+  auto& shadow = layer.add<Polygon>(Point{left + width, tilesTop + shadowDrop / 2}, corners);
+  shadow.gradient = Gradient{.from = shadowTop, .to = shadowBottom};
   layer.add<Rectangle>(Point{x, tilesTop - shelfSize.height / 2}, shelfSize).fill = black;
 }
 

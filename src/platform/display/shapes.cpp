@@ -117,6 +117,7 @@ void Polygon::paint(Painter& painter) const {
   std::vector<Vertex> mesh = fillMesh(points_, triangles_, painter.pixelsPerUnit());
   if (!image) {
     mapTexture(mesh, *localBounds());
+    if (gradient) shade(mesh, *gradient);
     painter.drawTriangles({.color = fill, .effect = &effect}, mesh);
   } else if (const auto placed = image->sheet.place(image->frame, image->area)) {
     mapTexture(mesh, placed->area, placed->uv);

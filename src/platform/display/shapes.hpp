@@ -62,6 +62,8 @@ public:
   Polygon(Birth birth, Point centre, std::vector<Point> points);
 
   std::optional<ImageFill> image;
+  /// Over the box around the points, when there is no image.
+  std::optional<Gradient> gradient;
   Stroke stroke;
 
   /// As shifted.
