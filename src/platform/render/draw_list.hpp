@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct Batch {
   int firstVertex = 0;
   int numVertices = 0;
   bool solid = true;  ///< No vertex is translucent.
+  /// In whole pixels: the rest lies under something opaque that is drawn later.
+  std::optional<Rect> within;
 
   bool operator==(const Batch&) const = default;
 };

@@ -95,7 +95,12 @@ void GlCanvas::run(const Batch& batch) {
   if (shader == Shader::mask) blending = Blending::multiply;
   if (opaque && (shader == Shader::flat || shader == Shader::textured))
     blending = Blending::replace;
+  if (batch.within) {
+    glEnable(GL_SCISSOR_TEST);
+    scissor(*batch.within);
+  }
   drawTriangles(blending, batch.firstVertex, batch.numVertices);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void GlCanvas::run(const OpenLayer& layer) {
@@ -130,6 +135,16 @@ void GlCanvas::clear(const Rect& pixels, Color color) const {
             std::max(0, static_cast<int>(pixels.height())));
   clearTo(color);
   glDisable(GL_SCISSOR_TEST);
+}
+
+// A layer holds the picture's rows from the top; the window, from the bottom and between its bars.
+void GlCanvas::scissor(const Rect& pixels) const {
+  const Target& target = targets_.back();
+  const int top =
+      static_cast<int>(target.framebuffer == 0 ? size_.height - pixels.bottom : pixels.top);
+  glScissor(target.left + static_cast<int>(pixels.left), target.bottom + top,
+            std::max(0, static_cast<int>(pixels.width())),
+            std::max(0, static_cast<int>(pixels.height())));
 }
 
 void GlCanvas::drawTriangles(Blending blending, int first, int count) {

@@ -59,23 +59,44 @@ bool isMinified(const Texture& texture, std::span<const Vertex> vertices, const 
   return shrinks(vertices[0], vertices[1]) && shrinks(vertices[1], vertices[2]);
 }
 
-/// Whether they are the two halves of an upright quad, in one opaque colour, that holds `picture`.
-bool isPlainCover(std::span<const DrawVertex> vertices, const Rect& picture) {
-  if (vertices.size() != 6 || vertices[0].color.a != 255) return false;
+/// The box, when they are the two halves of an upright quad in one opaque colour.
+std::optional<Rect> plainQuad(std::span<const DrawVertex> vertices) {
+  if (vertices.size() != 6 || vertices[0].color.a != 255) return std::nullopt;
   const Rect box = boundsOf(vertices);
-  if (common(box, picture) != picture) return false;
 
   // Each half leaves out one corner, and the two that are left out lie opposite each other.
   std::array<unsigned, 2> corners{};
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const auto all = cornersOf(box);
     const auto corner = std::ranges::find(all, Point{vertices[i].x, vertices[i].y});
-    if (corner == all.end() || vertices[i].color != vertices[0].color) return false;
+    if (corner == all.end() || vertices[i].color != vertices[0].color) return std::nullopt;
     corners[i / 3] |= 1U << (corner - all.begin());
   }
   const unsigned leftOut = corners[0] ^ corners[1];
-  return (corners[0] | corners[1]) == 0b1111 && (leftOut == 0b0101 || leftOut == 0b1010) &&
-         std::popcount(corners[0]) == 3;
+  const bool quad = (corners[0] | corners[1]) == 0b1111 &&
+                    (leftOut == 0b0101 || leftOut == 0b1010) && std::popcount(corners[0]) == 3;
+  return quad ? std::optional(box) : std::nullopt;
+}
+
+/// What is left of the picture beside a cover that runs across it from edge to edge and reaches
+/// one of the other two, in whole pixels that keep any that the cover leaves partly seen.
+std::optional<Rect> besideCover(const Rect& cover, const Rect& picture) {
+  const bool acrossHeight = cover.top <= picture.top && cover.bottom >= picture.bottom;
+  const bool acrossWidth = cover.left <= picture.left && cover.right >= picture.right;
+  Rect rest = picture;
+  if (acrossHeight && cover.right >= picture.right) {
+    rest.right = std::ceil(cover.left);
+  } else if (acrossHeight && cover.left <= picture.left) {
+    rest.left = std::floor(cover.right);
+  } else if (acrossWidth && cover.bottom >= picture.bottom) {
+    rest.bottom = std::ceil(cover.top);
+  } else if (acrossWidth && cover.top <= picture.top) {
+    rest.top = std::floor(cover.bottom);
+  } else {
+    return std::nullopt;
+  }
+  rest = common(rest, picture);
+  return rest.width() > 0 && rest.height() > 0 ? std::optional(rest) : std::nullopt;
 }
 
 bool isDrawable(const Affine& transform) {
@@ -155,7 +176,11 @@ void Painter::drawPolygons(const Brush& brush, std::span<const Vertex> vertices,
 
 bool Painter::becomesBackground(std::size_t first) {
   const Rect picture{0, 0, list_.size.width, list_.size.height};
-  if (openLayers_ > 0 || !isPlainCover(std::span(list_.vertices).subspan(first), picture)) {
+  if (openLayers_ > 0) return false;
+  const std::optional<Rect> cover = plainQuad(std::span(list_.vertices).subspan(first));
+  if (!cover) return false;
+  if (common(*cover, picture) != picture) {
+    hideBeside(*cover, picture);
     return false;
   }
   const Pixel color = list_.vertices[first].color;
@@ -165,16 +190,32 @@ bool Painter::becomesBackground(std::size_t first) {
   return true;
 }
 
+// Plain colour that is solid throughout is drawn without blending, which is much the cheaper where
+// it is large, so a fringed shape does not join it.
+// What was drawn before only needs drawing where the cover leaves it seen.
+void Painter::hideBeside(const Rect& cover, const Rect& picture) {
+  const std::optional<Rect> rest = besideCover(cover, picture);
+  if (!rest) return;
+  for (DrawCommand& command : list_.commands) {
+    if (auto* batch = std::get_if<Batch>(&command)) {
+      batch->within = common(batch->within.value_or(picture), *rest);
+    }
+  }
+}
+
 void Painter::finishBatch(Material material, std::size_t first) {
+  const auto added = std::span(list_.vertices).subspan(first);
+  const bool solid =
+      std::ranges::all_of(added, [](const DrawVertex& v) { return v.color.a == 255; });
   auto* batch = list_.commands.empty() ? nullptr : std::get_if<Batch>(&list_.commands.back());
-  if (!batch || batch->material != material) {
+  if (!batch || batch->material != material || batch->within ||
+      (material.shader == Shader::flat && batch->solid != solid)) {
     list_.commands.emplace_back(Batch{std::move(material), static_cast<int>(first)});
     batch = &std::get<Batch>(list_.commands.back());
+    batch->solid = solid;
   }
-  for (const DrawVertex& vertex : std::span(list_.vertices).subspan(first)) {
-    ++batch->numVertices;
-    batch->solid = batch->solid && vertex.color.a == 255;
-  }
+  batch->numVertices += static_cast<int>(added.size());
+  batch->solid = batch->solid && solid;
 }
 
 void Painter::drawNode(const Node& node) {

@@ -80,6 +80,7 @@ private:
   void drawLifted();
   /// Starts the list afresh if the vertices from `first` on hide the whole picture in one colour.
   bool becomesBackground(std::size_t first);
+  void hideBeside(const Rect& cover, const Rect& picture);
   /// Makes a batch of the vertices from `first` on, or adds them to the last one.
   void finishBatch(Material material, std::size_t first);
   /// `touchUp` may draw over the layer's content, whose bounds in pixels it is given.

@@ -106,6 +106,44 @@ TEST_F(Rendering, NothingIsDrawnUnderAnOpaqueCoverOfTheWholeScreen) {
   EXPECT_THAT(windowPixel(10, 50), looksLike(redPixel));
 }
 
+TEST_F(Rendering, WhatAnOpaqueStripWillHideIsLeftOutBothOnScreenAndInACapture) {
+  struct Case {
+    Rect cover;
+    Rect rest;  ///< In the picture's pixels, at half the content's size.
+  };
+  for (const auto& [cover, rest] :
+       {Case{{120.5, -10, 210, 110}, {0, 0, 61, 50}}, Case{{-10, 70, 210, 110}, {0, 0, 100, 35}}}) {
+    SCOPED_TRACE(testing::Message() << cover.left << ", " << cover.top);
+    root.removeChildren();
+    save("red.png", Bitmap::filled(20, 10, redPixel));
+    root.add<Image>("red.png", Size{200, 100}).setPosition({100, 50});
+    addBox(root, cover, {0, 1, 0});
+    const DrawList list = Painter::record(platform.stage, {0, 0, 200, 100}, {100, 50});
+    ASSERT_FALSE(list.commands.empty());
+    EXPECT_EQ(std::get<Batch>(list.commands.front()).within, rest);
+
+    const auto corners = [&](int inset) {
+      const int left = static_cast<int>(rest.left) + inset;
+      const int top = static_cast<int>(rest.top) + inset;
+      const int right = static_cast<int>(rest.right) - 1 - inset;
+      const int bottom = static_cast<int>(rest.bottom) - 1 - inset;
+      return std::array<std::pair<int, int>, 4>{
+          {{left, top}, {right, top}, {left, bottom}, {right, bottom}}};
+    };
+    // Between bars, the window counts its rows from the bottom.
+    renderer.draw(drawable);
+    for (const auto& [x, y] : corners(1)) {
+      EXPECT_THAT(windowPixel(x, y + 25), looksLike(redPixel)) << x << ", " << y;
+    }
+    const Bitmap picture = renderer.capture();
+    const int scale = picture.width / 100;
+    for (const auto& [x, y] : corners(1)) {
+      EXPECT_THAT(picture.at(x * scale, y * scale), looksLike(redPixel)) << x << ", " << y;
+    }
+    EXPECT_THAT(picture.at(picture.width - 2, picture.height - 2), looksLike(greenPixel));
+  }
+}
+
 TEST_F(Rendering, AWindowOfAnotherShapeGetsBars) {
   platform.stage.background = {0, 0, 1};
   Snapshot& snapshot = root.add<Snapshot>(Size{900, 900});
