@@ -12,6 +12,9 @@ namespace {
 
 constexpr double chainAboveBag = 380;
 constexpr double gloveRadius = 67;
+/// The links are slim, so the chain is made dense: at the weight of a chain three times as wide it
+/// still holds the bag, where a lighter one gives way at the bag's ring under every punch.
+constexpr double chainDensity = 3.7;
 
 double gloveScale(SizeClass size) {
   switch (size) {
@@ -37,7 +40,7 @@ Node& hangSandbag(const SportParams& params, Group& group, Point place) {
   physics.addBody(anchor, BodyType::fixed, {{.density = 1, .friction = 1, .bounce = 0.5}});
   physics.addBody(chain, BodyType::dynamic,
                   {{.shape = BoxShape{links, {0, -links.height / 2}},
-                    .density = 1,
+                    .density = chainDensity,
                     .friction = 1,
                     .bounce = 0.5}});
   Body& body =
