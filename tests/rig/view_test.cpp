@@ -83,7 +83,12 @@ TEST_F(ViewTest, LimbsAndHeadLieInTheirLayers) {
   EXPECT_THAT(namesIn(*parentChar->right()->parts.inside),
               ElementsAre("bodyGrOutBack", "leg2", "bodyGrOut", "leg1", "bodyGrOutFront"));
 
+  EXPECT_THAT(namesIn(*child.bodyGrOut), ElementsAre("bodyGr", "pelvisGr", "bodyGrFront"));
+
   const Skeleton& crocodile = enter(RoomID::sports, {char4}).parts;
+  EXPECT_THAT(namesIn(*crocodile.bodyGrOut),
+              ElementsAre("tail", "bodyGr", "pelvisGr", "bodyGrFront"))
+      << "the tail lies behind both arms";
   EXPECT_THAT(namesIn(*crocodile.bodyGrFront),
               ElementsAre("torsoGrFront", "headNeckGrFront", "arm1.forBot", "arm2.forBot"));
   EXPECT_THAT(namesIn(*crocodile.headGrFront), ElementsAre("faceSkin", "face"));

@@ -83,10 +83,12 @@ Json writeTop(GarmentWriter garment, const TopPieces& pieces) {
 }
 
 Json writePants(GarmentWriter garment, const Figure& figure, const PantsPieces& pieces) {
-  garment.add("pelvis", Piece{{-500, -280, 860, 660}, [&](Canvas& canvas) {
-                                paintTail(canvas, figure);
-                                pieces.pelvis.draw(canvas);
-                              }});
+  garment.add("pelvis", pieces.pelvis);
+  // The game hangs it behind the body and the arms, which the pants cover.
+  if (hasTail(figure.id)) {
+    garment.add("tail", Piece{{-500, -280, 860, 660},
+                              [&figure](Canvas& canvas) { paintTail(canvas, figure); }});
+  }
   std::vector<std::string> shinFlags;
   if (pieces.coverShoes) shinFlags.emplace_back("frontOfShoe");
   for (const int limb : {1, 2}) {

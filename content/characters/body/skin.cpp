@@ -29,15 +29,28 @@ void paintMarkings(Canvas& canvas, CharID id, const Limb& limb) {
   }
 }
 
-void paintCrocodileTail(Canvas& canvas, Color skin, Color crest) {
+void paintCrocodileTail(Canvas& canvas, Color skin, Color crest, bool side) {
+  if (side) {
+    for (const auto& [at, angle] :
+         {std::pair{Point{-48, -34}, -22.0}, {{-112, -16}, -2.0}, {{-170, -26}, 22.0}}) {
+      canvas.fill(polygon({{-30, 14}, {0, -52}, {30, 14}}, 16).rotated(angle).moved(at), crest);
+    }
+    canvas.shaded(
+        "M60,-90 C-30,-40 -130,20 -228,-62 C-244,-72 -252,-60 -246,-44 "
+        "C-205,70 -70,84 60,52Z",
+        skin, Point{0, 20});
+    return;
+  }
+  // Seen from the front it trails behind a leg and sweeps out below the hand, the tip turned up,
+  // so that the arm hanging beside it never hides its shape.
   for (const auto& [at, angle] :
-       {std::pair{Point{-48, -34}, -22.0}, {{-112, -16}, -2.0}, {{-170, -26}, 22.0}}) {
-    canvas.fill(polygon({{-30, 14}, {0, -52}, {30, 14}}, 16).rotated(angle).moved(at), crest);
+       {std::pair{Point{-62, -36}, -64.0}, {{-148, 22}, -46.0}, {{-212, 112}, -28.0}}) {
+    canvas.fill(polygon({{-28, 14}, {0, -44}, {28, 14}}, 14).rotated(angle).moved(at), crest);
   }
   canvas.shaded(
-      "M60,-90 C-30,-40 -130,20 -228,-62 C-244,-72 -252,-60 -246,-44 "
-      "C-205,70 -70,84 60,52Z",
-      skin, Point{0, 20});
+      "M40,-70 C-80,-50 -185,60 -228,175 C-240,205 -262,200 -292,158 "
+      "C-284,205 -258,252 -212,258 C-140,262 -60,120 10,20Z",
+      skin, Point{10, 18});
 }
 
 void paintDogTail(Canvas& canvas, Color fur, Color tip) {
@@ -82,12 +95,16 @@ Piece neckSkin(const Figure& figure) {
   return {neck.bounds().grown(12), [=](Canvas& canvas) { canvas.fill(neck, underChin(figure)); }};
 }
 
+bool hasTail(CharID id) {
+  return id == CharID::char4 || id == CharID::char5 || id == CharID::char8;
+}
+
 void paintTail(Canvas& canvas, const Figure& figure) {
   const Color markings = rgb(headColors(figure.id).hair);
   const Placement root{.at = {figure.hipEdge(-1), -6}, .xScale = figure.isSide() ? 1 : 0.85};
   canvas.placed(root, [&] {
     switch (figure.id) {
-      case CharID::char4: return paintCrocodileTail(canvas, figure.skin, markings);
+      case CharID::char4: return paintCrocodileTail(canvas, figure.skin, markings, figure.isSide());
       case CharID::char5: return paintDogTail(canvas, figure.skin, markings);
       case CharID::char8: return paintCatTail(canvas, figure.skin, markings);
       default: return;

@@ -8,8 +8,9 @@ Piece limbSkin(const Figure& figure, const Limb& limb);
 Piece torsoSkin(const Figure& figure);
 Piece neckSkin(const Figure& figure);
 
-/// An animal's tail, about the pelvis's joint; nothing for a child. The rig has no group for it, so
-/// it is drawn with every pair of pants.
+bool hasTail(CharID id);
+/// An animal's tail, about the pelvis's joint. The rig has no group for it, so it comes with every
+/// pair of pants, as a picture of its own that lies behind the body.
 void paintTail(Canvas& canvas, const Figure& figure);
 
 }  // namespace jumblix::content

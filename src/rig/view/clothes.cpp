@@ -111,6 +111,13 @@ bool Clothes::providePants(std::optional<int> clothId) {
   const Garment& pants = dressing.getClothesData(view_.side, ClothesArea::pants);
   const SkinData& skin = dressing.getSkinData(view_.side);
   pants_.graphics.emplace_back(dressing.getGraphic(*view_.parts.pelvisGr, pants["pelvis"]));
+  if (const GraphicData* tail = pants.find("tail")) {
+    // Where the pelvis's group rests, but behind the body and both arms.
+    Graphic& graphic = dressing.getGraphic(*view_.parts.bodyGrOut, *tail);
+    graphic.myName = "tail";
+    graphic.toBack();
+    pants_.graphics.emplace_back(graphic);
+  }
   for (const Limb limb : bothLimbs) {
     const Leg& leg = view_.parts.legs[limb];
     const std::optional<double> shade = legShade(view_, limb);
