@@ -85,16 +85,18 @@ inline constexpr Pose strain{.lid = 1, .scrunch = 1, .browLift = -.6, .browTilt 
     .width = 1, .open = .48, .curve = -.25, .clench = 1, .blush = 1, .heat = .45, .sweat = .7};
 inline constexpr Pose strain2{.lid = 1, .scrunch = 1, .browLift = -.8, .browTilt = 1,
     .width = 1.06, .open = .42, .curve = -.35, .skew = .15, .clench = 1, .blush = 1, .heat = .6, .sweat = .9};
-inline constexpr Pose pant{.lid = .46, .lidTilt = -.6, .gazeY = .45, .browLift = .1, .browTilt = -.9,
-    .width = .68, .open = .62, .curve = -.45, .pucker = .2, .tongue = .85, .tongueX = .15, .blush = 1, .sweat = .8};
-inline constexpr Pose pant2{.lid = .58, .lidTilt = -.6, .gazeY = .55, .browLift = -.1, .browTilt = -.9,
-    .width = .72, .open = .4, .curve = -.5, .pucker = .2, .tongue = .7, .tongueX = .15, .blush = 1, .sweat = 1};
-inline constexpr Pose plead{.lid = -.55, .lidTilt = -.5, .gazeY = -.15, .dilate = 1, .browLift = .5, .browTilt = -1,
-    .width = .5, .curve = -.8};
-inline constexpr Pose crave{.lid = -.55, .lidTilt = -.5, .gazeY = -.15, .dilate = 1, .browLift = .5, .browTilt = -1,
-    .width = .75, .curve = .35, .skew = -.2, .lick = 1, .tongueX = -.45, .drool = .6};
-inline constexpr Pose crave2{.lid = -.55, .lidTilt = -.5, .gazeY = -.15, .dilate = 1, .browLift = .6, .browTilt = -1,
-    .width = .72, .open = .78, .curve = -.1, .pucker = .3, .teeth = .6, .drool = 1};
+// Worn out: heavy lids over eyes that sink, flat brows, and a round mouth that huffs.
+inline constexpr Pose pant{.lid = .62, .lidTilt = -.3, .gazeY = .6, .browLift = -.3, .browTilt = -.3,
+    .width = .5, .open = .6, .curve = -.3, .pucker = .55, .blush = 1, .sweat = .8};
+inline constexpr Pose pant2{.lid = .74, .lidTilt = -.3, .gazeY = .7, .browLift = -.4, .browTilt = -.3,
+    .width = .52, .open = .4, .curve = -.35, .pucker = .55, .blush = 1, .sweat = 1};
+// Hungry: wide, shining eyes turned up to the food it dreams of, and a tongue that licks its lips.
+inline constexpr Pose plead{.lid = -.5, .lidTilt = -.2, .gazeY = -.6, .dilate = 1, .browLift = .8, .browTilt = -.45,
+    .width = .42, .open = .3, .curve = .1, .pucker = .6};
+inline constexpr Pose crave{.lid = -.5, .lidTilt = -.2, .gazeY = -.6, .dilate = 1, .browLift = .7, .browTilt = -.4,
+    .width = .8, .curve = .65, .skew = -.2, .lick = 1, .tongueX = -.45, .drool = .6};
+inline constexpr Pose crave2{.lid = -.5, .lidTilt = -.2, .gazeY = -.6, .dilate = 1, .browLift = .7, .browTilt = -.4,
+    .width = .8, .curve = .65, .skew = .2, .lick = 1, .tongueX = .45, .drool = 1};
 // clang-format on
 
 }  // namespace jumblix::content::poses
