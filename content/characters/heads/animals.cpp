@@ -128,7 +128,9 @@ void paintDogHead(Canvas& canvas, const Figure& figure) {
     const Path outline =
         "M16,-256 C84,-256 114,-206 116,-134 C160,-134 186,-108 182,-68 "
         "C178,-4 120,42 40,42 C-50,42 -108,-6 -106,-100 C-104,-196 -60,-256 16,-256Z";
-    canvas.shaded(jowled(outline, figure, -150), figure.skin, headShade(figure), [&] {
+    const Path skull = jowled(outline, figure, -150);
+    canvas.shaded(skull, figure.skin, headShade(figure), [&] {
+      edgeFur(canvas, figure, skull);
       canvas.fill(ellipse({26, -163}, 31, 34), socket);
       canvas.fill(ellipse({90, -172}, 38, 46), rgb(colors.aroundEyeL));
       canvas.fill(ellipse({108, -48}, 90, 78), rgb(colors.muzzle));
@@ -142,7 +144,9 @@ void paintDogHead(Canvas& canvas, const Figure& figure) {
     const Path tuft =
         "M-40,-420 Q-44,-452 -20,-468 Q-16,-448 -2,-442 Q8,-468 36,-470 "
         "Q28,-446 40,-420Z";
-    canvas.shaded(jowled(outline, figure, -190) + tuft, figure.skin, headShade(figure), [&] {
+    const Path skull = jowled(outline, figure, -190) + tuft;
+    canvas.shaded(skull, figure.skin, headShade(figure), [&] {
+      edgeFur(canvas, figure, skull);
       canvas.fill(ellipse({-45, -276}, 52, 57), socket);
       canvas.fill(ellipse({72, -288}, 76, 88).rotated(14, {72, -288}), rgb(colors.aroundEyeL));
       canvas.fill(ellipse({0, -70}, 136, 128), rgb(colors.muzzle));
