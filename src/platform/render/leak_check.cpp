@@ -16,6 +16,13 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";
 }
+
+/// The sanitizer's own record of the graphics driver's dynamic thread-local storage goes wrong: the
+/// leak check at exit would read a range that is not there, and crash after every test had passed.
+/// Only the driver's modules keep anything there; the program's own is static, and still scanned.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace jumblix {
