@@ -43,12 +43,12 @@ void GlCanvas::present(const DrawList& list, PixelSize drawable) {
   size_ = pixelSizeOf(list);
   const Target target{0, (drawable.width - size_.width) / 2, (drawable.height - size_.height) / 2};
   aimAt(target);
+  targets_ = {target};
   if (drawable.width == size_.width && drawable.height == size_.height) {
     clearTo(backgroundOf(list));
   } else {
     clearTo(black);
-    const Affine shift = Affine::translation({1.0 * target.left, 1.0 * target.bottom});
-    clear(shift(Rect{0, 0, list.size.width, list.size.height}), backgroundOf(list));
+    clear({0, 0, list.size.width, list.size.height}, backgroundOf(list));
   }
   run(list, target);
 }
@@ -100,7 +100,7 @@ void GlCanvas::run(const Batch& batch) {
     scissor(*batch.within);
   }
   drawTriangles(blending, batch.firstVertex, batch.numVertices);
-  glDisable(GL_SCISSOR_TEST);
+  if (batch.within) glDisable(GL_SCISSOR_TEST);
 }
 
 void GlCanvas::run(const OpenLayer& layer) {
@@ -126,13 +126,9 @@ void GlCanvas::aimAt(Target target) {
                  -1, -down};
 }
 
-// Clears whatever is bound, which is this canvas.
-// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void GlCanvas::clear(const Rect& pixels, Color color) const {
   glEnable(GL_SCISSOR_TEST);
-  glScissor(static_cast<int>(pixels.left), static_cast<int>(pixels.top),
-            std::max(0, static_cast<int>(pixels.width())),
-            std::max(0, static_cast<int>(pixels.height())));
+  scissor(pixels);
   clearTo(color);
   glDisable(GL_SCISSOR_TEST);
 }

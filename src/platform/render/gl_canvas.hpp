@@ -33,6 +33,7 @@ private:
   void run(const OpenLayer& layer);
   void run(const CloseLayer& layer);
   void aimAt(Target target);
+  /// Both take the picture's pixels, from its top left, in the target in use.
   void scissor(const Rect& pixels) const;
   void clear(const Rect& pixels, Color color) const;
   void drawTriangles(Blending blending, int first, int count);

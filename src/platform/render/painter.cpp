@@ -190,8 +190,6 @@ bool Painter::becomesBackground(std::size_t first) {
   return true;
 }
 
-// Plain colour that is solid throughout is drawn without blending, which is much the cheaper where
-// it is large, so a fringed shape does not join it.
 // What was drawn before only needs drawing where the cover leaves it seen.
 void Painter::hideBeside(const Rect& cover, const Rect& picture) {
   const std::optional<Rect> rest = besideCover(cover, picture);
@@ -203,6 +201,8 @@ void Painter::hideBeside(const Rect& cover, const Rect& picture) {
   }
 }
 
+// Plain colour that is solid throughout is drawn without blending, which is much the cheaper where
+// it is large, so a fringed shape does not join it.
 void Painter::finishBatch(Material material, std::size_t first) {
   const auto added = std::span(list_.vertices).subspan(first);
   const bool solid =

@@ -79,6 +79,7 @@ private:
   void drawMasked(const Node& node);
   void drawLifted();
   /// Starts the list afresh if the vertices from `first` on hide the whole picture in one colour.
+  /// If they hide a strip across it from edge to edge, what came before is kept to the rest.
   bool becomesBackground(std::size_t first);
   void hideBeside(const Rect& cover, const Rect& picture);
   /// Makes a batch of the vertices from `first` on, or adds them to the last one.
