@@ -18,6 +18,12 @@ std::span<const Garment> garmentsOf(const FigureData& figure, ClothesArea area) 
   return found == figure.clothes.end() ? std::span<const Garment>() : found->second;
 }
 
+const Garment* findGarment(const FigureData& figure, ClothesArea area, int id) {
+  const auto garments = garmentsOf(figure, area);
+  const auto found = std::ranges::find(garments, id, &Garment::id);
+  return found == garments.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 DressingData::DressingData(const Platform& platform, const GameData& gameData,
@@ -37,31 +43,26 @@ void DressingData::init() {
     const PostureData& data = appearance_.of(posture);
     keepLoaded(data.headSheets, needed);
     for (const SizeClass size : allSizeClasses) {
+      const bool shown = needed && roomNeeds(size);
       // Another size is only shown after a change of weight.
-      keepLoaded(data.sizes[sizeIndex(size)].skinSheets, needed && roomNeeds(size),
+      keepLoaded(data.sizes[sizeIndex(size)].skinSheets, shown,
                  size == currentSize() ? Upload::ahead : Upload::whenShown);
+      if (shown && room != RoomID::dressing) warnOfUnknownWorn(posture, size);
     }
   }
   keepLoaded(appearance_.closetSheets, room == RoomID::dressing);
-  if (room != RoomID::dressing) warnOfUnknownWorn();
 }
 
 // Outside the dressing room only the worn pieces are asked for: say at once which are missing.
-void DressingData::warnOfUnknownWorn() const {
+void DressingData::warnOfUnknownWorn(Posture posture, SizeClass size) const {
   const CharRecord& record = characterData_.record(currentCharID(gameData_));
-  for (const Posture posture : allPostures) {
-    if (posture == Posture::side && !sceneNeedsSidePosture(gameData_.getGameSceneName())) continue;
-    for (const SizeClass size : allSizeClasses) {
-      if (!roomNeeds(size)) continue;
-      for (const ClothesArea area : allClothesAreas) {
-        const auto garments = garmentsOf(appearance_.of(posture).sizes[sizeIndex(size)], area);
-        const int worn = record.worn(area);
-        if (std::ranges::find(garments, worn, &Garment::id) != garments.end()) continue;
-        mOut(platform_, fmt::format("WARNING: (a78d4) Requested cloth: {}/{}/{}, not found in {} "
-                                    "database! Default will be used.",
-                                    sizeInWord(size), areaWord(area), worn, postureWord(posture)));
-      }
-    }
+  const FigureData& figure = appearance_.of(posture).sizes[sizeIndex(size)];
+  for (const ClothesArea area : allClothesAreas) {
+    const int worn = record.worn(area);
+    if (findGarment(figure, area, worn)) continue;
+    mOut(platform_, fmt::format("WARNING: (a78d4) Requested cloth: {}/{}/{}, not found in {} "
+                                "database! Default will be used.",
+                                sizeInWord(size), areaWord(area), worn, postureWord(posture)));
   }
 }
 
@@ -119,15 +120,15 @@ const Garment& DressingData::getClothesData(Posture posture, ClothesArea area,
                                             std::optional<int> clothId) const {
   const int id = clothId.value_or(characterData_.record(currentCharID(gameData_)).worn(area));
   const SizeClass size = currentSize();
-  const auto garments = garmentsOf(appearance_.of(posture).sizes[sizeIndex(size)], area);
-  const auto found = std::ranges::find(garments, id, &Garment::id);
-  if (found != garments.end()) return *found;
+  const FigureData& figure = appearance_.of(posture).sizes[sizeIndex(size)];
+  if (const Garment* found = findGarment(figure, area, id)) return *found;
 
   mOut(platform_, {"WARNING: in CH.getClothesData, entry was not found in dressData table. area=" +
                        std::string(areaWord(area)),
                    "id=" + std::to_string(id), "size=" + std::string(sizeInWord(size)),
                    "side=" + std::string(viewWord(posture))});
   static const Garment nothing;
+  const auto garments = garmentsOf(figure, area);
   return garments.empty() ? nothing : garments.front();
 }
 

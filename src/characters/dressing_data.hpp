@@ -69,7 +69,7 @@ public:
 private:
   SizeClass currentSize() const;
   bool roomNeeds(SizeClass size) const;
-  void warnOfUnknownWorn() const;
+  void warnOfUnknownWorn(Posture posture, SizeClass size) const;
   void keepLoaded(const std::vector<std::string>& keys, bool needed, Upload upload = Upload::ahead);
   Graphic& createPiece(Group& parent, const GraphicData& data) const;
 
