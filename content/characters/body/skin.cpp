@@ -2,6 +2,7 @@
 
 #include "characters/skin_colors.hpp"
 #include "content/characters/body/trunk.hpp"
+#include "content/characters/faces/features.hpp"
 #include "content/characters/head_geometry.hpp"
 
 namespace jumblix::content {
@@ -102,7 +103,7 @@ Piece neckSkin(const Figure& figure) {
 }
 
 bool hasTail(CharID id) {
-  return id == CharID::char4 || id == CharID::char5 || id == CharID::char8;
+  return speciesOf(id) != Species::child;
 }
 
 void paintTail(Canvas& canvas, const Figure& figure) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace jumblix::content {
-namespace {
 
 Species speciesOf(CharID id) {
   switch (id) {
@@ -13,8 +12,6 @@ Species speciesOf(CharID id) {
     default: return Species::child;
   }
 }
-
-}  // namespace
 
 Features featuresOf(CharID id, Posture posture) {
   const FaceParams params = faceParams(id, posture);

@@ -11,6 +11,8 @@ namespace jumblix::content {
 
 enum class Species { child, crocodile, dog, cat };
 
+Species speciesOf(CharID id);
+
 struct Eye {
   Point centre;
   double outward = 0;  ///< -1 on the viewer's left, 1 on the right.
