@@ -79,7 +79,8 @@ void RepFaces::waitAfter(const RepHalf& half, int numReps) {
   if (half.wait == Effort::pressure) {
     view_.addFaceTimer(afterHunger(pressureDelay), {life_, [this] { pressureFaceLoop(); }});
   } else {
-    setWaitFace(boredDelay, boredOrTired(isWorn(numReps)), isWorn(numReps));
+    const bool worn = isWorn(numReps);
+    setWaitFace(boredDelay, boredOrTired(worn), worn);
   }
 }
 
