@@ -85,19 +85,6 @@ Figure measure(CharID id, Posture posture, SizeClass size) {
   return figure;
 }
 
-std::optional<Color> furEdge(const Figure& figure) {
-  constexpr double depth = 0.26;
-  if (figure.id != CharID::char5) return std::nullopt;
-  return shade(figure.skin, depth);
-}
-
-void edgeFur(Canvas& canvas, const Figure& figure, const Path& outline) {
-  constexpr double width = 7;
-  if (const auto edge = furEdge(figure)) {
-    canvas.atop([&] { canvas.stroke(outline, *edge, 2 * width); });
-  }
-}
-
 Placement thighPlacement(CharID id, Posture posture, int limb) {
   if (posture == Posture::front) return {};
   const BodyPartsPos& joints = getBodyPartsPos(id, posture);

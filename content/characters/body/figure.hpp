@@ -41,12 +41,6 @@ struct Figure {
 
 Figure measure(CharID id, Posture posture, SizeClass size);
 
-/// White fur would fade into the pale rooms, so the white dog's skin is edged just inside its
-/// outline in a deeper shade of itself. Nothing for the others.
-std::optional<Color> furEdge(const Figure& figure);
-/// Lays that edge inside `outline` on what is already drawn there.
-void edgeFur(Canvas& canvas, const Figure& figure, const Path& outline);
-
 /// How a thigh hangs in its leg's group so that it ends on the knee; limb 1 is the right one.
 Placement thighPlacement(CharID id, Posture posture, int limb);
 

@@ -77,11 +77,8 @@ void paintCatTail(Canvas& canvas, Color fur, Color stripe) {
 
 Piece limbSkin(const Figure& figure, const Limb& limb) {
   return {limb.reach(), [=](Canvas& canvas) {
-            paintLimb(canvas, limb, figure.skin, [&] {
-              canvas.atop([&] { paintMarkings(canvas, figure.id, limb); });
-              // Along the sides alone: round the joints it would show as a seam.
-              for (const double side : {-1, 1}) edgeFur(canvas, figure, limb.seam(side, 0));
-            });
+            paintLimb(canvas, limb, figure.skin,
+                      [&] { canvas.atop([&] { paintMarkings(canvas, figure.id, limb); }); });
           }};
 }
 
@@ -96,10 +93,7 @@ Piece torsoSkin(const Figure& figure) {
 Piece neckSkin(const Figure& figure) {
   const Path neck =
       capsule({0, -figure.neckLength - 10}, figure.neckRadius, {0, 10}, figure.neckRadius);
-  return {neck.bounds().grown(12), [=](Canvas& canvas) {
-            canvas.fill(neck, underChin(figure));
-            edgeFur(canvas, figure, neck);
-          }};
+  return {neck.bounds().grown(12), [=](Canvas& canvas) { canvas.fill(neck, underChin(figure)); }};
 }
 
 bool hasTail(CharID id) {

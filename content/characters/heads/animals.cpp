@@ -116,8 +116,6 @@ void paintDogHead(Canvas& canvas, const Figure& figure) {
   const HeadColors colors = headColors(figure.id);
   const HeadGeometry& head = headGeometry(figure.id, figure.posture);
   const Color ears = rgb(colors.hair);
-  // A white eye needs something to show against.
-  const Color socket = mix(figure.skin, rgb(colors.aroundEyeL), 0.3);
   const double ratio = charRatio(figure.posture);
   const auto ear = [&](Point at, double side, double rotation) {
     canvas.placed({.at = at, .rotation = rotation, .scale = ratio, .xScale = -side},
@@ -130,8 +128,6 @@ void paintDogHead(Canvas& canvas, const Figure& figure) {
         "C178,-4 120,42 40,42 C-50,42 -108,-6 -106,-100 C-104,-196 -60,-256 16,-256Z";
     const Path skull = jowled(outline, figure, -150);
     canvas.shaded(skull, figure.skin, headShade(figure), [&] {
-      edgeFur(canvas, figure, skull);
-      canvas.fill(ellipse({26, -163}, 31, 34), socket);
       canvas.fill(ellipse({90, -172}, 38, 46), rgb(colors.aroundEyeL));
       canvas.fill(ellipse({108, -48}, 90, 78), rgb(colors.muzzle));
     });
@@ -141,13 +137,12 @@ void paintDogHead(Canvas& canvas, const Figure& figure) {
         "M0,-430 C104,-430 158,-366 166,-276 C172,-206 200,-170 200,-92 "
         "C200,22 112,85 0,85 C-112,85 -200,22 -200,-92 "
         "C-200,-170 -172,-206 -166,-276 C-158,-366 -104,-430 0,-430Z";
+    // Its flanks leave the crown along its curve, so that it grows out of the head.
     const Path tuft =
-        "M-40,-420 Q-44,-452 -20,-468 Q-16,-448 -2,-442 Q8,-468 36,-470 "
-        "Q28,-446 40,-420Z";
+        "M-82,-408 C-54,-420 -40,-440 -34,-476 C-20,-456 -10,-450 0,-446 "
+        "C10,-470 28,-486 52,-486 C40,-468 44,-436 78,-410Z";
     const Path skull = jowled(outline, figure, -190) + tuft;
     canvas.shaded(skull, figure.skin, headShade(figure), [&] {
-      edgeFur(canvas, figure, skull);
-      canvas.fill(ellipse({-45, -276}, 52, 57), socket);
       canvas.fill(ellipse({72, -288}, 76, 88).rotated(14, {72, -288}), rgb(colors.aroundEyeL));
       canvas.fill(ellipse({0, -70}, 136, 128), rgb(colors.muzzle));
       for (const double side : {-1, 1}) {
