@@ -88,6 +88,11 @@ private:
           paintPleats(canvas, thigh_.topRadius, thigh_.endY(), {-0.6, 0, 0.6});
         }
         if (pants_.cut == PantsCut::cargos && showsOuterSide()) paintCargoPocket(canvas);
+        if (pants_.detail == PantsDetail::kneePatches) paintKneePatch(canvas);
+        if (outward_ < 0) {
+          canvas.placed({.at = {0, 0.52 * thigh_.length}, .scale = 0.7},
+                        [&] { paintEmblem(canvas, pants_.emblem, pants_.cloth); });
+        }
       });
       if (thigh_.hemY) paintHem(canvas, thigh_);
     });
@@ -147,8 +152,22 @@ private:
     });
   }
 
+  /// Above the knee, where the shin does not cover it from the side.
+  void paintKneePatch(Canvas& canvas) const {
+    const double y = thigh_.length - 130;
+    const double half = 0.62 * thigh_.radiusAt(y);
+    const Box patch{-half, y - 52, 2 * half, 104};
+    canvas.fill(rectangle(patch, 30), pants_.trim);
+    canvas.stroke(rectangle(patch.grown(-12), 20), shade(pants_.trim, 0.22), 4);
+  }
+
   void paintHem(Canvas& canvas, const Limb& limb) const {
     const double end = limb.endY();
+    if (pants_.detail == PantsDetail::turnUps) {
+      const Path cuff = limb.band(end - 76, end + 4, 7);
+      canvas.fill(cuff, pants_.trim);
+      return canvas.stroke(limb.band(end - 38, end - 38).moved({0, 2}), shade(pants_.trim, 0.2), 4);
+    }
     switch (pants_.cut) {
       case PantsCut::joggers: return;
       case PantsCut::jeans:

@@ -155,7 +155,10 @@ private:
     canvas_.shaded(frill, top_.trim, Point{0, 6});
     body([&] {
       emblem(chest(0.5), 0.8);
-      canvas_.stroke(trunk_.across(128), shade(top_.cloth, 0.14), 20);
+      // On a print the waist's seam would read as a dark band across it.
+      if (top_.print == Print::plain) {
+        canvas_.stroke(trunk_.across(128), shade(top_.cloth, 0.14), 20);
+      }
     });
     for (const double side : {-1, 1}) {
       const Point neck = trunk_.neckPoint(side);

@@ -124,8 +124,7 @@ TopPieces topPieces(const Figure& figure, const Top& top) {
   } else if (top.cut != TopCut::vest) {
     pieces.upperSleeve = shortSleeve(figure, top);
   }
-  if (top.cut == TopCut::vest || top.cut == TopCut::jersey)
-    pieces.wristband = wristband(figure, top);
+  if (top.wrists == Wrists::banded) pieces.wristband = wristband(figure, top);
   if (top.cut == TopCut::hoodie) pieces.hood = hood(figure, top);
   if (top.cut == TopCut::jacket) {
     const Top tee{TopCut::tee, palette::ivory, tint(top.cloth, 0.45), Print::stripes};

@@ -7,8 +7,14 @@ using namespace palette;
 using enum TopCut;
 using enum PantsCut;
 using enum Print;
+using enum PantsDetail;
+
+/// A sports kit.
+constexpr Wrists banded = Wrists::banded;
 
 constexpr Color denim = rgb(0x5588C7);
+constexpr Color lightDenim = rgb(0x7FA6DE);
+constexpr Color inkDenim = rgb(0x3F5C9E);
 constexpr Color paleDenim = rgb(0xB5D2F0);
 constexpr Color sky = rgb(0x74C3F2);
 constexpr Color sand = rgb(0xDDB878);
@@ -26,7 +32,7 @@ constexpr PerCharacter<Wardrobe> wardrobes{{
        {jersey, green, ivory}}},
      {{{leggings, purple, ivory},
        {skirt, teal, ivory, dots},
-       {jeans, denim, paleDenim},
+       {jeans, lightDenim, paleDenim, plain, turnUps},
        {shorts, yellow, ivory},
        {joggers, berry, ivory},
        {flares, navy, yellow, stars}}},
@@ -34,7 +40,7 @@ constexpr PerCharacter<Wardrobe> wardrobes{{
     // 2, the boy
     {{{{tee, red, ivory, stripes},
        {hoodie, green, ivory, plain, Emblem::bolt},
-       {jersey, blue, yellow},
+       {jersey, blue, yellow, plain, Emblem::none, banded},
        {vest, orange, navy, plain, Emblem::star},
        {jacket, navy, yellow, plain, Emblem::star},
        {jumper, yellow, navy}}},
@@ -54,7 +60,7 @@ constexpr PerCharacter<Wardrobe> wardrobes{{
        {jersey, orange, navy}}},
      {{{shorts, blue, ivory},
        {cargos, orange, brown},
-       {jeans, denim, paleDenim},
+       {jeans, denim, orange, plain, kneePatches},
        {joggers, navy, yellow},
        {capris, red, ivory, dots},
        {flares, purple, ivory, checks}}},
@@ -67,7 +73,7 @@ constexpr PerCharacter<Wardrobe> wardrobes{{
        {jumper, green, ivory},
        {jacket, purple, orange, plain, Emblem::star}}},
      {{{joggers, orange, ivory},
-       {jeans, denim, paleDenim},
+       {jeans, inkDenim, paleDenim, plain, none, Emblem::bone},
        {shorts, red, yellow},
        {cargos, olive, brown},
        {capris, navy, yellow, stars},
@@ -78,10 +84,10 @@ constexpr PerCharacter<Wardrobe> wardrobes{{
        {hoodie, purple, ivory, plain, Emblem::heart},
        {vest, pink, ivory, plain, Emblem::sun},
        {jacket, yellow, navy, plain, Emblem::flower},
-       {jersey, blue, ivory},
+       {jersey, blue, ivory, plain, Emblem::none, banded},
        {jumper, red, ivory}}},
      {{{shorts, red, ivory},
-       {jeans, denim, paleDenim},
+       {jeans, denim, pink, plain, turnUps, Emblem::heart},
        {skirt, yellow, orange},
        {leggings, navy, yellow, stars},
        {joggers, green, ivory},
@@ -96,7 +102,7 @@ constexpr PerCharacter<Wardrobe> wardrobes{{
        {jersey, navy, sky}}},
      {{{capris, teal, ivory},
        {skirt, red, ivory, checks},
-       {jeans, denim, paleDenim},
+       {jeans, slate, paleDenim, plain, none, Emblem::paw},
        {shorts, orange, ivory},
        {joggers, purple, yellow},
        {leggings, berry, ivory, dots}}},

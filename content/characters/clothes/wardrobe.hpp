@@ -13,12 +13,23 @@ enum class Print { plain, stripes, dots, stars, checks };
 
 enum class Emblem { none, star, heart, flower, bolt, rainbow, bone, paw, fish, sun };
 
+/// Bands of the cloth round both wrists, in the trim's colour. The game hides the right one at times.
+enum class Wrists { bare, banded };
+
 struct Top {
   TopCut cut;
   Color cloth;
   Color trim;
   Print print = Print::plain;
   Emblem emblem = Emblem::none;
+  Wrists wrists = Wrists::bare;
+};
+
+/// What sets apart pants of the same cut.
+enum class PantsDetail {
+  none,
+  turnUps,      ///< The hems rolled up, showing the trim inside.
+  kneePatches,  ///< Rounded patches of the trim's colour, stitched on.
 };
 
 struct Pants {
@@ -26,6 +37,8 @@ struct Pants {
   Color cloth;
   Color trim;
   Print print = Print::plain;
+  PantsDetail detail = PantsDetail::none;
+  Emblem emblem = Emblem::none;  ///< A patch on the right thigh.
 };
 
 /// Cloth ids count from 1 in this order. Save files hold them, and everyone starts in the first.
