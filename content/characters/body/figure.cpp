@@ -65,6 +65,11 @@ Figure measure(CharID id, Posture posture, SizeClass size) {
   Figure figure{.id = id, .posture = posture, .size = size, .skin = rgb(headColors(id).skin)};
   figure.upperArm = {joints.armBotY / ratio, girth.shoulder + build.bulk, elbow, 1.5};
   figure.forearm = {joints.handLeft.y / ratio, elbow, girth.wrist + build.bulk * 0.3, 3};
+  // In front the forearms lie over the upper arms, so the elbow's shade can follow its curve.
+  if (posture == Posture::front) {
+    figure.upperArm.isOverlaid = true;
+    figure.forearm.flatTopY = 0;
+  }
   figure.thigh = {joints.legBRight.y / ratio, girth.hip + build.bulk, knee, 2};
   figure.shin = {joints.footY / ratio, knee, girth.ankle, 5};
 

@@ -10,6 +10,8 @@ constexpr int edgeSteps = 20;
 constexpr double hemSag = 14;
 /// Past a joint a line has to follow the next segment, which narrows about this fast.
 constexpr double nextTaper = 0.05;
+/// How far cloth that begins flat starts above the limb inside it.
+constexpr double clothRise = 6;
 
 std::vector<Point> edge(const Limb& limb, double side, double inset, double fromY, double toY) {
   std::vector<Point> points;
@@ -34,6 +36,8 @@ Limb Limb::eased(double room) const {
   Limb cloth = *this;
   cloth.topRadius += room;
   cloth.endRadius += room;
+  // Above the edge of what it covers, which would show through its own soft edge.
+  if (cloth.flatTopY) *cloth.flatTopY -= clothRise;
   return cloth;
 }
 
@@ -46,7 +50,11 @@ Limb Limb::hemmed(double y, double wider) const {
 
 Path Limb::outline() const {
   Path path;
-  path.arc({}, {topRadius, topRadius}, 180, 360);
+  if (flatTopY) {
+    path.moveTo({-topRadius, *flatTopY}).lineTo({topRadius, *flatTopY});
+  } else {
+    path.arc({}, {topRadius, topRadius}, 180, 360);
+  }
   for (const Point point : edge(*this, 1, 0, 0, endY())) path.lineTo(point);
   if (hemY) {
     path.quadTo({0, *hemY + hemSag}, {-radiusAt(*hemY), *hemY});
@@ -81,11 +89,35 @@ void castShade(Canvas& canvas, const Path& path) {
   canvas.atop([&] { canvas.fill(path, palette::plum.withAlpha(shadeStrength)); });
 }
 
+namespace {
+
+/// The shade of an end that fills a bend: a quarter ring from its outer side to its tip.
+Path endRing(const Limb& limb, double outer) {
+  constexpr int steps = 12;
+  std::vector<Point> corners;
+  for (const double radius : {outer, limb.endRadius - limbShade}) {
+    for (int i = 0; i <= steps; ++i) {
+      const double angle = radians(90.0 * (radius == outer ? i : steps - i) / steps);
+      corners.push_back(Point{std::cos(angle), std::sin(angle)} * radius + Point{0, limb.length});
+    }
+  }
+  return polygon(corners);
+}
+
+}  // namespace
+
 void paintLimb(Canvas& canvas, const Limb& limb, Color color, const Canvas::Drawing& details) {
   canvas.layer(1, [&] {
     canvas.fill(limb.outline(), color);
     if (details) details();
     const Box reach = limb.reach();
+    if (limb.isOverlaid && !limb.hemY) {
+      castShade(canvas, polyline(edge(limb, 1, limbShade, -limb.topRadius, limb.length))
+                            .lineTo({reach.right(), limb.length})
+                            .lineTo({reach.right(), reach.y})
+                            .close());
+      return castShade(canvas, endRing(limb, reach.right()));
+    }
     castShade(canvas, limb.seam(1, limbShade)
                           .lineTo({reach.right(), reach.bottom()})
                           .lineTo({reach.right(), reach.y})

@@ -16,6 +16,12 @@ struct Limb {
   /// Cloth that stops here has an open end, wider by `flare` than what it covers.
   std::optional<double> hemY{};
   double flare = 0;
+  /// Where the next segment lies over this one's end and begins flat at the joint, this end
+  /// alone fills the bend: its shade rounds the end as a ring, and stays continuous however the
+  /// joint turns.
+  bool isOverlaid = false;
+  /// The other side of that: where this segment begins, flat, over the one above.
+  std::optional<double> flatTopY{};
 
   double radiusAt(double y) const;
   double endY() const { return hemY.value_or(length); }
@@ -31,8 +37,9 @@ struct Limb {
   Box reach() const;
 };
 
-/// Fills the limb, lays `details` on it and shades it. The shade runs straight through the joints;
-/// one that followed their curve would show as a seam on the next segment.
+/// Fills the limb, lays `details` on it and shades it. The shade runs straight through the joints,
+/// since one that followed their curve would show as a seam on the next segment, unless that
+/// segment covers the curve (`isOverlaid`).
 void paintLimb(Canvas& canvas, const Limb& limb, Color color, const Canvas::Drawing& details = {});
 
 /// The width of the shade on limbs and hips.

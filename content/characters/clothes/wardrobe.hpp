@@ -13,7 +13,8 @@ enum class Print { plain, stripes, dots, stars, checks };
 
 enum class Emblem { none, star, heart, flower, bolt, rainbow, bone, paw, fish, sun };
 
-/// Bands of the cloth round both wrists, in the trim's colour. The game hides the right one at times.
+/// Bands of the cloth round both wrists, in the trim's colour. The game hides the right one at
+/// times.
 enum class Wrists { bare, banded };
 
 struct Top {
