@@ -53,6 +53,34 @@ protected:
     return sounding;
   }
 
+  /// What does not reach across the screen just now.
+  std::string findGap() const {
+    const Rect screen = game->platform.device.visibleArea();
+    for (const Node* node : game->nodes()) {
+      const std::string& name = node->myName;
+      if (name == "snow road" && !iceMeets(*node, screen)) return "ice hills";
+      if (name != "green dot" && name != "purple dot" && name != "green round plants" &&
+          name != "road horizontal lines" && name != "track" && name != "road") {
+        continue;
+      }
+      const Rect strip = node->contentBounds();
+      if (strip.left > screen.left || strip.right < screen.right) return name;
+    }
+    return "";
+  }
+
+  bool iceMeets(const Node& road, const Rect& screen) const {
+    const std::vector<const Node*> hills = game->findAll("back_ice");
+    for (double along = -0.5; along < 0.5; along += 0.02) {
+      const Point edge = road.localToContent({along * road.width(), -road.height() / 2});
+      const auto covers = [edge](const Node* ice) {
+        return ice->covers(ice->contentToLocal(edge));
+      };
+      if (screen.contains(edge) && std::ranges::none_of(hills, covers)) return false;
+    }
+    return true;
+  }
+
   bool counterIs(char hue) const {
     return std::ranges::any_of(game->nodes(), [hue](const Node* node) {
       const auto* text = dynamic_cast<const Text*>(node);
@@ -162,36 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Sport{"trampoline", "trampoline", 4, 12}, Sport{"boxing", "boxing", 7, 10}),
     [](const auto& row) { return row.param.id; });
 
-class EveryCourse : public MovingTest, public testing::WithParamInterface<const char*> {
-protected:
-  /// What does not reach across the screen just now.
-  std::string findGap() const {
-    const Rect screen = game->platform.device.visibleArea();
-    for (const Node* node : game->nodes()) {
-      const std::string& name = node->myName;
-      if (name == "snow road" && !iceMeets(*node, screen)) return "ice hills";
-      if (name != "green dot" && name != "purple dot" && name != "green round plants" &&
-          name != "road horizontal lines" && name != "track" && name != "road") {
-        continue;
-      }
-      const Rect strip = node->contentBounds();
-      if (strip.left > screen.left || strip.right < screen.right) return name;
-    }
-    return "";
-  }
-
-  bool iceMeets(const Node& road, const Rect& screen) const {
-    const std::vector<const Node*> hills = game->findAll("back_ice");
-    for (double along = -0.5; along < 0.5; along += 0.02) {
-      const Point edge = road.localToContent({along * road.width(), -road.height() / 2});
-      const auto covers = [edge](const Node* ice) {
-        return ice->covers(ice->contentToLocal(edge));
-      };
-      if (screen.contains(edge) && std::ranges::none_of(hills, covers)) return false;
-    }
-    return true;
-  }
-};
+class EveryCourse : public MovingTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(EveryCourse, HasNoGapOnAnyScreen) {
   for (const PixelSize pixels : {PixelSize{1024, 768}, {1280, 720}, {1680, 720}}) {
@@ -263,6 +262,22 @@ TEST_F(MovingTest, TheBikeReachesTopSpeedAndCoastsToAStop) {
   game->wait(1s);
   EXPECT_GT(stopped, coasting);
   EXPECT_EQ(charX(), stopped);
+}
+
+// Once the rider slows down, the camera glides back to a shorter look-ahead.
+TEST_F(MovingTest, TheGroundCoversTheViewWhileTheCameraGlidesBack) {
+  for (const PixelSize pixels : {PixelSize{1024, 768}, wideScreen}) {
+    for (const char* sport : {"bike", "running"}) {
+      SCOPED_TRACE(fmt::format("{} at {} wide", sport, pixels.width));
+      options.profile.pixels = pixels;
+      startPlaying(sport);
+      tapEvery(4, 60);
+      for (int frame = 0; frame < 240; ++frame) {
+        game->step();
+        ASSERT_EQ(findGap(), "") << frame << " frames after the last tap";
+      }
+    }
+  }
 }
 
 TEST_F(MovingTest, AJumpOutsideItsWindowTrips) {

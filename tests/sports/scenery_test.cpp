@@ -16,11 +16,15 @@ using testing::ElementsAre;
 
 class SceneryTest : public FoundationTest {
 protected:
-  const Strip& addStrip(double pieceWidth, int minPieces = 1) {
+  const Strip& addStrip(double pieceWidth, int minPieces = 1, double coverW = 1000,
+                        NextPieceX nextX = {}) {
     const auto piece = [=](Group& parent) -> Node& {
       return parent.add<Rectangle>(Point{}, Size{pieceWidth, 10});
     };
-    return strips.add(group, {.getPiece = piece, .coverW = 1000, .minPieces = minPieces});
+    return strips.add(group, {.getPiece = piece,
+                              .coverW = coverW,
+                              .minPieces = minPieces,
+                              .customGetNextPieceX = std::move(nextX)});
   }
   static std::vector<double> placesOf(const Strip& strip) {
     std::vector<double> places;
@@ -43,6 +47,22 @@ TEST_F(SceneryTest, AStripRecyclesThePieceThatHasLeftAndCanBeReset) {
   strips.reset();
   EXPECT_THAT(placesOf(strip), ElementsAre(0, 299, 598, 897));
   EXPECT_EQ(addStrip(300, 6).pieces.size(), 6);
+}
+
+// Running and the bike glide back as the rider slows down, and the ground must not end in view.
+TEST_F(SceneryTest, WhenTheViewGoesBackOnlyAStripWithoutGapsRunsBack) {
+  const Strip& ground = addStrip(600, 1, 3000);
+  const Strip& bushes = addStrip(600, 1, 3000, [](const Node& piece) { return piece.x + 700; });
+  group.x = -640;
+  strips.update();
+  EXPECT_THAT(placesOf(ground), ElementsAre(599, 1198, 1797, 2396, 2995, 3594));
+  EXPECT_THAT(placesOf(bushes), ElementsAre(700, 1400, 2100, 2800, 3500));
+
+  group.x = -570;
+  strips.update();
+  strips.update();
+  EXPECT_THAT(placesOf(ground), ElementsAre(0, 599, 1198, 1797, 2396, 2995));
+  EXPECT_THAT(placesOf(bushes), ElementsAre(700, 1400, 2100, 2800, 3500));
 }
 
 TEST_F(SceneryTest, APieceWithoutWidthEndsTheFilling) {

@@ -30,9 +30,12 @@ struct Strip {
   std::deque<Handle<Node>> pieces;
   NextPieceX getNextPieceX;
   std::function<void(Node&)> onMoveFirstPiece;
+  /// Its pieces touch, so that its left end must never be seen.
+  bool seamless = false;
 };
 
-/// Endless scenery: in each strip, the piece that has left the screen goes to the far end.
+/// Endless scenery: in each strip, the piece that has left the screen goes to the far end. When the
+/// camera glides back, a seamless strip brings its last piece round to the front again.
 class AdjustableTb {
 public:
   /// Fills the group from x = 0.
