@@ -95,10 +95,11 @@ void paintPuff(Canvas& canvas, Color hair, const Placement& placement) {
 void paintPuffs(Canvas& canvas, const Figure& figure) {
   const Color hair = hairColor(figure);
   if (figure.isSide()) {
-    paintPuff(canvas, shade(hair), {.at = {92, -298}, .scale = 0.54});
+    // The far puff sits behind the crown, clear of the far hand on the rings.
+    paintPuff(canvas, shade(hair), {.at = {-40, -322}, .scale = 0.54});
     const Path cap =
         "M-84,-136 C-96,-152 -130,-142 -134,-100 C-180,-180 -118,-304 10,-304 "
-        "C116,-304 176,-236 158,-160 Q150,-150 144,-166 C136,-196 124,-218 88,-230 "
+        "C50,-298 140,-278 158,-160 Q150,-150 144,-166 C136,-196 124,-218 88,-230 "
         "C20,-226 -52,-216 -72,-144 Q-77,-128 -84,-136Z";
     canvas.shaded(
         cap + curls({36, -186}, {104, 58}, 205, 325, 6, 20), hair, headShade(figure),
