@@ -8,11 +8,13 @@
 
 #include "platform/core/strings.hpp"
 #include "platform/device/device.hpp"
+#include "platform/files/resource_folder.hpp"
 
 namespace jumblix {
 namespace {
 
 constexpr int badUsage = 2;
+constexpr int cannotRun = 1;
 constexpr int minPixels = 64;
 constexpr int maxPixels = 8192;
 
@@ -60,40 +62,59 @@ bool readFullscreen(Flags& flags, std::string_view /*text*/) {
   return true;
 }
 
+enum class Audience { player, tester };
+
 struct Option {
   std::string_view name;
   std::string_view value;  ///< Empty for a switch.
   std::string_view meaning;
   bool (*read)(Flags&, std::string_view);
+  Audience audience = Audience::player;
   std::optional<Program> onlyFor;
 
   bool servesFor(Program program) const { return onlyFor.value_or(program) == program; }
 };
 
+// In the order in which --help lists them: what a player needs first.
 constexpr std::array<Option, 9> options{{
-    {"--size", "WxH", "the screen, in pixels", readSize},
-    {"--fullscreen", "", "fill the display", readFullscreen, Program::game},
-    {"--data", "DIR", "the folder of the saved games", readText<&Flags::data>},
+    {"--fullscreen", "", "fill the display", readFullscreen, Audience::player, Program::game},
+    {"--size", "WxH", "the size of the window, in pixels", readSize},
     {"--locale", "NAME", "the language, such as de_DE", readText<&Flags::locale>},
-    {"--platform", "NAME", "behave as on ios, android, macos or win32", readText<&Flags::platform>},
-    {"--store", "NAME", "behave as from apple, google, amazon or samsung", readText<&Flags::store>},
-    {"--server", "URL", "the maker's web server", readServer},
-    {"--probe", "HOST:PORT", "where to test the connection", readProbe},
-    {"--seed", "N", "the seed of the random generator", readSeed, Program::player},
+    {"--data", "DIR", "the folder of the saved games", readText<&Flags::data>},
+    {"--platform", "NAME", "behave as on ios, android, macos or win32", readText<&Flags::platform>,
+     Audience::tester},
+    {"--store", "NAME", "behave as from apple, google, amazon or samsung", readText<&Flags::store>,
+     Audience::tester},
+    {"--server", "URL", "the maker's web server", readServer, Audience::tester},
+    {"--probe", "HOST:PORT", "where to test the connection", readProbe, Audience::tester},
+    {"--seed", "N", "the seed of the random generator", readSeed, Audience::tester,
+     Program::player},
 }};
 
 std::string_view nameOf(Program program) {
   return program == Program::game ? "jumblix" : "jumblix-play";
 }
 
-EarlyExit help(Program program) {
-  std::string text = fmt::format("Usage: {} [flags]\n", nameOf(program));
+std::string line(std::string_view flag, std::string_view meaning) {
+  return fmt::format("  {:<20}{}\n", flag, meaning);
+}
+
+std::string linesFor(Program program, Audience audience) {
+  std::string lines;
   for (const Option& option : options) {
-    if (!option.servesFor(program)) continue;
-    text += fmt::format("  {:<20}{}\n", fmt::format("{} {}", option.name, option.value),
-                        option.meaning);
+    if (!option.servesFor(program) || option.audience != audience) continue;
+    lines += line(fmt::format("{} {}", option.name, option.value), option.meaning);
   }
-  return {text + fmt::format("  {:<20}show this text", "--help")};
+  return lines;
+}
+
+EarlyExit help(Program program) {
+  std::string text =
+      fmt::format("Usage: {} [flags]\n{}{}{}For testing:\n{}", nameOf(program),
+                  linesFor(program, Audience::player), line("--version", "show the version"),
+                  line("--help", "show this text"), linesFor(program, Audience::tester));
+  text.pop_back();  // print() ends the last line
+  return {text};
 }
 
 EarlyExit refuse(Program program, const std::string& reason) {
@@ -122,6 +143,8 @@ std::variant<Flags, EarlyExit> parseFlags(Program program, std::span<const char*
   for (auto next = arguments.begin(); next != arguments.end();) {
     const std::string_view name = *next++;
     if (name == "--help") return help(program);
+    if (name == "--version")
+      return EarlyExit{fmt::format("{} {}", nameOf(program), PROJECT_VERSION)};
 
     const auto* option = std::ranges::find(options, name, &Option::name);
     if (option == options.end() || !option->servesFor(program)) {
@@ -134,6 +157,12 @@ std::variant<Flags, EarlyExit> parseFlags(Program program, std::span<const char*
     }
   }
   return flags;
+}
+
+std::optional<EarlyExit> lackOfResources(Program program) {
+  const ResourceFolder found = findResources(ResourceSearch::ofThisProgram());
+  if (!found.fault) return std::nullopt;
+  return EarlyExit{fmt::format("{}: {}", nameOf(program), *found.fault), cannotRun};
 }
 
 }  // namespace jumblix

@@ -40,4 +40,7 @@ struct EarlyExit {
 /// The arguments are those after the program's name.
 std::variant<Flags, EarlyExit> parseFlags(Program program, std::span<const char* const> arguments);
 
+/// Nothing when the program has all its resources; it checks before it opens anything.
+std::optional<EarlyExit> lackOfResources(Program program);
+
 }  // namespace jumblix

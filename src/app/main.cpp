@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   using namespace jumblix;
   const auto parsed = parseFlags(Program::game, {argv + 1, argv + argc});
   if (const auto* exit = std::get_if<EarlyExit>(&parsed)) return exit->print();
+  if (const auto exit = lackOfResources(Program::game)) return exit->print();
 
   try {
     play(std::get<Flags>(parsed));

@@ -35,5 +35,25 @@ TEST(Flags, ABadOneGivesOneLineAndCodeTwo) {
   }
 }
 
+TEST(Flags, HelpListsWhatAPlayerNeedsBeforeWhatIsForTesting) {
+  const auto help = std::get<EarlyExit>(parseFlags(Program::game, Arguments{"--help"}));
+  EXPECT_EQ(help.code, 0);
+  const std::size_t testing = help.text.find("\nFor testing:\n");
+  ASSERT_NE(testing, std::string::npos);
+  for (const char* flag : {"--fullscreen", "--size", "--locale", "--data", "--version"}) {
+    EXPECT_LT(help.text.find(flag), testing) << flag;
+  }
+  for (const char* flag : {"--platform", "--store", "--server", "--probe"}) {
+    EXPECT_NE(help.text.find(flag, testing), std::string::npos) << flag;
+  }
+  EXPECT_EQ(help.text.find("--seed"), std::string::npos);
+}
+
+TEST(Flags, VersionIsThatOfTheProject) {
+  const auto version = std::get<EarlyExit>(parseFlags(Program::game, Arguments{"--version"}));
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.text, std::string("jumblix ") + PROJECT_VERSION);
+}
+
 }  // namespace
 }  // namespace jumblix

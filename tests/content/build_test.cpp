@@ -98,6 +98,42 @@ TEST(Build, CheckoutsShareACacheWithoutDisturbingEachOther) {
   EXPECT_EQ(first.json("a.json"), 1);
 }
 
+TEST(Build, StampsTheResourcesOnlyWhileAllAreCurrent) {
+  ScratchProject tree;
+  tree.options.stamp = "stamp";
+  const std::string stamp = tree.resource("complete.stamp");
+  tree.write("content/a.json", "1");
+  tree.write("content/b.json", "1");
+  tree.compile();
+  EXPECT_EQ(readFile(stamp), "stamp");
+
+  // Gone while the jobs run, so that a build that is stopped half-way leaves none.
+  bool stampedMeanwhile = true;
+  const PlannedJob spy{{.name = "spy",
+                        .run =
+                            [&](Output& output) {
+                              stampedMeanwhile = fs::exists(stamp);
+                              output.write("spy", "");
+                            }},
+                       digest("spy")};
+  EXPECT_THAT(build({spy}, tree.options).errors, IsEmpty());
+  EXPECT_FALSE(stampedMeanwhile);
+  EXPECT_TRUE(fs::exists(stamp));
+
+  tree.write("content/a.json", "{");
+  tree.write("content/b.json", "2");
+  EXPECT_THAT(tree.compile().errors, ElementsAre(HasSubstr("a.json")));
+  EXPECT_FALSE(fs::exists(stamp));
+
+  tree.write("content/a.json", "2");
+  tree.options.only = {"b"};
+  tree.compile();
+  EXPECT_FALSE(fs::exists(stamp));
+  tree.options.only.clear();
+  tree.compile();
+  EXPECT_TRUE(fs::exists(stamp));
+}
+
 TEST(Build, SimultaneousBuildsRunEachJobOnce) {
   std::atomic<int> runs = 0;
   std::vector<PlannedJob> jobs;

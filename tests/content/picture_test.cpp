@@ -1,16 +1,20 @@
 #include "content/picture/picture.hpp"
 
 #include <gmock/gmock.h>
+#include <librsvg/rsvg.h>
 #include <png.h>
 
 #include "content/picture/outline.hpp"
+#include "content/picture/svg.hpp"
 #include "content/picture/video.hpp"
 #include "content/scratch_project.hpp"
 
 namespace jumblix::content {
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 testing::AssertionResult shows(const Image& image, int x, int y, Color color) {
   const std::uint32_t pixel = image.at(x, y);
@@ -79,6 +83,26 @@ TEST(HouseStyle, DetailsStayInsideTheirShapeAndUnderItsShade) {
                 "<rect class='inside' y='40' width='100' height='60' fill='red'/>");
   ASSERT_THAT(tree.compile().errors, IsEmpty());
   expectHouseShade(tree.image("a.png"));
+}
+
+TEST(HouseStyle, AFlatCopyLooksTheSameToOtherProgramsAndBorrowsNothing) {
+  ScratchProject tree;
+  tree.writeSvg("_parts.svg", 1, 1,
+                "<circle id='ball' data-shade='8' r='30' fill='currentColor'/>");
+  tree.writeSvg("a.svg", 100, 100, "<use href='_parts.svg#ball' x='50' y='50' color='red'/>");
+  const std::string flat = Svg::flatText(tree.project.folder / "content/a.svg");
+  EXPECT_THAT(flat, Not(HasSubstr("_parts.svg")));
+
+  // Read from memory, where it could reach no other file.
+  GError* error = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(flat.data()), flat.size(), &error);
+  ASSERT_TRUE(handle) << error->message;
+  Image image(100, 100);
+  const RsvgRectangle whole{0, 0, 100, 100};
+  EXPECT_TRUE(rsvg_handle_render_document(handle, Canvas(image).cairo(), &whole, &error));
+  g_object_unref(handle);
+  expectHouseShade(image);
 }
 
 TEST(PathData, ReadsEveryCommand) {

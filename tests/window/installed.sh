@@ -1,10 +1,42 @@
 #!/usr/bin/env bash
-# installed.sh BUILD_FOLDER: installs the game, checks its desktop data and plays it from there.
+# installed.sh BUILD_FOLDER: installs the game as a packager would, checks what it gives the
+# desktop, moves it and plays it from there.
 set -euo pipefail
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
-cmake --install "$1" --prefix "$prefix" >/dev/null
-desktop-file-validate "$prefix"/share/applications/*.desktop
-appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml
-"$(dirname "$0")/real_window.sh" "$prefix/bin/jumblix"
+cmake --install "$1" --prefix "$scratch/first" >/dev/null
+prefix=$scratch/moved
+mv "$scratch/first" "$prefix"
+cd "$scratch"
+
+# Each checker has passed only if it has nothing to say, not even a hint.
+quiet() {
+  local said
+  said=$("$@" 2>&1) || { echo "$said" && exit 1; }
+  [[ -z $said || $said == "✔ Validation was successful." ]] || { echo "$*: $said" && exit 1; }
+}
+quiet desktop-file-validate "$prefix"/share/applications/*.desktop
+quiet appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*.xml
+quiet appstreamcli validate-tree --no-net --pedantic "$prefix"
+man_warnings() { LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null; }
+quiet man_warnings "$prefix"/share/man/man6/jumblix.6
+
+# Without its resources, or with an incomplete set, it says so in one line before it looks for a
+# display.
+game=$prefix/bin/jumblix
+data=$prefix/share/jumblix
+says() {
+  local said
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" 2>&1) && { echo "It ran: $*" && exit 1; }
+  [[ $? == 1 && $said == "jumblix: $1"* && $said != *$'\n'* ]] || { echo "It said: $said" && exit 1; }
+}
+mv "$data/complete.stamp" "$scratch"
+says "the resources in $data are incomplete"
+mv "$data" "$scratch/data"
+says "cannot find its resources in $data"
+mv "$scratch/data" "$data"
+mv "$scratch/complete.stamp" "$data"
+
+"$here/real_window.sh" "$game"

@@ -11,6 +11,7 @@
 #include "content/files.hpp"
 #include "content/jobs/build.hpp"
 #include "content/jobs/plan.hpp"
+#include "platform/files/resource_folder.hpp"
 
 namespace jumblix::content {
 namespace {
@@ -25,7 +26,8 @@ void printUsage(std::FILE* stream) {
 BuildOptions parseOptions(std::span<const std::string> arguments) {
   BuildOptions options{.resourceFolder = RESOURCE_FOLDER,
                        .threads = std::max(1, int(std::thread::hardware_concurrency())),
-                       .showProgress = true};
+                       .showProgress = true,
+                       .stamp = resourceStamp(PROJECT_VERSION)};
   if (const char* cache = std::getenv("JUMBLIX_CONTENT_CACHE")) options.cacheFolder = cache;
   for (std::size_t i = 0; i < arguments.size(); i += 2) {
     const bool hasValue = i + 1 < arguments.size();

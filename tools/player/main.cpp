@@ -8,6 +8,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a fault
   using namespace jumblix;
   const auto parsed = parseFlags(Program::player, {argv + 1, argv + argc});
   if (const auto* exit = std::get_if<EarlyExit>(&parsed)) return exit->print();
+  if (const auto exit = lackOfResources(Program::player)) return exit->print();
   const auto& flags = std::get<Flags>(parsed);
 
   RuntimeOptions options = headlessOptions();

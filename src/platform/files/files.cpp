@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/core/journal.hpp"
+#include "platform/files/resource_folder.hpp"
 
 namespace jumblix {
 namespace {
@@ -70,18 +71,11 @@ fs::path dataHome() {
   return fs::path(home ? home : ".") / ".local/share";
 }
 
-/// An installed game has its resources under its prefix; one in the build tree has the build's.
-fs::path resourcesOfProgram() {
-  std::error_code error;
-  const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-  const fs::path installed = prefix / "share/jumblix";
-  return fs::is_directory(installed / "texts", error) ? installed : prefix / "resources";
-}
-
 }  // namespace
 
 Folders Folders::standard() {
-  return {.resources = resourcesOfProgram(), .documents = dataHome() / "jumblix"};
+  return {.resources = findResources(ResourceSearch::ofThisProgram()).path,
+          .documents = dataHome() / "jumblix"};
 }
 
 TemporaryFolder::TemporaryFolder() {

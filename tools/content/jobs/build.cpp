@@ -8,9 +8,11 @@
 
 #include <fmt/core.h>
 
+#include "content/files.hpp"
 #include "content/jobs/file_lock.hpp"
 #include "content/jobs/ledger.hpp"
 #include "content/jobs/store.hpp"
+#include "platform/files/resource_folder.hpp"
 
 namespace jumblix::content {
 namespace {
@@ -28,11 +30,16 @@ public:
 
   BuildReport run(const std::vector<PlannedJob>& jobs) && {
     for (const PlannedJob& planned : jobs) consider(planned);
-    // Should this run be interrupted, the next one must not trust what it was replacing.
-    if (!due_.empty()) saveLedger(ledgerFile_, withOutdatedDistrusted());
+    // Should this run be interrupted, the next one must not trust what it was replacing, and
+    // neither must the game.
+    if (!due_.empty()) {
+      fs::remove(stampFile());
+      saveLedger(ledgerFile_, withOutdatedDistrusted());
+    }
     runDueJobs();
     removeLeftovers(claimedFiles());
     if (after_ != before_) saveLedger(ledgerFile_, after_);
+    stamp();
     fs::remove_all(ownStore_);
     std::ranges::sort(report_.errors);
     return std::move(report_);
@@ -52,6 +59,19 @@ private:
     } else if (options_.only.empty() || std::ranges::any_of(options_.only, selects)) {
       entry.fingerprint.clear();
       due_.push_back(&planned);
+    } else {
+      leftOut_ = true;
+    }
+  }
+
+  fs::path stampFile() const { return options_.resourceFolder / resourceStampName; }
+
+  void stamp() {
+    const bool complete = !leftOut_ && report_.errors.empty();
+    if (!complete || options_.stamp.empty()) {
+      fs::remove(stampFile());
+    } else if (!fs::exists(stampFile()) || readFile(stampFile()) != options_.stamp) {
+      writeFile(stampFile(), options_.stamp);
     }
   }
 
@@ -120,7 +140,8 @@ private:
   Ledger before_;
   Ledger after_;
   std::vector<const PlannedJob*> due_;
-  std::mutex mutex_;  ///< guards after_, report_ and the resource folder while jobs run
+  bool leftOut_ = false;  ///< an outdated job that this run was not asked to make
+  std::mutex mutex_;      ///< guards after_, report_ and the resource folder while jobs run
   BuildReport report_;
 };
 

@@ -14,6 +14,9 @@ struct BuildOptions {
   std::vector<std::string> only;      ///< prefixes of job names; empty for all
   int threads = 1;
   bool showProgress = false;
+  /// What the resource folder's stamp holds once every job's results are current; it is removed
+  /// before any are changed. Empty for no stamp.
+  std::string stamp;
 };
 
 struct BuildReport {

@@ -66,6 +66,10 @@ std::vector<std::string> Svg::filesOf(const std::string& file) {
   return withImportedFiles(file);
 }
 
+std::string Svg::flatText(const std::string& file) {
+  return styledText(file);
+}
+
 void Svg::draw(Canvas& canvas) const {
   document_->render(canvas, nullptr, {0, 0, double(width_), double(height_)});
 }
