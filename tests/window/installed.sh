@@ -23,10 +23,20 @@ quiet appstreamcli validate-tree --no-net --pedantic "$prefix"
 man_warnings() { LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null; }
 quiet man_warnings "$prefix"/share/man/man6/jumblix.6
 
-# Without its resources, or with an incomplete set, it says so in one line before it looks for a
-# display.
+# Every language of the game but the untranslated one tells the desktop what the game is.
 game=$prefix/bin/jumblix
 data=$prefix/share/jumblix
+languages=$(($(ls "$data"/texts/x_lang_*.xml | wc -l) - 1))
+for translated in '^GenericName\[' '^Comment\[' '^Name\['; do
+  [[ $(grep -c "$translated" "$prefix"/share/applications/*.desktop) == "$languages" ]] ||
+    { echo "Not $languages lines of $translated" && exit 1; }
+done
+[[ $(grep -c '<summary xml:lang=' "$prefix"/share/metainfo/*.xml) == "$languages" ]] ||
+  { echo "Not $languages translated summaries" && exit 1; }
+[[ $("$game" --version) == "jumblix "[0-9]* ]]
+
+# Without its resources, or with an incomplete set, it says so in one line before it looks for a
+# display.
 says() {
   local said
   said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" 2>&1) && { echo "It ran: $*" && exit 1; }
