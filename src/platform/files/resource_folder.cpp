@@ -18,9 +18,7 @@ bool isStamped(const fs::path& folder, std::string_view version) {
 
 std::string listed(const std::vector<fs::path>& folders) {
   std::string list;
-  for (const fs::path& folder : folders) {
-    list += fmt::format("{}{}", list.empty() ? "" : " or ", folder.string());
-  }
+  for (const fs::path& folder : folders) list += (list.empty() ? "" : " or ") + folder.string();
   return list;
 }
 
