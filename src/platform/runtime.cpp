@@ -5,6 +5,7 @@
 #include "platform/display/stage.hpp"
 #include "platform/display/text.hpp"
 #include "platform/display/textures.hpp"
+#include "platform/files/files.hpp"
 #include "platform/input/touch_router.hpp"
 #include "platform/net/network.hpp"
 #include "platform/physics/physics.hpp"
@@ -105,6 +106,7 @@ void Runtime::suspend() {
   services_->touches.cancelAll();
   services_->audio.setSuspended(true);
   services_->device.appEvents.emit(AppEvent::suspend);
+  services_->files.retry();  // The system may end a suspended game without a word.
 }
 
 void Runtime::resume() {
@@ -119,6 +121,7 @@ void Runtime::exit() {
   services_->device.appEvents.emit(AppEvent::exit);
   services_->scenes.removeAll();
   services_->stage.flush();
+  services_->files.retry();
 }
 
 }  // namespace jumblix

@@ -6,13 +6,13 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "app/flags.hpp"
 #include "platform/input/touch_router.hpp"
 #include "platform/render/bitmap.hpp"
 #include "sports/sport_catalogue.hpp"
+#include "support/full_disk.hpp"
 
 namespace jumblix {
 namespace {
@@ -164,25 +164,35 @@ TEST_F(ShakenTest, AKillAtAnyMomentCostsNoProgress) {
   }
 }
 
-TEST_F(ShakenTest, AFullDiskKeepsTheOldSavesAndTheGameGoesOn) {
+TEST_F(ShakenTest, AFullDiskKeepsTheOldSavesAndWhatItCouldNotSaveWaits) {
   launch();
   quit();
   const auto before = savedFiles();
+  const auto savedWeight = [this] { return savedFile("charData_07.json")["weight"].get<double>(); };
+  const double weight = savedWeight();
 
-  rlimit roomy{};
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{5, roomy.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
   launchToHome();
   enterRoom(RoomID::kitchen);
   waitForOpenFridge();
-  put("apple", mouth());
-  game->wait(5s);
-  setrlimit(RLIMIT_FSIZE, &roomy);
-
+  {
+    const FullDisk full;
+    put("apple", mouth());
+    game->wait(5s);
+  }
   EXPECT_TRUE(foodsInRoom().empty()) << "the apple was eaten";
   EXPECT_EQ(savedFiles(), before);
+
+  game->runtime.suspend();
+  EXPECT_GT(savedWeight(), weight) << "saved once the disk had room, at the latest when suspended";
+  const double withApple = savedWeight();
+  game->runtime.resume();
+  {
+    const FullDisk full;
+    put("apple", mouth());
+    game->wait(5s);
+  }
+  quit();
+  EXPECT_GT(savedWeight(), withApple) << "saved at the end";
 }
 
 TEST_F(ShakenTest, ItPlaysWithoutAFolderToSaveIn) {

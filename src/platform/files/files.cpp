@@ -1,8 +1,6 @@
 #include "platform/files/files.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/core/journal.hpp"
+#include "platform/files/disk.hpp"
 #include "platform/files/resource_folder.hpp"
 
 namespace jumblix {
@@ -17,51 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Descriptor {
-public:
-  Descriptor(const std::string& path, int flags)
-      : fd_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-  ~Descriptor() {
-    if (*this) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  explicit operator bool() const { return fd_ >= 0; }
-  bool sync() const { return fsync(fd_) == 0; }
-
-  bool writeAll(std::string_view bytes) const {
-    while (!bytes.empty()) {
-      const ssize_t written = write(fd_, bytes.data(), bytes.size());
-      if (written < 0 && errno != EINTR) return false;
-      if (written > 0) bytes.remove_prefix(written);
-    }
-    return true;
-  }
-
-  std::optional<std::string> readAll() const {
-    std::string bytes;
-    std::array<char, 16384> block{};
-    while (const ssize_t count = read(fd_, block.data(), block.size())) {
-      if (count < 0 && errno != EINTR) return std::nullopt;
-      if (count > 0) bytes.append(block.data(), count);
-    }
-    return bytes;
-  }
-
-private:
-  int fd_;
-};
-
 bool staysInside(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos)
     return false;
   return std::ranges::none_of(fs::path(path), [](const fs::path& part) { return part == ".."; });
-}
-
-bool writeAndSync(const std::string& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-  return file && file.writeAll(bytes) && file.sync();
 }
 
 fs::path dataHome() {
@@ -89,10 +47,17 @@ TemporaryFolder::~TemporaryFolder() {
   if (!path_.empty()) fs::remove_all(path_, ignored);
 }
 
-Files::Files(Folders folders, Journal& journal) : folders_(std::move(folders)), journal_(journal) {
-  std::error_code ignored;  // Without the folder, saving fails and the game goes on.
-  fs::create_directories(folders_.documents, ignored);
+/// Without the folder, saving fails and the game goes on.
+const std::string& Files::madeFolder(const std::string& path) {
+  std::error_code ignored;
+  if (!path.empty()) fs::create_directories(path, ignored);
+  return path;
 }
+
+Files::Files(Folders folders, Journal& journal)
+    : folders_(std::move(folders)),
+      journal_(journal),
+      saves_(madeFolder(folders_.documents), journal) {}
 
 std::optional<std::string> Files::locate(Folder folder, std::string_view path) const {
   const std::string& base = folder == Folder::resources   ? folders_.resources
@@ -109,6 +74,9 @@ bool Files::exists(Folder folder, std::string_view path) const {
 }
 
 std::optional<std::string> Files::read(Folder folder, std::string_view path) const {
+  if (const std::string* waiting = folder == Folder::documents ? saves_.waiting(path) : nullptr) {
+    return *waiting;
+  }
   std::optional<std::string> bytes;
   if (exists(folder, path)) {
     if (const Descriptor file(*locate(folder, path), O_RDONLY); file) bytes = file.readAll();
@@ -120,15 +88,8 @@ std::optional<std::string> Files::read(Folder folder, std::string_view path) con
 bool Files::write(Folder folder, std::string_view path, std::string_view bytes) {
   const auto target = locate(folder, path);
   if (!target || folder == Folder::resources) return false;
-
-  const std::string aside = *target + ".new";
-  if (!writeAndSync(aside, bytes) || std::rename(aside.c_str(), target->c_str()) != 0) {
-    unlink(aside.c_str());
-    return false;
-  }
-  if (const Descriptor parent(fs::path(*target).parent_path(), O_RDONLY); parent) parent.sync();
-  if (folder == Folder::documents) journal_.record(Journal::Type::save, path);
-  return true;
+  return folder == Folder::documents ? saves_.write(path, bytes)
+                                     : writeAside(*target, bytes, journal_);
 }
 
 bool Files::remove(Folder folder, std::string_view path) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/files/folder.hpp"
+#include "platform/files/save_queue.hpp"
 
 namespace jumblix {
 
@@ -41,18 +43,32 @@ public:
   /// For libraries that open files themselves. Nothing for a path that would leave the folder.
   std::optional<std::string> locate(Folder folder, std::string_view path) const;
   bool exists(Folder folder, std::string_view path) const;
-  /// A resource that cannot be read also gives a `missing` event.
+  /// A resource that cannot be read also gives a `missing` event. A save that waits is read as
+  /// though it had landed.
   std::optional<std::string> read(Folder folder, std::string_view path) const;
-  /// Writes aside, syncs and renames, so that a failure leaves the old file. Never a resource.
+  /// Writes aside, syncs and renames, so that a failure leaves the old file. Never a resource. A
+  /// save to the documents that fails waits, and is tried again with the next one and at `retry`.
   bool write(Folder folder, std::string_view path, std::string_view bytes);
   bool remove(Folder folder, std::string_view path);
+
+  /// The saves that `change` makes land all or none, also when the game is stopped midway: the
+  /// next start finishes them.
+  void writeTogether(const std::function<void()>& change) { saves_.together(change); }
+  /// Tries once more the saves that wait.
+  void retry() { saves_.retry(); }
+  /// For tests: after this many more changes to the documents, none lands, as though the game
+  /// had been stopped there.
+  void stopSavingAfter(int numChanges) { saves_.stopAfter(numChanges); }
 
   Journal& journal() const { return journal_; }
 
 private:
+  static const std::string& madeFolder(const std::string& path);
+
   Folders folders_;
   TemporaryFolder temporary_;
   Journal& journal_;
+  SaveQueue saves_;
 };
 
 }  // namespace jumblix

@@ -1,11 +1,18 @@
-#include <csignal>
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files/json.hpp"
 #include "platform/files/xml.hpp"
+#include "support/full_disk.hpp"
 #include "support/platform_test.hpp"
 
 namespace jumblix {
@@ -24,20 +31,105 @@ TEST_F(FilesTest, NoPathLeavesItsFolder) {
   EXPECT_EQ(status(file.parent_path()).permissions(), std::filesystem::perms::owner_all);
 }
 
-TEST_F(FilesTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
-  ASSERT_TRUE(platform.files.write(Folder::documents, "save", "old"));
+/// What the disk holds, whatever the game still means to save.
+std::string onDisk(const Files& files, std::string_view path) {
+  std::ifstream file(*files.locate(Folder::documents, path), std::ios::binary);
+  return {std::istreambuf_iterator(file), {}};
+}
 
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  const rlimit tiny{2, before.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tiny);
-  const bool written = platform.files.write(Folder::documents, "save", "newer");
-  setrlimit(RLIMIT_FSIZE, &before);
+TEST_F(FilesTest, AFailedSaveLeavesTheOldFileAndLandsAtTheNextTry) {
+  Files& files = platform.files;
+  ASSERT_TRUE(files.write(Folder::documents, "a", "old"));
+  ASSERT_TRUE(files.write(Folder::documents, "b", "old"));
 
-  EXPECT_FALSE(written);
-  EXPECT_EQ(platform.files.read(Folder::documents, "save"), "old");
-  EXPECT_EQ(journaled(Journal::Type::save).size(), 1U);
+  {
+    const FullDisk full;
+    EXPECT_FALSE(files.write(Folder::documents, "a", "newer"));
+    files.retry();
+  }
+  EXPECT_EQ(onDisk(files, "a"), "old");
+  EXPECT_EQ(files.read(Folder::documents, "a"), "newer");
+  EXPECT_EQ(journaled(Journal::Type::save).size(), 2U);
+
+  EXPECT_TRUE(files.write(Folder::documents, "b", "newer"));
+  EXPECT_EQ(onDisk(files, "a"), "newer") << "with the next save";
+  {
+    const FullDisk full;
+    files.write(Folder::documents, "a", "newest");
+  }
+  files.retry();
+  EXPECT_EQ(onDisk(files, "a"), "newest");
+  EXPECT_EQ(journaled(Journal::Type::save), (std::vector<std::string>{"a", "b", "a", "b", "a"}));
+}
+
+/// Opens a pipe for reading once the test has waited a while, and so frees a writer that waits for
+/// a reader.
+class PipeReader {
+public:
+  explicit PipeReader(std::string path)
+      : thread_([this, path = std::move(path)](const std::stop_token& stop) {
+          std::mutex mutex;
+          std::unique_lock lock(mutex);
+          std::condition_variable_any stopped;
+          if (stopped.wait_for(lock, stop, 2s, [] { return false; })) return;
+          needed_ = true;
+          const int pipe = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+          stopped.wait(lock, stop, [] { return false; });
+          if (pipe >= 0) close(pipe);
+        }) {}
+
+  bool wasNeeded() const { return needed_; }
+
+private:
+  std::atomic<bool> needed_ = false;
+  std::jthread thread_;
+};
+
+TEST_F(FilesTest, WhateverStandsAtTheTemporaryNameMakesWay) {
+  namespace fs = std::filesystem;
+  const std::string aside = *platform.files.locate(Folder::documents, "save.json") + ".new";
+  const TemporaryFolder outside;
+  const std::string victim = outside.path() + "/victim";
+  std::ofstream(victim) << "kept";
+
+  const std::vector<std::pair<std::string, std::function<void()>>> leftovers{
+      {"pipe", [&] { mkfifo(aside.c_str(), 0600); }},
+      {"folder", [&] { fs::create_directories(aside + "/inside"); }},
+      {"link", [&] { fs::create_symlink(victim, aside); }},
+      {"link to a folder", [&] { fs::create_directory_symlink(outside.path(), aside); }}};
+  for (const auto& [kind, layDown] : leftovers) {
+    layDown();
+    const PipeReader reader(aside);
+    EXPECT_TRUE(platform.files.write(Folder::documents, "save.json", kind)) << kind;
+    EXPECT_FALSE(reader.wasNeeded()) << "the save waited for a reader of the " << kind;
+    EXPECT_EQ(onDisk(platform.files, "save.json"), kind);
+    const auto logged = journaled(Journal::Type::log);
+    EXPECT_TRUE(std::ranges::any_of(logged, [](const std::string& line) {
+      return line.find("save.json.new") != std::string::npos;
+    })) << kind;
+  }
+  std::ifstream kept(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator(kept), {}), "kept");
+  EXPECT_TRUE(fs::exists(victim));
+}
+
+TEST(SavesTogether, ACommitFileFromTheDiskWritesOnlySaveFilesBesideIt) {
+  const TemporaryFolder folder;
+  const auto startOnFolder = [&folder](RuntimeOptions& options) {
+    options.profile.folders.documents = folder.path();
+  };
+  const Json commit{{"gameData.json", "{}"},      {"../outside.json", "x"}, {"sub/x.json", "x"},
+                    {"foodData.json", 5},         {"jumblix.lock", "x"},    {".hidden.json", "x"},
+                    {"unfinishedSaves.json", "x"}};
+  std::ofstream(folder.path() + "/unfinishedSaves.json") << commit.dump();
+
+  const TestPlatform start(startOnFolder);
+  std::vector<std::string> left;
+  for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+    left.push_back(file.path().filename());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{"gameData.json"});
+  EXPECT_FALSE(std::filesystem::exists(folder.path() + "/../outside.json"));
 }
 
 TEST(Json, AnyBytesAreAtWorstNoValue) {

@@ -1,0 +1,92 @@
+#include "platform/files/disk.hpp"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/core/journal.hpp"
+
+namespace jumblix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string_view kindOf(mode_t mode) {
+  if (S_ISREG(mode)) return "file";
+  if (S_ISDIR(mode)) return "folder";
+  if (S_ISLNK(mode)) return "link";
+  if (S_ISFIFO(mode)) return "pipe";
+  return "special file";
+}
+
+/// An earlier stop leaves a file there; anything else was put there by someone. Opening a pipe
+/// would wait for a reader, and a link or folder would take the save elsewhere or refuse it.
+void clearTheWay(const std::string& aside, Journal& journal) {
+  struct stat found {};
+  if (lstat(aside.c_str(), &found) != 0) return;
+  std::error_code ignored;
+  fs::remove_all(aside, ignored);  // Links inside a folder go too, and what they name stays.
+  journal.log(fmt::format("removed a leftover {} at {}", kindOf(found.st_mode),
+                          fs::path(aside).filename().string()));
+}
+
+}  // namespace
+
+Descriptor::Descriptor(const std::string& path, int flags)
+    : fd_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+
+Descriptor::~Descriptor() {
+  if (*this) close(fd_);
+}
+
+bool Descriptor::isPlainFile() const {
+  struct stat found {};
+  return fstat(fd_, &found) == 0 && S_ISREG(found.st_mode);
+}
+
+bool Descriptor::sync() const {
+  return fsync(fd_) == 0;
+}
+
+bool Descriptor::writeAll(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd_, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+std::optional<std::string> Descriptor::readAll() const {
+  std::string bytes;
+  std::array<char, 16384> block{};
+  while (const ssize_t count = read(fd_, block.data(), block.size())) {
+    if (count < 0 && errno != EINTR) return std::nullopt;
+    if (count > 0) bytes.append(block.data(), count);
+  }
+  return bytes;
+}
+
+bool writeAside(const std::string& target, std::string_view bytes, Journal& journal) {
+  const std::string aside = target + ".new";
+  clearTheWay(aside, journal);
+  {
+    // Exclusive, so that nothing that appeared meanwhile is followed or opened.
+    const Descriptor file(aside, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!file || !file.writeAll(bytes) || !file.sync() ||
+        std::rename(aside.c_str(), target.c_str()) != 0) {
+      unlink(aside.c_str());
+      return false;
+    }
+  }
+  if (const Descriptor parent(fs::path(target).parent_path(), O_RDONLY); parent) parent.sync();
+  return true;
+}
+
+}  // namespace jumblix

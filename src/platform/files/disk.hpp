@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jumblix {
+
+class Journal;
+
+/// An open file, closed when it goes.
+class Descriptor {
+public:
+  Descriptor(const std::string& path, int flags);
+  ~Descriptor();
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  explicit operator bool() const { return fd_ >= 0; }
+  /// Not a pipe, folder or device.
+  bool isPlainFile() const;
+  bool sync() const;
+  bool writeAll(std::string_view bytes) const;
+  std::optional<std::string> readAll() const;
+
+private:
+  int fd_;
+};
+
+/// Writes beside the target, syncs and renames, so that a failure leaves the old file. Whatever
+/// stands at the temporary name goes first, unfollowed and unopened, with a line in the journal.
+bool writeAside(const std::string& target, std::string_view bytes, Journal& journal);
+
+}  // namespace jumblix
