@@ -28,7 +28,8 @@ std::unique_ptr<Room> makeSportsRoom(Modules& modules, const RoomCreateParams& p
                .language = modules.language,
                .CH = modules.character,
                .dressingData = modules.dressingData,
-               .saved{modules.gameData, modules.sportsData, modules.characterData, unlockFood},
+               .saved{modules.services.files, modules.gameData, modules.sportsData,
+                      modules.characterData, unlockFood},
                .sports = sports::sportFactories()});
 }
 

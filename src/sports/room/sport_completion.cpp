@@ -1,6 +1,7 @@
 #include "sports/room/sport_completion.hpp"
 
 #include "characters/character_data.hpp"
+#include "platform/files/files.hpp"
 #include "shell/game_data.hpp"
 #include "sports/sports_data.hpp"
 
@@ -17,7 +18,15 @@ SportCompletion::SportCompletion(SavedGame saved)
       charID_(currentCharID(saved_.gameData)),
       isHungry_(saved_.characterData.record(charID_).hungry()) {}
 
+/// The stars, the next sport, the prize and the cycle are saved in several files. A stop between
+/// two of them would lose the prize for good, since only the opening of a sport wins one.
 Outcome SportCompletion::record(const SportRecord& sport, int stars) {
+  Outcome outcome;
+  saved_.files.writeTogether([&] { outcome = keepBooks(sport, stars); });
+  return outcome;
+}
+
+Outcome SportCompletion::keepBooks(const SportRecord& sport, int stars) {
   Outcome outcome{.review = decideReview(stars)};
   countTowardsHunger();
   if (stars == 0) return outcome;

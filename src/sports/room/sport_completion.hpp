@@ -10,6 +10,7 @@
 
 namespace jumblix {
 class CharacterData;
+class Files;
 class GameData;
 class SportsData;
 struct SportRecord;
@@ -27,6 +28,7 @@ using Prize = std::variant<WonFood, CharID>;
 
 /// All that a finished sport may change.
 struct SavedGame {
+  Files& files;
   GameData& gameData;
   SportsData& sportsData;
   CharacterData& characterData;
@@ -49,6 +51,7 @@ public:
   bool isHungry() const { return isHungry_; }
 
 private:
+  Outcome keepBooks(const SportRecord& sport, int stars);
   std::optional<ReviewRequest> decideReview(int stars);
   void countTowardsHunger();
   std::optional<Prize> winPrize();
