@@ -2,6 +2,7 @@
 
 #include "app/app.hpp"
 #include "app/flags.hpp"
+#include "platform/files/folder_lock.hpp"
 #include "platform/host/desktop.hpp"
 #include "platform/host/window.hpp"
 
@@ -9,11 +10,12 @@ namespace jumblix {
 namespace {
 
 void play(const Flags& flags) {
-  Window window({.title = "Jumblix", .size = flags.size, .fullscreen = flags.fullscreen});
-
   RuntimeOptions options = desktopOptions();
-  options.profile.pixels = window.pixels();
   flags.applyTo(options.profile);
+  const FolderLock lock(options.profile.folders.documents);  // Before a window shows.
+
+  Window window({.title = "Jumblix", .size = flags.size, .fullscreen = flags.fullscreen});
+  options.profile.pixels = window.pixels();
 
   Runtime runtime(std::move(options));
   const App app(runtime.platform());
@@ -33,6 +35,9 @@ int main(int argc, char** argv) {
   try {
     play(std::get<Flags>(parsed));
   } catch (const Window::Unavailable& error) {
+    std::fprintf(stderr, "jumblix: %s\n", error.what());
+    return 1;
+  } catch (const FolderLock::InUse& error) {
     std::fprintf(stderr, "jumblix: %s\n", error.what());
     return 1;
   }

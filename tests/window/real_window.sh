@@ -66,6 +66,12 @@ put_on_another_top() {
 sounded() { [[ $(tr -d '\0' <sound.raw | wc -c) -gt 10000 ]]; }
 
 eventually find_window
+
+# A second copy on the same saves says so in one line, and leaves them to the first.
+second=$(XDG_DATA_HOME=$scratch timeout 20 "$game" --size 1024x768 2>&1) && { echo "A second copy ran." && exit 1; }
+[[ $second == "jumblix: $saves is in use by another copy of the game" ]] ||
+  { echo "A second copy said: $second" && exit 1; }
+
 xdotool windowsize --sync "$window" 1000 600 windowfocus "$window"
 eventually choose_vegetarian
 eventually put_on_another_top

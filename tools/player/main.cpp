@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/flags.hpp"
+#include "platform/files/folder_lock.hpp"
 #include "player/commands.hpp"
 #include "player/player.hpp"
 
@@ -16,6 +17,13 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a fault
   options.profile.offline = !flags.probe;
   options.seed = flags.seed.value_or(options.seed);
 
+  std::optional<FolderLock> lock;
+  try {
+    lock.emplace(options.profile.folders.documents);
+  } catch (const FolderLock::InUse& error) {
+    std::cerr << "jumblix-play: " << error.what() << std::endl;
+    return 1;
+  }
   Player player(std::move(options));
   Commands commands(player);
   for (std::string line; !commands.quitAsked() && std::getline(std::cin, line);) {

@@ -1,5 +1,7 @@
+#include <array>
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -8,8 +10,10 @@
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/files/folder_lock.hpp"
 #include "platform/files/json.hpp"
 #include "platform/files/xml.hpp"
 #include "support/full_disk.hpp"
@@ -130,6 +134,32 @@ TEST(SavesTogether, ACommitFileFromTheDiskWritesOnlySaveFilesBesideIt) {
   }
   EXPECT_EQ(left, std::vector<std::string>{"gameData.json"});
   EXPECT_FALSE(std::filesystem::exists(folder.path() + "/../outside.json"));
+}
+
+TEST(FolderLock, KeepsOtherCopiesOffUntilTheFirstEndsHoweverItEnds) {
+  const TemporaryFolder folder;
+  {
+    const FolderLock first(folder.path());
+    EXPECT_THROW(FolderLock(folder.path()), FolderLock::InUse);
+  }
+  EXPECT_NO_THROW(FolderLock(folder.path()));
+
+  std::array<int, 2> ready{};
+  ASSERT_EQ(pipe(ready.data()), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    const FolderLock held(folder.path());
+    (void)!write(ready[1], "!", 1);
+    pause();
+  }
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  EXPECT_THROW(FolderLock(folder.path()), FolderLock::InUse);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_NO_THROW(FolderLock(folder.path())) << "a crash leaves nothing locked";
+
+  EXPECT_NO_THROW(FolderLock("/proc/jumblix")) << "a folder that takes no writes is no obstacle";
 }
 
 TEST(Json, AnyBytesAreAtWorstNoValue) {
