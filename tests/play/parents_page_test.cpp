@@ -1,3 +1,7 @@
+#include <sstream>
+
+#include <fmt/format.h>
+
 #include "platform/render/bitmap.hpp"
 #include "play/online_test.hpp"
 
@@ -27,6 +31,50 @@ TEST_F(ParentsPage, IsDrawnWithItsStyleAndPicturesAndGoesBeforeTheSceneFades) {
   game->wait(300ms);
   EXPECT_FALSE(shows("Jumblix for parents"));
   waitFor(SceneID::home);
+}
+
+/// Each variable doubles the one before, so that the last would be 2^to letters long.
+std::string doubling(int from, int to) {
+  std::string css;
+  for (int level = from; level <= to; ++level) {
+    css += fmt::format("--v{}: var(--v{}) var(--v{}); ", level, level - 1, level - 1);
+  }
+  return css;
+}
+
+std::string repeated(std::string_view text, int times) {
+  std::string all;
+  for (int time = 0; time < times; ++time) all += text;
+  return all;
+}
+
+TEST_F(ParentsPage, AStyleThatWouldTakeGigabytesGivesTheNotice) {
+  const std::string path = "/jumblix-for-parents-ios";
+  std::ostringstream file;
+  file << std::ifstream(site + path).rdbuf();
+  const std::string page = file.str();
+  const auto withStyle = [&](const std::string& css) {
+    return std::string(page).replace(page.find("</head>"), 0, "<style>" + css + "</style>");
+  };
+  const std::string notNested = repeated(":not(", 20000) + "p" + repeated(")", 20000);
+  const std::pair<std::string, std::string> answers[] = {
+      {withStyle("body { --v0: x; " + doubling(1, 28) + "color: var(--v28) }"), ""},
+      {withStyle("body { --v0: x; " + doubling(1, 40) + "color: var(--v40) }"), ""},
+      {withStyle(notNested + " { color: red }"), ""},
+      // Half in the page and half in its sheet, which comes later.
+      {withStyle("body { --v0: x; " + doubling(1, 1) + "}"),
+       "body { " + doubling(2, 40) + "color: var(--v40) }"},
+      // Each element would double what its parent has.
+      {withStyle("section, p { --v: var(--v) var(--v) } body { --v: x }"), ""},
+  };
+  for (const auto& [html, sheet] : answers) {
+    SCOPED_TRACE(html.substr(page.find("</head>"), 80));
+    server.serve(path, {.body = html});
+    server.serve("/parents.css", {.body = sheet});
+    launchToParentsPage();
+    game->wait(2s);
+    EXPECT_TRUE(shows("Page not available"));
+  }
 }
 
 TEST_F(ParentsPage, EachStoreHasItsOwnAddress) {

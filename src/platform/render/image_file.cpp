@@ -84,12 +84,15 @@ std::optional<Bitmap> read(std::FILE* opened, Reading reading) {
   return bitmap;
 }
 
+std::optional<Size> sizeOf(const std::optional<Bitmap>& header) {
+  if (!header) return std::nullopt;
+  return Size{static_cast<double>(header->width), static_cast<double>(header->height)};
+}
+
 }  // namespace
 
 std::optional<Size> readImageSize(const std::string& file) {
-  const std::optional<Bitmap> header = read(std::fopen(file.c_str(), "rbe"), Reading::header);
-  if (!header) return std::nullopt;
-  return Size{static_cast<double>(header->width), static_cast<double>(header->height)};
+  return sizeOf(read(std::fopen(file.c_str(), "rbe"), Reading::header));
 }
 
 std::optional<Bitmap> readImage(const std::string& file) {
@@ -98,6 +101,10 @@ std::optional<Bitmap> readImage(const std::string& file) {
 
 std::optional<Bitmap> decodeImage(std::string bytes) {
   return read(fmemopen(bytes.data(), bytes.size(), "rb"), Reading::pixels);
+}
+
+std::optional<Size> decodeImageSize(std::string bytes) {
+  return sizeOf(read(fmemopen(bytes.data(), bytes.size(), "rb"), Reading::header));
 }
 
 bool Bitmap::savePng(const std::string& path) const {

@@ -15,5 +15,7 @@ namespace jumblix {
 std::optional<Size> readImageSize(const std::string& file);
 std::optional<Bitmap> readImage(const std::string& file);
 std::optional<Bitmap> decodeImage(std::string bytes);
+/// Reads only the header.
+std::optional<Size> decodeImageSize(std::string bytes);
 
 }  // namespace jumblix

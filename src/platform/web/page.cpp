@@ -36,7 +36,15 @@ public:
       : CairoContainer(platform, address),
         viewport(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)),
         notice_(std::move(notice)),
-        html_(html && isManageable(*html) ? *html : notice_) {
+        html_(notice_),
+        ownStyles_(*auditPage(notice_)),
+        styles_(ownStyles_) {
+    if (html) {
+      if (auto styles = auditPage(*html)) {
+        html_ = *html;
+        ownStyles_ = std::move(*styles);
+      }
+    }
     context_.load_master_stylesheet(defaultStyle);
     layOut();
   }
@@ -45,14 +53,17 @@ public:
   void layOut() {
     imports_ = 0;
     budget.refill();
+    styles_ = ownStyles_;
+    tooMuchStyle_ = false;
     try {
       tree = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
-      tree->render(viewport.width);
-      if (!budget.spent()) return;
+      if (!tooMuchStyle_) tree->render(viewport.width);
+      if (!budget.spent() && !tooMuchStyle_) return;
     } catch (const std::exception&) {
       // litehtml throws on some broken rules, such as a media query that ends in "(".
     }
     html_ = notice_;
+    ownStyles_ = *auditPage(notice_);
     layOut();
   }
 
@@ -72,7 +83,11 @@ private:
   void import_css(std::string& text, const std::string& address, std::string& base) override {
     base = resources.resolve(address.c_str(), base.c_str()).value_or("");
     // A sheet that imports itself must come to an end.
-    if (++imports_ <= maxImports) text = resources.styleSheet(base);
+    if (++imports_ > maxImports || tooMuchStyle_) return;
+    text = resources.styleSheet(base);
+    styles_.add(text, StyleScope::sheet);
+    tooMuchStyle_ = !styles_.fits();
+    if (tooMuchStyle_) text.clear();  // Not for litehtml: the page becomes the notice.
   }
   void on_anchor_click(const char* address, const Element& /*anchor*/) override {
     if (address && address[0] != '#') clicked = resources.resolve(address);
@@ -98,8 +113,11 @@ private:
 
   const std::string notice_;
   std::string html_;
+  StyleAudit ownStyles_;  // Those of the page itself,
+  StyleAudit styles_;     // and with the sheets that it has imported so far.
   litehtml::context context_;
   int imports_ = 0;
+  bool tooMuchStyle_ = false;
 };
 
 Page::Page(const Platform& platform, const std::string& address,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include <gumbo.h>
 #include <litehtml/el_anchor.h>
@@ -19,6 +20,8 @@ namespace {
 constexpr std::ptrdiff_t maxTags = 10000;
 constexpr int maxDepth = 64;
 constexpr long maxColumnSpan = 100;
+/// Each costs litehtml about half a kilobyte, and time to lay out.
+constexpr std::ptrdiff_t maxWords = 20000;
 
 constexpr long selectorCost = 1;
 constexpr long renderCost = 100;
@@ -28,17 +31,59 @@ constexpr long variableCost = 200;
 constexpr auto leafTags = std::to_array<std::string_view>(
     {"base", "br", "img", "li", "link", "script", "style", "title"});
 
-bool isModest(const GumboNode& node, int levelsLeft) {
-  if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return true;
-  const GumboAttribute* span = gumbo_get_attribute(&node.v.element.attributes, "colspan");
-  if (span && std::abs(std::strtod(span->value, nullptr)) > maxColumnSpan) return false;
+/// Walks the parsed page once, counting what litehtml makes a box of, and gathering its styles.
+class HtmlAudit {
+public:
+  bool visit(const GumboNode& node, int levelsLeft) {
+    if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE) {
+      words_ += countWords(node.v.text.text);
+      return words_ <= maxWords;
+    }
+    if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return true;
+    ++elements_;
+    const GumboElement& element = node.v.element;
+    const GumboAttribute* span = gumbo_get_attribute(&element.attributes, "colspan");
+    if (span && std::abs(std::strtod(span->value, nullptr)) > maxColumnSpan) return false;
+    if (const GumboAttribute* style = gumbo_get_attribute(&element.attributes, "style")) {
+      styles_.emplace_back(style->value, StyleScope::element);
+    }
 
-  const GumboVector& children = node.v.element.children;
-  return levelsLeft > 0 &&
-         std::ranges::all_of(std::span(children.data, children.length), [&](const void* child) {
-           return isModest(*static_cast<const GumboNode*>(child), levelsLeft - 1);
-         });
-}
+    const std::span children(element.children.data, element.children.length);
+    if (element.tag == GUMBO_TAG_STYLE) {
+      for (const void* child : children) {
+        const auto& text = *static_cast<const GumboNode*>(child);
+        if (text.type == GUMBO_NODE_TEXT) styles_.emplace_back(text.v.text.text, StyleScope::sheet);
+      }
+      return true;
+    }
+    return levelsLeft > 0 && std::ranges::all_of(children, [&](const void* child) {
+             return visit(*static_cast<const GumboNode*>(child), levelsLeft - 1);
+           });
+  }
+
+  std::optional<StyleAudit> styles() const {
+    StyleAudit audit(static_cast<std::size_t>(elements_));
+    for (const auto& [css, scope] : styles_) audit.add(css, scope);
+    return audit.fits() ? std::optional(audit) : std::nullopt;
+  }
+
+private:
+  /// litehtml gives each word, and each space between them, a box of its own.
+  static std::ptrdiff_t countWords(std::string_view text) {
+    std::ptrdiff_t words = 0;
+    bool inWord = false;
+    for (const char letter : text) {
+      const bool space = letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r';
+      words += !space && !inWord;
+      inWord = !space;
+    }
+    return words;
+  }
+
+  std::ptrdiff_t elements_ = 0;
+  std::ptrdiff_t words_ = 0;
+  std::vector<std::pair<std::string, StyleScope>> styles_;
+};
 
 template <class Element>
 class Metered : public Element {
@@ -70,14 +115,15 @@ private:
 
 }  // namespace
 
-bool isManageable(const std::string& html) {
-  if (std::ranges::count(html, '<') > maxTags) return false;
+std::optional<StyleAudit> auditPage(const std::string& html) {
+  if (std::ranges::count(html, '<') > maxTags) return std::nullopt;
   GumboOptions options = kGumboDefaultOptions;
   options.max_errors = 0;
   GumboOutput* tree = gumbo_parse_with_options(&options, html.data(), html.size());
-  const bool modest = isModest(*tree->root, maxDepth);
+  HtmlAudit audit;
+  const bool modest = audit.visit(*tree->root, maxDepth);
   gumbo_destroy_output(&options, tree);
-  return modest;
+  return modest ? audit.styles() : std::nullopt;
 }
 
 litehtml::element::ptr LayoutBudget::makeElement(std::string_view tag,

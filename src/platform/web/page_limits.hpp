@@ -1,16 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <litehtml/litehtml.h>
+
+#include "platform/web/page_styles.hpp"
 
 // A page is outside input, and the game waits while it is laid out. That recurses, and takes twice
 // as long for each float within a float or each word of a selector, and never ends for a variable
 // that names itself, so a few lines of HTML could hold it for ever.
 namespace jumblix {
 
-/// Whether it has few enough tags, not too deeply nested, and no absurdly wide table cell.
-bool isManageable(const std::string& html);
+/// Its own styles, if it has few enough tags and words, not too deeply nested, no absurdly wide
+/// table cell, and styles that fit; else nothing.
+std::optional<StyleAudit> auditPage(const std::string& html);
 
 /// Ends a layout that goes on too long.
 class LayoutBudget {

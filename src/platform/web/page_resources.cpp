@@ -12,7 +12,9 @@ namespace {
 constexpr std::size_t maxResources = 48;
 constexpr std::size_t maxSheetBytes = 512 << 10;
 constexpr std::size_t maxPictureBytes = 4 << 20;
-constexpr std::size_t maxPixels = 32 << 20;
+/// A page is a thousand pixels wide, and may be drawn at twice that.
+constexpr double maxPicturePixels = 2048 * 2048;
+constexpr double maxPixels = 8 << 20;
 constexpr Millis timeout = 15s;
 
 /// Cairo's pixels are premultiplied words.
@@ -73,10 +75,15 @@ const PageResources::Resource* PageResources::find(const std::string& address, K
   return nullptr;
 }
 
+// A few hundred kilobytes of file can hold a gigabyte of pixels, so its header is read first.
 void PageResources::keepPicture(Resource& resource, const std::string& bytes) {
+  const std::optional<Size> size = decodeImageSize(bytes);
+  if (!size) return;
+  const double pixels = size->width * size->height;
+  if (pixels > maxPicturePixels || pixelsHeld_ + pixels > maxPixels) return;
   const std::optional<Bitmap> bitmap = decodeImage(bytes);
-  if (!bitmap || pixelsHeld_ + bitmap->pixels.size() > maxPixels) return;
-  pixelsHeld_ += bitmap->pixels.size();
+  if (!bitmap) return;
+  pixelsHeld_ += pixels;
   resource.picture.reset(toSurface(*bitmap));
 }
 

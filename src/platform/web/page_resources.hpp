@@ -42,7 +42,7 @@ private:
   std::string pageAddress_;
   std::string base_;
   std::map<std::string, Resource> resources_;
-  std::size_t pixelsHeld_ = 0;
+  double pixelsHeld_ = 0;
   bool news_ = false;
   Lifetime life_;
 };

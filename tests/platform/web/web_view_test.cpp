@@ -1,8 +1,10 @@
 #include "platform/web/web_view.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/render/bitmap.hpp"
+#include "support/big_png.hpp"
 #include "support/http_server.hpp"
 #include "support/platform_test.hpp"
 
@@ -89,6 +91,11 @@ TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
     for (int level = 0; level < depth; ++level) html += tag;
     return html;
   };
+  const auto properties = [](int count) {
+    std::string css;
+    for (int property = 0; property < count; ++property) css += fmt::format("--p{}: x; ", property);
+    return css;
+  };
   const HttpServer::Reply replies[] = {
       {.status = 500, .body = "<title>Trace</title>"},
       {.body = std::string(2 << 20, 'x')},
@@ -98,12 +105,35 @@ TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
       {.body = "<style>body { --a: var(--a); color: var(--a) }</style>"},
       {.body = "<style>i " + nested("div ", 20) + "{ color: red }</style>" + nested("<div>", 50)},
       {.body = "<style>@media screen and ( { p { color: red } }</style>"},
+      // litehtml would copy each of these onto each element, and write each var() out in full.
+      {.body = "<style>* {" + properties(20000) + "}</style>" + nested("<i></i>", 3000)},
+      {.body = "<style>body { --a: " + std::string(60000, 'x') +
+               " } p { color: " + nested("var(--a) ", 1000) + "}</style>" + nested("<p></p>", 100)},
+      {.body = "<p>" + nested("a ", 450000)},
       {.status = 302, .location = "file:///etc/passwd"}};
   for (const HttpServer::Reply& reply : replies) {
     load({.body = "<title>Fine</title>"});
     load(reply);
     EXPECT_EQ(title(), "Page not available");
   }
+}
+
+TEST_F(WebViewTest, VariablesOfReasonableSizeAreWrittenOut) {
+  load({.body = "<style>:root { --red: rgb(255, 0, 0); --box: 100px } body { margin: 0 }"
+                "div { height: var(--box); background: var(--red) }</style><div></div>"});
+  EXPECT_EQ(capture().at(500, 99), red);
+  EXPECT_EQ(capture().at(500, 100), paper);
+}
+
+TEST_F(WebViewTest, APictureOfTooManyPixelsIsLeftOut) {
+  server.serve("/pages/huge.png", {.body = clearPng(4096, 4096)});
+  ASSERT_TRUE(
+      Bitmap::filled(4, 4, red).savePng(*platform.files.locate(Folder::temporary, "r.png")));
+  server.serve("/pages/red.png", {.body = *platform.files.read(Folder::temporary, "r.png")});
+  load({.body = "<body style='margin: 0'><img src=huge.png style='display: block'>"
+                "<img src=red.png style='display: block; width: 100px; height: 100px'>"});
+  step(5);
+  EXPECT_EQ(capture().at(50, 50), red);
 }
 
 TEST_F(WebViewTest, TheNoticeSaysItsWordsAsTheyAre) {
