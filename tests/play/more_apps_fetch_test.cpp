@@ -1,4 +1,5 @@
 #include "play/online_test.hpp"
+#include "support/big_png.hpp"
 
 namespace jumblix {
 namespace {
@@ -130,6 +131,21 @@ TEST_F(MoreAppsFetch, TheListDownloadsOnlyNewPicturesAndDoesWithoutThoseThatFail
   EXPECT_EQ(game->findAll("empty_icon_ios.png").size(), 1);
   EXPECT_EQ(timesRequested("/more-apps/images/icons"), 0);
   EXPECT_EQ(timesRequested("/more-apps/images/banners"), 0);
+}
+
+TEST_F(MoreAppsFetch, PicturesOfTooManyPixelsAreLeftOutAndThoseOfReasonShow) {
+  const std::string huge = clearPng(8192, 8192);
+  server.serve("/more-apps/images/mossimoo_1.png", {.body = huge});
+  server.serve("/more-apps/images/mossimoo_1.jpg", {.body = huge});
+  server.serve("/more-apps/images/toybox_1.png", {.body = clearPng(1024, 1024)});
+  catalogue["globalFeature_ios"] = "toybox";
+  publish();
+  expectedProblems = {"mossimoo_icon.png", "mossimoo_banner.jpg"};
+  launchToList();
+  EXPECT_FALSE(shows("mossimoo_icon.png"));
+  EXPECT_FALSE(shows("mossimoo_banner.jpg"));
+  EXPECT_EQ(game->findAll("empty_icon_ios.png").size(), 1);
+  EXPECT_TRUE(shows("toybox_icon.png"));
 }
 
 TEST_F(MoreAppsFetch, ADirectLinkOpensOnlyBehindTheGate) {

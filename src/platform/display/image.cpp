@@ -7,7 +7,7 @@
 namespace jumblix {
 
 Image::Image(Birth birth, std::string_view path, std::optional<Size> size, Folder folder)
-    : Graphic(birth, {}), texture_(platform().textures.load(path, folder)) {
+    : Graphic(birth, {}), texture_(platform().textures.load(path, folder, size)) {
   size_ = size.value_or(texture_ ? texture_->size() : Size{});
 }
 

@@ -7,7 +7,8 @@
 namespace jumblix {
 
 /// A still picture. Without a size it has that of its full-size file, or of its frame. When the
-/// file is missing or damaged it shows nothing.
+/// file is missing or damaged it shows nothing, and so does a download of far more pixels than its
+/// size needs.
 class Image : public Graphic {
 public:
   Image(Birth birth, std::string_view path, std::optional<Size> size = {},

@@ -13,6 +13,12 @@ std::string withSuffix(std::string_view path, std::string_view suffix) {
   return std::string(path).insert(std::min(path.rfind('.'), path.size()), suffix);
 }
 
+/// A picture from outside may be twice as sharp each way as the full-size art, or a megapixel.
+constexpr double sharpness = 2;
+constexpr double leastPixels = 1 << 20;
+/// Those of all pictures from outside that are in use.
+constexpr std::size_t maxDownloadedBytes = std::size_t{32} << 20;
+
 std::size_t bytesOf(const std::weak_ptr<Texture>& texture) {
   const auto held = texture.lock();
   if (!held) return 0;
@@ -76,9 +82,10 @@ Textures::Textures(const Platform& platform) : platform_(platform) {}
 
 Textures::~Textures() = default;
 
-std::shared_ptr<Texture> Textures::load(std::string_view path, Folder folder) {
+std::shared_ptr<Texture> Textures::load(std::string_view path, Folder folder,
+                                        std::optional<Size> shownSize) {
   if (folder == Folder::resources) return loadTop(path, 1);
-  auto texture = loadDownload(path, folder);
+  auto texture = loadDownload(path, folder, shownSize);
   if (!texture) platform_.journal.missing(path);
   return texture;
 }
@@ -127,12 +134,26 @@ std::shared_ptr<Texture> Textures::loadResource(std::string_view path, Upload up
 }
 
 // Such a file may be broken anywhere, or be replaced later: it is read whole, and never shared.
-std::shared_ptr<Texture> Textures::loadDownload(std::string_view path, Folder folder) {
-  std::optional<Bitmap> pixels = readImage(platform_.files.locate(folder, path).value_or(""));
+// A few hundred kilobytes of it can hold a gigabyte of pixels, so its header is read first.
+std::shared_ptr<Texture> Textures::loadDownload(std::string_view path, Folder folder,
+                                                std::optional<Size> shownSize) {
+  const std::string file = platform_.files.locate(folder, path).value_or("");
+  const std::optional<Size> size = readImageSize(file);
+  if (!size) return nullptr;
+  const Size shown = shownSize.value_or(Size{});
+  const double suited = std::max(leastPixels, shown.width * shown.height * sharpness * sharpness);
+  std::erase_if(downloads_, [](const auto& download) { return download.expired(); });
+  std::size_t held = 0;
+  for (const auto& download : downloads_) held += bytesOf(download);
+  const double bytes = size->width * size->height * sizeof(Pixel);
+  if (bytes > suited * sizeof(Pixel) || static_cast<double>(held) + bytes > maxDownloadedBytes) {
+    return nullptr;
+  }
+
+  std::optional<Bitmap> pixels = readImage(file);
   if (!pixels) return nullptr;
   auto texture = Texture::fromPixels(std::move(*pixels));
   texture->path_ = path;
-  std::erase_if(downloads_, [](const auto& download) { return download.expired(); });
   downloads_.push_back(texture);
   return texture;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,8 +73,11 @@ public:
   ~Textures();
 
   /// A resource comes from the art set in use when that has it. A missing or damaged file gives
-  /// null and a `missing` event.
-  std::shared_ptr<Texture> load(std::string_view path, Folder folder = Folder::resources);
+  /// null and a `missing` event. So does a file of another folder, which came from outside, when
+  /// its header shows more pixels than suit the size at which it is to be shown, or than all such
+  /// pictures may hold together.
+  std::shared_ptr<Texture> load(std::string_view path, Folder folder = Folder::resources,
+                                std::optional<Size> shownSize = {});
   /// A resource of which only that share of the height, from the top, will be shown.
   std::shared_ptr<Texture> loadTop(std::string_view path, double share,
                                    Upload upload = Upload::ahead);
@@ -85,7 +89,8 @@ public:
 
 private:
   std::shared_ptr<Texture> loadResource(std::string_view path, Upload upload);
-  std::shared_ptr<Texture> loadDownload(std::string_view path, Folder folder);
+  std::shared_ptr<Texture> loadDownload(std::string_view path, Folder folder,
+                                        std::optional<Size> shownSize);
 
   const Platform& platform_;
   std::map<std::string, std::weak_ptr<Texture>, std::less<>> resources_;
