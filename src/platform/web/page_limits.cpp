@@ -31,6 +31,18 @@ constexpr long variableCost = 200;
 constexpr auto leafTags = std::to_array<std::string_view>(
     {"base", "br", "img", "li", "link", "script", "style", "title"});
 
+/// litehtml gives each word, and each space between them, a box of its own.
+std::ptrdiff_t countWords(std::string_view text) {
+  std::ptrdiff_t words = 0;
+  bool inWord = false;
+  for (const char letter : text) {
+    const bool space = letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r';
+    words += !space && !inWord;
+    inWord = !space;
+  }
+  return words;
+}
+
 /// Walks the parsed page once, counting what litehtml makes a box of, and gathering its styles.
 class HtmlAudit {
 public:
@@ -68,18 +80,6 @@ public:
   }
 
 private:
-  /// litehtml gives each word, and each space between them, a box of its own.
-  static std::ptrdiff_t countWords(std::string_view text) {
-    std::ptrdiff_t words = 0;
-    bool inWord = false;
-    for (const char letter : text) {
-      const bool space = letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r';
-      words += !space && !inWord;
-      inWord = !space;
-    }
-    return words;
-  }
-
   std::ptrdiff_t elements_ = 0;
   std::ptrdiff_t words_ = 0;
   std::vector<std::pair<std::string, StyleScope>> styles_;
@@ -116,7 +116,10 @@ private:
 }  // namespace
 
 std::optional<StyleAudit> auditPage(const std::string& html) {
-  if (std::ranges::count(html, '<') > maxTags) return std::nullopt;
+  // Before parsing, which takes long for a page of many words; tags have words too.
+  if (std::ranges::count(html, '<') > maxTags || countWords(html) > 2 * maxWords) {
+    return std::nullopt;
+  }
   GumboOptions options = kGumboDefaultOptions;
   options.max_errors = 0;
   GumboOutput* tree = gumbo_parse_with_options(&options, html.data(), html.size());
