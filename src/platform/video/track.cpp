@@ -4,7 +4,6 @@ namespace jumblix {
 namespace {
 
 constexpr int bufferBytes = 32 << 10;
-constexpr std::int64_t maxPixels = std::int64_t{4096} * 2304;
 
 int readBytes(void* file, std::uint8_t* into, int count) {
   const auto read = static_cast<int>(static_cast<MemoryFile*>(file)->read(into, count));
@@ -18,9 +17,10 @@ std::int64_t seekBytes(void* file, std::int64_t offset, int whence) {
 
 }  // namespace
 
-std::unique_ptr<Track> Track::open(std::shared_ptr<const std::string> bytes, AVMediaType type) {
+std::unique_ptr<Track> Track::open(std::shared_ptr<const std::string> bytes, AVMediaType type,
+                                   std::int64_t maxPixels) {
   av_log_set_level(AV_LOG_QUIET);
-  std::unique_ptr<Track> track(new Track(std::move(bytes)));
+  std::unique_ptr<Track> track(new Track(std::move(bytes), maxPixels));
   return track->readHeader(type) ? std::move(track) : nullptr;
 }
 
@@ -40,7 +40,8 @@ bool Track::readHeader(AVMediaType type) {
   const int index = av_find_best_stream(format, type, -1, -1, &codec_, 0);
   if (index < 0) return false;
   stream_ = format->streams[index];
-  return stream_->duration > 0;
+  const AVCodecParameters& codec = *stream_->codecpar;
+  return stream_->duration > 0 && std::int64_t{codec.width} * codec.height <= maxPixels_;
 }
 
 Millis Track::timeOf(std::int64_t ticks) const {
@@ -56,7 +57,7 @@ bool Track::openDecoder() {
     decoder_.reset(avcodec_alloc_context3(codec_));
     avcodec_parameters_to_context(decoder_.get(), stream_->codecpar);
     decoder_->pkt_timebase = stream_->time_base;
-    decoder_->max_pixels = maxPixels;
+    decoder_->max_pixels = maxPixels_;
     avcodec_open2(decoder_.get(), codec_, nullptr);
   }
   return avcodec_is_open(decoder_.get()) != 0;

@@ -27,8 +27,12 @@ using AvFrame = AvPointer<AVFrame, av_frame_free>;
 /// would have libav open the files and addresses that they name.
 class Track {
 public:
-  /// Reads only the header. Null when the file is damaged or has no such track.
-  static std::unique_ptr<Track> open(std::shared_ptr<const std::string> bytes, AVMediaType type);
+  static constexpr std::int64_t largestPictures = std::int64_t{4096} * 2304;
+
+  /// Reads only the header. Null when the file is damaged or has no such track, or its pictures
+  /// have more pixels than that.
+  static std::unique_ptr<Track> open(std::shared_ptr<const std::string> bytes, AVMediaType type,
+                                     std::int64_t maxPixels = largestPictures);
 
   Millis duration() const { return timeOf(stream_->duration); }
   Millis startOf(const AVFrame& frame) const;
@@ -41,13 +45,15 @@ public:
 private:
   static void closeInput(AVIOContext** input);
 
-  explicit Track(std::shared_ptr<const std::string> bytes) : file_(std::move(bytes)) {}
+  Track(std::shared_ptr<const std::string> bytes, std::int64_t maxPixels)
+      : file_(std::move(bytes)), maxPixels_(maxPixels) {}
   bool readHeader(AVMediaType type);
   bool openDecoder();
   void feedDecoder();
   Millis timeOf(std::int64_t ticks) const;
 
   MemoryFile file_;
+  std::int64_t maxPixels_;
   AvPointer<AVIOContext, closeInput> input_;
   AvPointer<AVFormatContext, avformat_close_input> format_;
   AvPointer<AVCodecContext, avcodec_free_context> decoder_;

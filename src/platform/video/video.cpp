@@ -14,7 +14,10 @@ namespace jumblix {
 namespace {
 
 constexpr Millis downloadTimeout = 120s;
-constexpr std::size_t maxDownloadBytes = 96 << 20;
+// A remote file is outside input, and is held whole while it plays. It is shown no larger than the
+// screen, so full HD is plenty.
+constexpr std::size_t maxDownloadBytes = 32 << 20;
+constexpr std::int64_t maxRemotePixels = std::int64_t{1920} * 1088;
 
 }  // namespace
 
@@ -30,13 +33,14 @@ void Video::load(std::string_view resourcePath) {
   unload(resourcePath);
   std::optional<std::string> bytes = platform().files.read(Folder::resources, resourcePath);
   const bool found = bytes.has_value();
-  if (!open(std::move(bytes)) && found) platform().journal.missing(resourcePath);
+  if (!open(std::move(bytes), Track::largestPictures) && found)
+    platform().journal.missing(resourcePath);
 }
 
 void Video::loadRemote(const std::string& address) {
   unload(address);
   const auto onAnswer = [this](const Response& response) {
-    open(response.ok() ? std::optional(response.body) : std::nullopt);
+    open(response.ok() ? std::optional(response.body) : std::nullopt, maxRemotePixels);
   };
   download_ =
       platform().network.get({address, downloadTimeout, maxDownloadBytes}, {playback_, onAnswer});
@@ -52,9 +56,9 @@ void Video::unload(std::string_view nextSource) {
   source_ = nextSource;
 }
 
-bool Video::open(std::optional<std::string> bytes) {
+bool Video::open(std::optional<std::string> bytes, std::int64_t maxPixels) {
   bytes_ = std::make_shared<std::string>(std::move(bytes).value_or(""));
-  if (auto track = Track::open(bytes_, AVMEDIA_TYPE_VIDEO)) {
+  if (auto track = Track::open(bytes_, AVMEDIA_TYPE_VIDEO, maxPixels)) {
     pictures_ = std::make_unique<Pictures>(std::move(track));
   }
   untold_ = pictures_ ? VideoEvent::ready : VideoEvent::error;

@@ -40,7 +40,7 @@ public:
 private:
   void unload(std::string_view nextSource);
   /// Answers whether the bytes are a video.
-  bool open(std::optional<std::string> bytes);
+  bool open(std::optional<std::string> bytes, std::int64_t maxPixels);
   void advance();
   void startSound();
   void stopSound();

@@ -88,6 +88,17 @@ TEST_F(VideoTest, ARemoteFileComesOnlyFromTheWeb) {
   EXPECT_EQ(colorShown(), "white");
 }
 
+TEST_F(VideoTest, ARemoteFileSharperThanAScreenIsAnError) {
+  encodeResource("sharp.mp4", "-f lavfi -i color=white:s=2048x1152:r=10:d=1 -pix_fmt yuv420p");
+  HttpServer server;
+  server.serveFolder(resources.path());
+  video.loadRemote(server.address("/sharp.mp4"));
+  step();
+  video.load("sharp.mp4");  // The game's own may be.
+  step();
+  EXPECT_THAT(events, ElementsAre(error, ready));
+}
+
 TEST_F(VideoTest, ItsSoundStartsWhereThePictureIs) {
   const auto bytes =
       std::make_shared<std::string>(*platform.files.read(Folder::resources, "film.mp4"));
