@@ -4,17 +4,22 @@
 set -euo pipefail
 game=$1
 
-# Without a display, or told to use a driver that shows nothing, it says so in one line.
+# Without a display, or told to use a driver that shows nothing, it says so in one line. It has
+# saves of its own, which a copy of the game that is being played does not hold.
 refuses() {
   local complaint
-  complaint=$(timeout 20 env "$@" "$game" 2>&1) && { echo "It ran with $*." && exit 1; }
+  complaint=$(timeout 20 env "$@" XDG_DATA_HOME="$own_saves" "$game" 2>&1) &&
+    { echo "It ran with $*." && exit 1; }
   [[ $complaint == "jumblix: there is no display"* && $complaint != *$'\n'* ]] ||
     { echo "With $* it said: $complaint" && exit 1; }
 }
 
 if [[ ${2:-} != --on-display ]]; then
+  own_saves=$(mktemp -d)
+  trap 'rm -rf "$own_saves"' EXIT
   refuses -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
   refuses SDL_VIDEODRIVER=offscreen
+  rm -rf "$own_saves"
   exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$game" --on-display
 fi
 
