@@ -25,18 +25,16 @@ std::string_view kindOf(mode_t mode) {
   return "special file";
 }
 
-/// An earlier stop leaves a file there; anything else was put there by someone. Opening a pipe
-/// would wait for a reader, and a link or folder would take the save elsewhere or refuse it.
-void clearTheWay(const std::string& aside, Journal& journal) {
-  struct stat found {};
-  if (lstat(aside.c_str(), &found) != 0) return;
-  std::error_code ignored;
-  fs::remove_all(aside, ignored);  // Links inside a folder go too, and what they name stays.
-  journal.log(fmt::format("removed a leftover {} at {}", kindOf(found.st_mode),
-                          fs::path(aside).filename().string()));
-}
-
 }  // namespace
+
+void removeLeftover(const std::string& path, Journal& journal) {
+  struct stat found {};
+  if (lstat(path.c_str(), &found) != 0) return;
+  std::error_code ignored;
+  fs::remove_all(path, ignored);  // Links inside a folder go too, and what they name stays.
+  journal.log(fmt::format("removed a leftover {} at {}", kindOf(found.st_mode),
+                          fs::path(path).filename().string()));
+}
 
 Descriptor::Descriptor(const std::string& path, int flags)
     : fd_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
@@ -74,8 +72,10 @@ std::optional<std::string> Descriptor::readAll() const {
 }
 
 bool writeAside(const std::string& target, std::string_view bytes, Journal& journal) {
+  // An earlier stop leaves a file there; anything else was put there by someone. Opening a pipe
+  // would wait for a reader, and a link or folder would take the save elsewhere or refuse it.
   const std::string aside = target + ".new";
-  clearTheWay(aside, journal);
+  removeLeftover(aside, journal);
   {
     // Exclusive, so that nothing that appeared meanwhile is followed or opened.
     const Descriptor file(aside, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);

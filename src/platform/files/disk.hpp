@@ -27,6 +27,9 @@ private:
   int fd_;
 };
 
+/// Removes whatever stands there, unfollowed and unopened, with a line in the journal.
+void removeLeftover(const std::string& path, Journal& journal);
+
 /// Writes beside the target, syncs and renames, so that a failure leaves the old file. Whatever
 /// stands at the temporary name goes first, unfollowed and unopened, with a line in the journal.
 bool writeAside(const std::string& target, std::string_view bytes, Journal& journal);

@@ -72,7 +72,9 @@ const std::string* SaveQueue::waiting(std::string_view name) const {
 
 void SaveQueue::recover() {
   const Descriptor file(pathOf(commitName), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-  if (!file || !file.isPlainFile()) return;
+  if (!file) return;
+  // No commit file could ever be renamed onto a folder, and every save would wait behind it.
+  if (!file.isPlainFile()) return removeLeftover(pathOf(commitName), journal_);
 
   std::vector<std::string> names;
   const auto commit = parseJson(file.readAll().value_or(""));

@@ -136,6 +136,22 @@ TEST(SavesTogether, ACommitFileFromTheDiskWritesOnlySaveFilesBesideIt) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() + "/../outside.json"));
 }
 
+TEST(SavesTogether, AFolderWhereTheCommitFileGoesMakesWayAtTheStart) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directories(folder.path() + "/unfinishedSaves.json/inside");
+
+  TestPlatform start(
+      [&folder](RuntimeOptions& options) { options.profile.folders.documents = folder.path(); });
+  Files& files = start.platform.files;
+  files.writeTogether([&files] {
+    files.write(Folder::documents, "a.json", "1");
+    files.write(Folder::documents, "b.json", "2");
+  });
+  EXPECT_EQ(onDisk(files, "a.json"), "1");
+  EXPECT_EQ(onDisk(files, "b.json"), "2");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() + "/unfinishedSaves.json"));
+}
+
 TEST(FolderLock, KeepsOtherCopiesOffUntilTheFirstEndsHoweverItEnds) {
   const TemporaryFolder folder;
   {
