@@ -48,5 +48,13 @@ mv "$data" "$scratch/data"
 says "cannot find its resources in $data"
 mv "$scratch/data" "$data"
 mv "$scratch/complete.stamp" "$data"
+# An install over this one that stops half-way, here at a file that stands where a folder goes.
+mv "$data/kitchen" "$scratch/kitchen"
+touch "$data/kitchen"
+cmake --install "$1" --prefix "$prefix" >/dev/null 2>&1 && { echo "The install went on" && exit 1; }
+says "the resources in $data are incomplete"
+rm "$data/kitchen"
+mv "$scratch/kitchen" "$data"
+cmake --install "$1" --prefix "$prefix" >/dev/null
 
 "$here/real_window.sh" "$game"
