@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/core/journal.hpp"
 #include "platform/files/disk.hpp"
@@ -90,11 +89,6 @@ bool Files::write(Folder folder, std::string_view path, std::string_view bytes) 
   if (!target || folder == Folder::resources) return false;
   return folder == Folder::documents ? saves_.write(path, bytes)
                                      : writeAside(*target, bytes, journal_);
-}
-
-bool Files::remove(Folder folder, std::string_view path) {
-  const auto target = locate(folder, path);
-  return target && folder != Folder::resources && unlink(target->c_str()) == 0;
 }
 
 }  // namespace jumblix

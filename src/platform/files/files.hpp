@@ -49,7 +49,6 @@ public:
   /// Writes aside, syncs and renames, so that a failure leaves the old file. Never a resource. A
   /// save to the documents that fails waits, and is tried again with the next one and at `retry`.
   bool write(Folder folder, std::string_view path, std::string_view bytes);
-  bool remove(Folder folder, std::string_view path);
 
   /// The saves that `change` makes land all or none, also when the game is stopped midway: the
   /// next start finishes them.
