@@ -16,6 +16,7 @@ void play(const Flags& flags) {
 
   Window window({.title = "Jumblix", .size = flags.size, .fullscreen = flags.fullscreen});
   options.profile.pixels = window.pixels();
+  window.setIcon(options.profile.folders.resources + "/icon.png");
 
   Runtime runtime(std::move(options));
   const App app(runtime.platform());

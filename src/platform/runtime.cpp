@@ -2,6 +2,7 @@
 
 #include "platform/core/journal.hpp"
 #include "platform/core/random.hpp"
+#include "platform/device/alert.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/text.hpp"
 #include "platform/display/textures.hpp"
@@ -74,8 +75,7 @@ void Runtime::postKey(KeyEvent event) {
 
 void Runtime::deliverKeys() {
   for (const KeyEvent& event : std::exchange(keys_, {})) {
-    const bool alertIsUp = services_->stage.overlay().numChildren() > 0;
-    if (!alertIsUp) services_->device.keys.emit(event);
+    if (!keyTakenByAlert(services_->platform, event)) services_->device.keys.emit(event);
   }
 }
 

@@ -168,10 +168,9 @@ bool Navigation::isKitchenBackIconForZoomOut() const {
 }
 
 void Navigation::onDeviceKey(const KeyEvent& event) {
-  const bool isBackKey =
-      (event.key == KeyEvent::Key::back && services_.settings.onAndroid()) ||
-      (event.key == KeyEvent::Key::backspace && services_.device.profile().simulator);
-  if (isBackKey && event.phase == KeyEvent::Phase::up) onBackAction(BackSource::device);
+  if (services_.device.isBackKey(event.key) && event.phase == KeyEvent::Phase::up) {
+    onBackAction(BackSource::device);
+  }
 }
 
 void Navigation::onAppEvent(AppEvent event) {

@@ -211,6 +211,27 @@ TEST_F(CharacterSwitchTest, BringsTheOtherCharacterWithItsClothesAndItsStars) {
   EXPECT_EQ(saved(7, "skinColor"), 3);
 }
 
+TEST_F(CharacterSwitchTest, TheWheelScrollsTheLockerAndTheMenuByARow) {
+  enterDressingRoom({.allCharacters = true});
+  const Point garment = centreOf("tops 3");
+  game->wheel({lockerMarginX, 768}, -1);
+  game->wait(1200ms);
+  EXPECT_NEAR(garment.y - centreOf("tops 3").y, 350, 0.01);
+  game->wheel({lockerMarginX, 768}, 5);
+  game->wait(1200ms);
+  EXPECT_NEAR((centreOf("tops 3") - garment).length(), 0, 0.01);
+
+  const Point row = centreOf("menuRow 7");
+  game->wheel(centreOf("menuRow 4"), -1);
+  game->wait(1200ms);
+  EXPECT_NEAR(row.y - centreOf("menuRow 7").y, 330, 0.01);
+  game->wheel(centreOf("menuRow 4"), -10);
+  game->wait(1200ms);
+  EXPECT_FALSE(game->find("botArrow"));
+  switchTo(1);
+  EXPECT_EQ(game->state().character, 1);
+}
+
 TEST_F(CharacterSwitchTest, HoldingTheArrowBringsTheLastRowsIntoReach) {
   enterDressingRoom({.allCharacters = true});
   EXPECT_FALSE(game->find("topArrow"));

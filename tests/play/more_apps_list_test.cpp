@@ -136,6 +136,47 @@ TEST_F(MoreAppsList, WithoutAConnectionAnAlertTakesThePlaceOfStoreAndVideo) {
   }
 }
 
+TEST_F(MoreAppsList, TheBackKeyClosesTheAlertAsItsButtonWouldAndThenGoesOn) {
+  options.profile.offline = true;
+  // Backspace on a desktop, and a phone's own back key.
+  for (const auto& [platform, store] : {std::pair{"linux", "none"}, {"android", "google"}}) {
+    runOn(platform, store);
+    launchToList();
+    tap("Try it");
+    passGateAndWait();
+    ASSERT_TRUE(shows("Warning")) << platform;
+    pressBackKey();
+    game->wait(1s);
+    EXPECT_FALSE(shows("Warning")) << platform;
+    EXPECT_TRUE(isIn(SceneID::moreApps));
+    pressBackKey();
+    game->wait(1s);
+    EXPECT_TRUE(isIn(SceneID::home)) << platform;
+  }
+}
+
+TEST_F(MoreAppsList, TheWheelScrollsTheListButNotBehindTheGate) {
+  launchToList();
+  const double top = listY();
+  game->wheel({150, 1200}, -1);
+  game->wheel({150, 1200}, -1);
+  game->wait(2s);
+  EXPECT_DOUBLE_EQ(listY(), top - 800) << "a turn during a glide goes on from its end";
+  game->wheel({150, 1200}, -100);
+  game->wait(2s);
+  EXPECT_DOUBLE_EQ(game->find("appList")->contentBounds().bottom, 1536 + 25);
+  game->wheel({1024, 300}, 100);
+  game->wait(2s);
+  EXPECT_EQ(listY(), top);
+
+  tap("banner mossimoo");
+  game->wait(1s);
+  ASSERT_TRUE(shows("parentLock"));
+  game->wheel({150, 1200}, -1);
+  game->wait(2s);
+  EXPECT_EQ(listY(), top);
+}
+
 TEST_F(MoreAppsList, TheVideoLoopsInItsWindowWithoutTheGate) {
   launchToList();
   watchVideo();

@@ -47,12 +47,17 @@ protected:
     if (game->find(what)) tap(what);
   }
 
-  /// By the back key, or by the icon on a tablet that has no such key.
+  /// By the back key alone; on a tablet that has no such key, by the icon, once the alert's button
+  /// or the player's close button has been tapped.
   void expectWayHome() {
     game->platform.touches.cancelAll();
+    const bool hasBackKey = options.profile.platform != "ios";
     for (int press = 0; press < 30 && !isIn(SceneID::home); ++press) {
-      for (const char* button : {"OK", "Ok", "closePlayer"}) tapIfShown(button);
-      options.profile.platform == "ios" ? tapIfShown("backIcon") : pressBackKey();
+      if (hasBackKey) {
+        pressBackKey();
+      } else {
+        for (const char* button : {"OK", "Ok", "closePlayer", "backIcon"}) tapIfShown(button);
+      }
       game->wait(1s);
     }
     EXPECT_TRUE(isIn(SceneID::home)) << "stuck in " << game->platform.scenes.currentName();

@@ -54,6 +54,19 @@ TEST_F(SportsRoomTest, TouchingTheListKeepsTheBarFromClosingByItself) {
   EXPECT_TRUE(barIsOpen());
 }
 
+TEST_F(SportsRoomTest, TheWheelScrollsTheBarBySportsAndKeepsItOpen) {
+  enterGym({.sport = "squats"});
+  game->wait(1500ms);
+  const double top = centreOf("sports_icons/squats").y;
+  game->wheel({1920, 700}, -2);
+  game->wait(1500ms);
+  EXPECT_NEAR(centreOf("sports_icons/squats").y, top - 2 * 1307.0 / 5, 0.01);
+  game->wheel({1920, 700}, 1);
+  game->wait(6s);
+  EXPECT_NEAR(centreOf("sports_icons/squats").y, top - 1307.0 / 5, 0.01);
+  EXPECT_TRUE(barIsOpen());
+}
+
 TEST_F(SportsRoomTest, TheNewestSportOpensTheNextAndWinsThePrizeThatIsDue) {
   enterGym({.sport = "lunges", .numSportsPlayed = 3, .skipDemo = true});
   const std::size_t foods = savedFile("foodData.json").size();

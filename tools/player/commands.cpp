@@ -104,6 +104,11 @@ Json Commands::act(std::string_view command, Words& words) {
     const Point from = words.point();
     const Point to = words.point();
     player_.drag(from, to, words.lastCount(10));
+  } else if (command == "wheel") {
+    const Point at = words.point();
+    const auto notches = parseNumber<double>(words.rest());
+    if (!notches || !std::isfinite(*notches)) refuse("NOTCHES must be a number");
+    player_.wheel(at, *notches);
   } else if (command == "key" && words.rest() == "back") {
     player_.postBackKey();
   } else if (command == "suspend") {

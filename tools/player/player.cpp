@@ -24,8 +24,9 @@ bool answersTo(const Node& node, std::string_view what) {
 }
 
 int numListeners(const Node& node) {
-  return node.touch.listening() + node.tap.listening() + node.collision.listening() +
-         node.preCollision.listening() + node.postCollision.listening();
+  return node.touch.listening() + node.tap.listening() + node.wheel.listening() +
+         node.collision.listening() + node.preCollision.listening() +
+         node.postCollision.listening();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "foundation/scrolling/scrollable.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/maths/numbers.hpp"
 #include "foundation/tweens/tweens.hpp"
 #include "platform/device/device.hpp"
@@ -38,6 +41,7 @@ Scrollable::Scrollable(Node& node, ScrollParams params)
       params_(std::move(params)),
       start_(startOf(node, params_)),
       end_(endOf(node, params_, start_)),
+      target_(start_),
       arrows_{{{params_.topArrow, 1}, {params_.botArrow, -1}}} {
   position() = start_;
   drag_.touchBegan = {life_, [this](Point finger) { touchBegan(finger); }};
@@ -48,6 +52,7 @@ Scrollable::Scrollable(Node& node, ScrollParams params)
     return false;
   });
   if (params_.skipListener) node.touch.pause();
+  node.wheel.set(life_, [this](const WheelEvent& event) { return turnWheel(event); });
 
   for (Arrow& arrow : arrows_) {
     if (arrow.node) listenTo(arrow);
@@ -55,7 +60,7 @@ Scrollable::Scrollable(Node& node, ScrollParams params)
 }
 
 void Scrollable::goTo(const GoToParams& params) {
-  const double target = targetOf(params);
+  const double target = target_ = targetOf(params);
   cancelTrans(node_, Slot::move);
   if (params.instant) {
     position() = target;
@@ -127,6 +132,23 @@ void Scrollable::touchEnd(std::optional<Point> finger) {
 
   if (stopAtBookmarks && !bookmarks.empty()) return goTo({.pos = bookmarkFor(target)});
   goTo({.pos = target, .absolutePos = true});
+}
+
+bool Scrollable::turnWheel(const WheelEvent& event) {
+  if (drag_.isFocus()) return true;  // The finger has it.
+  params_.onWheelCustom(event.position);
+  stopArrows();
+
+  // Turned again while it glides, it goes on from where the last turn was taking it.
+  const double from = transActive(node_, Slot::move) ? target_ : position();
+  if (stopAtBookmarks && !bookmarks.empty()) {
+    const auto last = static_cast<long>(bookmarks.size()) - 1;
+    const long nearest = std::ranges::find(bookmarks, bookmarkFor(from)) - bookmarks.begin();
+    goTo({.pos = bookmarks.at(std::clamp(nearest - std::lround(event.notches), 0L, last))});
+  } else {
+    goTo({.pos = from + event.notches * wheelStep, .absolutePos = true});
+  }
+  return true;
 }
 
 void Scrollable::listenTo(Arrow& arrow) {

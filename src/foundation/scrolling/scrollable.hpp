@@ -28,6 +28,8 @@ struct ScrollParams {
   Callback<void(std::optional<Point>)> onPageTouchEndCustom;  ///< No point from an arrow.
   Callback<void(const TouchEvent&)> onArrowTouchBeganCustom;
   Callback<void(const TapEvent&)> onArrowTapCustom;
+  /// A turn of the mouse wheel over it, which scrolls it as a short fling would.
+  Callback<void(Point)> onWheelCustom;
 };
 
 enum class ScrollEnd { start, end };
@@ -40,8 +42,9 @@ struct GoToParams {
   Millis del = 0ms;
 };
 
-/// Makes its node a list that is dragged along one axis and glides on, in Slot::move. It clips
-/// nothing. It goes with the node, so ask `node.attached<Scrollable>()` in place of keeping it.
+/// Makes its node a list that is dragged along one axis and glides on, in Slot::move, and that the
+/// mouse wheel scrolls by an item, or by `wheelStep` where it has no bookmarks. It clips nothing.
+/// It goes with the node, so ask `node.attached<Scrollable>()` in place of keeping it.
 class Scrollable : public Attachment {
 public:
   Scrollable(Node& node, ScrollParams params);
@@ -57,6 +60,8 @@ public:
   /// The node's touch handler. It claims nothing.
   void touch(const TouchEvent& event);
 
+  static constexpr double wheelStep = 200;
+
 private:
   struct Arrow {
     Handle<Node> node;
@@ -71,6 +76,7 @@ private:
   void touchBegan(Point finger);
   void touchMoved(Point finger);
   void touchEnd(std::optional<Point> finger);
+  bool turnWheel(const WheelEvent& event);
 
   void listenTo(Arrow& arrow);
   bool touchArrow(Arrow& arrow, const TouchEvent& event);
@@ -83,6 +89,7 @@ private:
   ScrollParams params_;
   double start_;
   double end_;
+  double target_;  ///< Of the last goTo.
   std::array<Arrow, 2> arrows_;
   double recordedMove_ = 0;
   std::optional<double> touchStartPoint_;

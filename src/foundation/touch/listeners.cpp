@@ -42,6 +42,7 @@ void removePostCollisionListener(Node& node, Handler handler) {
 void addDummyTouchTap(Node& node) {
   node.touch.set(node, swallow);
   node.tap.set(node, swallow);
+  node.wheel.set(node, swallow);
 }
 
 }  // namespace jumblix

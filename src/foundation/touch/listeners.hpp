@@ -38,7 +38,7 @@ void removePostCollisionListener(Node& node, Handler handler = Handler::drop);
 /// A handler for touches or for taps that only keeps them from what lies below.
 inline constexpr auto swallow = [](const auto& /*event*/) { return true; };
 
-/// Makes the node swallow both.
+/// Makes the node swallow both, and the mouse wheel, as a cover must.
 void addDummyTouchTap(Node& node);
 
 }  // namespace jumblix

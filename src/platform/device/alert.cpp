@@ -31,25 +31,54 @@ double addParagraph(Group& panel, double top, const std::string& text, std::stri
   return top + paragraph.height() + margin;
 }
 
-void addButtons(Group& alert, Group& panel, double top, const AlertParams& params) {
-  const int count = static_cast<int>(params.buttons.size());
-  const double pitch = (panelWidth - margin) / count;
-  for (int number = 1; number <= count; ++number) {
-    const Point centre{(number - (count + 1) / 2.0) * pitch, top + buttonHeight / 2};
-    auto& button =
-        panel.add<Rectangle>(centre, Size{pitch - margin, buttonHeight}, buttonHeight / 2);
-    button.fill = buttonColor;
-    panel.add<Text>(TextParams{.text = params.buttons[number - 1],
-                               .position = centre,
-                               .font = std::string(systemFontBold),
-                               .fontSize = 56});
-    button.tap.set(alert, [&alert, number, onDismiss = params.onDismiss](const TapEvent&) {
-      alert.remove();
-      onDismiss(number);
-      return true;
-    });
+class Alert : public Group {
+public:
+  Alert(Birth birth, AlertParams params) : Group(birth, "alert"), onDismiss_(params.onDismiss) {
+    const Rect screen = platform().device.visibleArea();
+    add<Rectangle>(screen.centre(), screen.size()).fill = Color::grey(0, 0.45);
+    touch.set(*this, [](const TouchEvent&) { return true; });
+    tap.set(*this, [](const TapEvent&) { return true; });
+    wheel.set(*this, [](const WheelEvent&) { return true; });
+
+    Group& panel = addGroup();
+    double bottom = addParagraph(panel, margin, params.title, systemFontBold);
+    bottom = addParagraph(panel, bottom, params.message, systemFont);
+    addButtons(panel, bottom, params.buttons);
+    bottom += buttonHeight + margin;
+
+    auto& sheet = panel.add<Rectangle>(Point{0, bottom / 2}, Size{panelWidth, bottom}, margin);
+    sheet.fill = paper;
+    sheet.toBack();
+    panel.setPosition(screen.centre() - Point{0, bottom / 2});
   }
-}
+
+  void press(int button) {
+    remove();
+    onDismiss_(button);
+  }
+
+private:
+  void addButtons(Group& panel, double top, const std::vector<std::string>& captions) {
+    const int count = static_cast<int>(captions.size());
+    const double pitch = (panelWidth - margin) / count;
+    for (int number = 1; number <= count; ++number) {
+      const Point centre{(number - (count + 1) / 2.0) * pitch, top + buttonHeight / 2};
+      auto& button =
+          panel.add<Rectangle>(centre, Size{pitch - margin, buttonHeight}, buttonHeight / 2);
+      button.fill = buttonColor;
+      panel.add<Text>(TextParams{.text = captions[number - 1],
+                                 .position = centre,
+                                 .font = std::string(systemFontBold),
+                                 .fontSize = 56});
+      button.tap.set(*this, [this, number](const TapEvent&) {
+        press(number);
+        return true;
+      });
+    }
+  }
+
+  Callback<void(int button)> onDismiss_;
+};
 
 }  // namespace
 
@@ -58,23 +87,20 @@ void showAlert(const Platform& platform, AlertParams params) {
                           params.message.empty() ? params.title : params.message);
   platform.touches.cancelAll();
   if (params.buttons.empty()) params.buttons = AlertParams().buttons;
+  platform.stage.overlay().add<Alert>(std::move(params));
+}
 
-  const Rect screen = platform.device.visibleArea();
-  Group& alert = platform.stage.overlay().addGroup("alert");
-  alert.add<Rectangle>(screen.centre(), screen.size()).fill = Color::grey(0, 0.45);
-  alert.touch.set(alert, [](const TouchEvent&) { return true; });
-  alert.tap.set(alert, [](const TapEvent&) { return true; });
-
-  Group& panel = alert.addGroup();
-  double bottom = addParagraph(panel, margin, params.title, systemFontBold);
-  bottom = addParagraph(panel, bottom, params.message, systemFont);
-  addButtons(alert, panel, bottom, params);
-  bottom += buttonHeight + margin;
-
-  auto& sheet = panel.add<Rectangle>(Point{0, bottom / 2}, Size{panelWidth, bottom}, margin);
-  sheet.fill = paper;
-  sheet.toBack();
-  panel.setPosition(screen.centre() - Point{0, bottom / 2});
+bool keyTakenByAlert(const Platform& platform, const KeyEvent& event) {
+  Group& overlay = platform.stage.overlay();
+  for (int place = overlay.numChildren(); place >= 1; --place) {
+    auto* alert = dynamic_cast<Alert*>(&overlay.child(place));
+    if (!alert || alert->removed()) continue;
+    if (event.phase == KeyEvent::Phase::up && platform.device.isBackKey(event.key)) {
+      alert->press(1);
+    }
+    return true;
+  }
+  return false;
 }
 
 }  // namespace jumblix

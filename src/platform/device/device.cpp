@@ -35,6 +35,11 @@ void Device::resize(PixelSize pixels) {
   resized.emit();
 }
 
+bool Device::isBackKey(KeyEvent::Key key) const {
+  if (key == KeyEvent::Key::back) return profile_.platform == "android";
+  return key != KeyEvent::Key::other && profile_.simulator;
+}
+
 bool Device::openAddress(const std::string& address) {
   if (!isWebAddress(address)) return false;
   journal_.record(Journal::Type::open, address);

@@ -19,7 +19,7 @@ struct ContentConfig {
 enum class AppEvent { start, suspend, resume, exit };
 
 struct KeyEvent {
-  enum class Key { back, backspace, other };
+  enum class Key { back, backspace, escape, other };
   enum class Phase { down, up };
   Key key;
   Phase phase;
@@ -48,6 +48,9 @@ public:
   bool usesHalfSizeArt() const { return !imageSuffix_.empty(); }
   /// Changes the visible area, as a phone does when its navigation bar hides.
   void resize(PixelSize pixels);
+
+  /// The phone's back key on Android; Backspace and Esc on a simulator, as on a desktop.
+  bool isBackKey(KeyEvent::Key key) const;
 
   /// Opens an http or https address outside the game, and refuses any other.
   bool openAddress(const std::string& address);

@@ -91,6 +91,7 @@ void Node::toBack() {
 void Node::quiet() {
   touch.clear();
   tap.clear();
+  wheel.clear();
   collision.clear();
   preCollision.clear();
   postCollision.clear();

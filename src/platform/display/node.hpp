@@ -84,6 +84,7 @@ public:
   /// Answering true claims the event.
   Listener<bool(const TouchEvent&)> touch;
   Listener<bool(const TapEvent&)> tap;
+  Listener<bool(const WheelEvent&)> wheel;
   Listener<void(const CollisionEvent&)> collision;
   Listener<void(PreCollisionEvent&)> preCollision;
   Listener<void(const PostCollisionEvent&)> postCollision;

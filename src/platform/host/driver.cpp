@@ -56,6 +56,11 @@ void Driver::drag(Point from, Point to, int frames) {
   up(to);
 }
 
+void Driver::wheel(Point at, double notches) {
+  platform.touches.postWheel(at, notches);
+  step();
+}
+
 void Driver::postBackKey() {
   const bool android = platform.device.profile().platform == "android";
   const KeyEvent::Key key = android ? KeyEvent::Key::back : KeyEvent::Key::backspace;

@@ -32,6 +32,9 @@ public:
   void tap(Point at);
   /// Presses, moves in equal steps, and lifts.
   void drag(Point from, Point to, int frames = 10);
+  /// Turns the mouse wheel over a point, away from the user for positive notches, and runs the
+  /// frame that delivers it.
+  void wheel(Point at, double notches);
   /// Presses and releases the profile's back key, for the next frame.
   void postBackKey();
 

@@ -29,6 +29,7 @@ void SdlInput::handle(const SDL_Event& event, PixelSize window, Millis sinceLast
                      event.button.which, pointOf(event.button));
     case SDL_MOUSEMOTION:
       return onMouse(TouchPhase::moved, event.motion.which, pointOf(event.motion));
+    case SDL_MOUSEWHEEL: return onWheel(event.wheel);
     case SDL_FINGERDOWN: return onFinger(TouchPhase::began, event.tfinger);
     case SDL_FINGERMOTION: return onFinger(TouchPhase::moved, event.tfinger);
     case SDL_FINGERUP: return onFinger(TouchPhase::ended, event.tfinger);
@@ -55,11 +56,19 @@ void SdlInput::onFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
   if (phase == TouchPhase::ended) fingers_.erase(finger);
 }
 
+void SdlInput::onWheel(const SDL_MouseWheelEvent& event) {
+  if (event.which == SDL_TOUCH_MOUSEID || event.y == 0) return;
+  const auto point = toContent({event.mouseX + 0.5, event.mouseY + 0.5});
+  const int notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+  if (point && point->inPicture) runtime_.platform().touches.postWheel(point->at, notches);
+}
+
 void SdlInput::onKey(const SDL_KeyboardEvent& event) {
   if (event.repeat != 0) return;
   const SDL_Keycode code = event.keysym.sym;
   runtime_.postKey(
       {.key = code == SDLK_BACKSPACE ? KeyEvent::Key::backspace
+              : code == SDLK_ESCAPE  ? KeyEvent::Key::escape
               : code == SDLK_AC_BACK ? KeyEvent::Key::back
                                      : KeyEvent::Key::other,
        .phase = event.type == SDL_KEYDOWN ? KeyEvent::Phase::down : KeyEvent::Phase::up});
@@ -78,19 +87,21 @@ void SdlInput::onWindow(const SDL_WindowEvent& event) {
 }
 
 void SdlInput::post(TouchPhase phase, FingerID finger, Point inWindow) {
-  const Platform& platform = runtime_.platform();
-  const Rect visible = platform.device.visibleArea();
+  const auto point = toContent(inWindow);
+  // A mouse can leave the picture, as no finger can leave a tablet.
+  if (!point || (phase == TouchPhase::began && !point->inPicture)) return;
+  runtime_.platform().touches.post(phase, finger, point->at, time_);
+}
+
+std::optional<SdlInput::ContentPoint> SdlInput::toContent(Point inWindow) const {
+  const Rect visible = runtime_.platform().device.visibleArea();
   const double scale = std::min(window_.width / visible.width(), window_.height / visible.height());
-  if (!(scale > 0)) return;
+  if (!(scale > 0)) return std::nullopt;
   const Point fromCentre = inWindow - Point{window_.width / 2, window_.height / 2};
   const Point at = visible.centre() + fromCentre / scale;
-
-  // A mouse can leave the picture, as no finger can leave a tablet.
-  if (phase == TouchPhase::began && !visible.contains(at)) return;
-  platform.touches.post(phase, finger,
-                        {std::clamp(at.x, visible.left, visible.right),
-                         std::clamp(at.y, visible.top, visible.bottom)},
-                        time_);
+  return ContentPoint{.at = {std::clamp(at.x, visible.left, visible.right),
+                             std::clamp(at.y, visible.top, visible.bottom)},
+                      .inPicture = visible.contains(at)};
 }
 
 }  // namespace jumblix

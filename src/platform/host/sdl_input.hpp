@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/device/device_profile.hpp"
@@ -9,6 +10,7 @@
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
+struct SDL_MouseWheelEvent;
 struct SDL_TouchFingerEvent;
 struct SDL_WindowEvent;
 
@@ -16,7 +18,7 @@ namespace jumblix {
 
 class Runtime;
 
-/// Turns a window's events into touches, keys and app events.
+/// Turns a window's events into touches, wheel turns, keys and app events.
 class SdlInput {
 public:
   explicit SdlInput(Runtime& runtime) : runtime_(runtime) {}
@@ -29,9 +31,16 @@ public:
 private:
   void onMouse(TouchPhase phase, std::uint32_t device, Point at);
   void onFinger(TouchPhase phase, const SDL_TouchFingerEvent& event);
+  void onWheel(const SDL_MouseWheelEvent& event);
   void onKey(const SDL_KeyboardEvent& event);
   void onWindow(const SDL_WindowEvent& event);
   void post(TouchPhase phase, FingerID finger, Point inWindow);
+  struct ContentPoint {
+    Point at;  ///< Kept within the picture.
+    bool inPicture;
+  };
+  /// Nothing while the window has no size.
+  std::optional<ContentPoint> toContent(Point inWindow) const;
 
   Runtime& runtime_;
   Size window_;

@@ -8,6 +8,7 @@
 
 #include "platform/host/frame_pacer.hpp"
 #include "platform/host/sdl_input.hpp"
+#include "platform/render/image_file.hpp"
 #include "platform/render/leak_check.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/runtime.hpp"
@@ -26,7 +27,8 @@ constexpr std::string_view noDisplay = "there is no display to open a window on"
 
 class VideoSystem {
 public:
-  VideoSystem() {
+  explicit VideoSystem(const std::string& appName) {
+    SDL_SetHint(SDL_HINT_APP_NAME, appName.c_str());
     // Left to itself, SDL falls back on its off-screen driver, and the game would run unseen.
     const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
@@ -78,16 +80,27 @@ Millis realTime() {
   return Millis{static_cast<double>(SDL_GetTicks64())};
 }
 
+bool isFullScreenKey(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11;
+}
+
+void toggleFullScreen(SDL_Window* window) {
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 }  // namespace
 
 struct Window::Native {
+  explicit Native(const std::string& appName) : video(appName) {}
+
   VideoSystem video;
   PixelSize pixels;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
 };
 
-Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()) {
+Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(options.title)) {
   native_->pixels = options.size.value_or(options.fullscreen ? displaySize() : defaultSize());
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -117,6 +130,16 @@ PixelSize Window::pixels() const {
   return native_->pixels;
 }
 
+void Window::setIcon(const std::string& file) {
+  std::optional<Bitmap> icon = readImage(file);
+  if (!icon) return;
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                         icon->width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (surface) SDL_SetWindowIcon(native_->window.get(), surface.get());
+}
+
 void Window::run(Runtime& runtime) {
   SDL_Window* window = native_->window.get();
   Renderer renderer(runtime.platform());
@@ -131,7 +154,11 @@ void Window::run(Runtime& runtime) {
     const Millis idle = runtime.suspended() ? Millis{250} : pacer.untilNextFrame(realTime());
     const int timeout = static_cast<int>(std::ceil(idle.count()));
     for (int got = SDL_WaitEventTimeout(&event, timeout); got != 0; got = SDL_PollEvent(&event)) {
-      input.handle(event, size, pacer.sinceLastFrame(Millis{event.common.timestamp}));
+      if (isFullScreenKey(event)) {
+        toggleFullScreen(window);
+      } else {
+        input.handle(event, size, pacer.sinceLastFrame(Millis{event.common.timestamp}));
+      }
     }
     if (runtime.suspended()) {
       pacer = FramePacer(realTime());

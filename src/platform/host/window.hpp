@@ -12,13 +12,14 @@ namespace jumblix {
 class Runtime;
 
 struct WindowOptions {
-  std::string title;
+  std::string title;  ///< Also the name under which the game keeps the screensaver off.
   /// Without it, a size that suits the display. A window that would not fit is scaled down.
   std::optional<PixelSize> size;
   bool fullscreen = false;
 };
 
-/// Runs a Runtime in real time, in a window, with the mouse, a touch screen and the keyboard.
+/// Runs a Runtime in real time, in a window, with the mouse, a touch screen and the keyboard. F11
+/// puts it in full screen and back.
 class Window {
 public:
   /// Its text is one line for the user.
@@ -32,6 +33,8 @@ public:
 
   /// The screen that the game is to lay itself out for. Resizing the window only scales that.
   PixelSize pixels() const;
+  /// What the window manager shows for it: a PNG file. A file that cannot be read changes nothing.
+  void setIcon(const std::string& file);
 
   /// Until the runtime has ended.
   void run(Runtime& runtime);

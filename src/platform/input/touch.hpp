@@ -30,4 +30,12 @@ struct TapEvent {
   Node* target = nullptr;
 };
 
+/// A turn of a mouse wheel over a point.
+struct WheelEvent {
+  Point position;
+  /// Notches turned away from the user, which brings back what lies before; negative towards.
+  double notches = 0;
+  Node* target = nullptr;
+};
+
 }  // namespace jumblix

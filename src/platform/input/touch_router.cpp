@@ -19,6 +19,10 @@ void TouchRouter::post(TouchPhase phase, FingerID finger, Point position,
   }
 }
 
+void TouchRouter::postWheel(Point position, double notches) {
+  wheels_.push_back({.position = position, .notches = notches});
+}
+
 void TouchRouter::cancelAll() {
   std::map<FingerID, Point> down;
   for (const auto& [id, finger] : fingers_) down[id] = finger.position;
@@ -28,6 +32,7 @@ void TouchRouter::cancelAll() {
 
 void TouchRouter::deliver() {
   for (const Posted& posted : std::exchange(posted_, {})) deliver(posted);
+  for (const WheelEvent& wheel : std::exchange(wheels_, {})) sendWheel(wheel);
 }
 
 void TouchRouter::deliver(const Posted& posted) {
@@ -85,6 +90,13 @@ void TouchRouter::sendTap(const Finger& finger) {
   for (const Handle<Node>& node : stage_.hitTest(finger.position)) {
     if (!node || std::ranges::find(finger.pressed, node) == finger.pressed.end()) continue;
     if (node->tap(TapEvent{finger.position, node.get()})) return;
+  }
+}
+
+void TouchRouter::sendWheel(WheelEvent event) {
+  for (const Handle<Node>& node : stage_.hitTest(event.position)) {
+    event.target = node.get();
+    if (node && node->wheel(event)) return;
   }
 }
 

@@ -12,8 +12,9 @@ namespace jumblix {
 class Clock;
 class Stage;
 
-/// Takes touches from the window or the scripted player and delivers them, at the start of the next
-/// frame, as touch and tap events. Game code asks for the focus through Node.
+/// Takes touches and wheel turns from the window or the scripted player and delivers them, at the
+/// start of the next frame, as touch, tap and wheel events. Game code asks for the focus through
+/// Node.
 class TouchRouter {
 public:
   /// A press that never strays this far from its start is also a tap.
@@ -23,6 +24,8 @@ public:
 
   /// `time` is the game time of the touch itself; without it, that of the frame that delivers it.
   void post(TouchPhase phase, FingerID finger, Point position, std::optional<Millis> time = {});
+  /// Goes front to back, and from child to parent, until claimed, as a tap does.
+  void postWheel(Point position, double notches);
   /// Cancels every finger that is down.
   void cancelAll();
   void deliver();
@@ -51,10 +54,12 @@ private:
   void release(const Posted& posted);
   void sendTouch(const Posted& posted, const Finger& finger);
   void sendTap(const Finger& finger);
+  void sendWheel(WheelEvent event);
 
   const Clock& clock_;
   Stage& stage_;
   std::vector<Posted> posted_;
+  std::vector<WheelEvent> wheels_;
   std::map<FingerID, Finger> fingers_;
 };
 

@@ -18,6 +18,7 @@ public:
     add<Rectangle>(screen.centre(), screen.size()).fill = black;
     touch.set(*this, [](const TouchEvent&) { return true; });
     tap.set(*this, [](const TapEvent&) { return true; });
+    wheel.set(*this, [](const WheelEvent&) { return true; });
 
     Rect picture = platform().device.safeArea();
     picture.bottom -= barHeight;

@@ -56,6 +56,7 @@ void GateBoard::addCurtainAndBoard(const Services& services) {
   // The gate must shield the screen also while it is still, or already, transparent.
   hitTestable = curtain.hitTestable = true;
   curtain.tap.set(*this, swallow);
+  curtain.wheel.set(*this, swallow);
   curtain.touch.set(*this, [this](const TouchEvent& event) {
     constexpr double reach = boardSize + 2 * outsideMargin;
     const bool outside = !Rect::around({}, {reach, reach}).contains(contentToLocal(event.position));

@@ -13,6 +13,8 @@ constexpr double overhang = 25;
 constexpr double flingFrames = 20;
 constexpr double flingSpeed = 50;
 constexpr Millis longestGlide = 2s;
+/// About two rows of apps.
+constexpr double wheelStep = 400;
 
 }  // namespace
 
@@ -33,12 +35,14 @@ void FlingList::startScrolling(double botEdge) {
     return onTouchDragSimple(*this, event, {.axis = Axis::y, .yMin = minY_, .yMax = restingY_});
   });
   enterFrame.set(*this, [this] { trackSpeed(); });
+  wheel.set(*this, [this](const WheelEvent& event) { return turnWheel(event); });
 }
 
 void FlingList::stopScrolling() {
   enterFrame.clear();
   forceStopTouch(*this, {.callTouchEnd = true});
   removeTouchTapListener(*this);
+  wheel.clear();
 }
 
 /// A finger at rest sends no moves, so a move that is still the same a frame later counts as none.
@@ -48,10 +52,21 @@ void FlingList::trackSpeed() {
 }
 
 void FlingList::fling() {
-  const double target = std::clamp(y + flingFrames * frameSpeed_, minY_, restingY_);
-  moveXY(*this, {.y = target,
-                 .dur = std::min(setDuration(findDistance(y, target), flingSpeed), longestGlide),
+  glideTo(y + flingFrames * frameSpeed_);
+}
+
+void FlingList::glideTo(double target) {
+  target_ = std::clamp(target, minY_, restingY_);
+  moveXY(*this, {.y = target_,
+                 .dur = std::min(setDuration(findDistance(y, target_), flingSpeed), longestGlide),
                  .ease = Ease::outExpo});
+}
+
+bool FlingList::turnWheel(const WheelEvent& event) {
+  if (draggable(*this).isFocus()) return true;
+  // Turned again while it glides, it goes on from where the last turn was taking it.
+  glideTo((transActive(*this, Slot::moveY) ? target_ : y) + event.notches * wheelStep);
+  return true;
 }
 
 void FlingList::gotoTop(bool instant) {

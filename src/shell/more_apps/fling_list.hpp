@@ -4,7 +4,8 @@
 
 namespace jumblix::more_apps {
 
-/// A group that a finger drags up and down, and that glides on when it is let go.
+/// A group that a finger drags up and down, and that glides on when it is let go. The mouse wheel
+/// moves it too.
 class FlingList : public Group {
 public:
   FlingList(Birth birth, double restingY);
@@ -21,10 +22,13 @@ public:
 private:
   void trackSpeed();
   void fling();
+  void glideTo(double target);
+  bool turnWheel(const WheelEvent& event);
   void jumpTo(double newY);
 
   double restingY_;
   double minY_;
+  double target_ = 0;  ///< Of the last glide.
   double lastMove_ = 0;
   double frameSpeed_ = 0;
 };

@@ -115,7 +115,8 @@ void SportsBar::buildScroller(const SheetInfo& sheet) {
                                    [this](const TouchEvent&) {
                                      sounds_.playSound("menu_click_up_down");
                                    }},
-       .onArrowTapCustom = {life_, [this](const TapEvent&) { onInteraction(); }}});
+       .onArrowTapCustom = {life_, [this](const TapEvent&) { onInteraction(); }},
+       .onWheelCustom = {life_, [this](Point) { onInteraction(); }}});
 
   scroller.stopAtBookmarks = true;
   for (const SportRecord& sport : getAllSports()) {

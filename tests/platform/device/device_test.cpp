@@ -44,21 +44,33 @@ TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
   EXPECT_EQ(journaled(Journal::Type::open), std::vector<std::string>{"https://a.example/"});
 }
 
-TEST_F(DeviceTest, AnAlertTakesAllInputUntilAButtonIsTapped) {
+TEST_F(DeviceTest, AnAlertTakesAllInputUntilAButtonOrTheBackKeyDismissesIt) {
   std::string story;
-  showAlert(platform, {.message = "Well?",
-                       .buttons = {"No", "Yes"},
-                       .onDismiss = {life, [&](int button) { story += std::to_string(button); }}});
-  root.add<Rectangle>(Point{}, Size{9000, 9000}).tap.set(life, [&](const TapEvent&) {
-    return !(story += " tap").empty();
-  });
+  const auto alert = [&] {
+    showAlert(platform,
+              {.message = "Well?",
+               .buttons = {"No", "Yes"},
+               .onDismiss = {life, [&](int button) { story += std::to_string(button); }}});
+  };
+  Rectangle& below = root.add<Rectangle>(Point{}, Size{9000, 9000});
+  below.tap.set(life, [&](const TapEvent&) { return !(story += " tap").empty(); });
+  below.wheel.set(life, [&](const WheelEvent&) { return !(story += " wheel").empty(); });
   platform.device.keys.connect(life, [&](KeyEvent) { story += " key"; });
 
-  postBackKey();
+  alert();
   tap({10, 10});
+  wheel({10, 10}, 1);
+  runtime.postKey({KeyEvent::Key::other, KeyEvent::Phase::up});
+  step();
   tap({1300, 830});
   tap({10, 10});
-  EXPECT_EQ(story, "2 tap");
+
+  alert();
+  postBackKey();
+  step();
+  postBackKey();
+  step();
+  EXPECT_EQ(story, "2 tap1 key key") << "the back key works the first button, and then goes on";
 }
 
 }  // namespace

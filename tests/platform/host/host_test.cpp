@@ -1,5 +1,6 @@
 #include <SDL2/SDL_events.h>
 
+#include "platform/device/device.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/host/frame_pacer.hpp"
 #include "platform/host/sdl_input.hpp"
@@ -48,6 +49,37 @@ TEST_F(SdlInputTest, FingersArriveApartInContentUnitsAndNeverAsAMouseToo) {
   step();
   ASSERT_EQ(seen.size(), 4U);
   EXPECT_EQ(seen[3].phase, TouchPhase::cancelled);
+}
+
+TEST_F(SdlInputTest, TheWheelTurnsOverThePointerAndEscGoesBackAsBackspaceDoes) {
+  std::vector<WheelEvent> turns;
+  root.add<Rectangle>(Point{}, Size{9000, 9000}).wheel.set(life, [&](const WheelEvent& event) {
+    turns.push_back(event);
+    return true;
+  });
+  std::vector<KeyEvent::Key> backKeys;
+  platform.device.keys.connect(life, [&](KeyEvent event) {
+    if (platform.device.isBackKey(event.key)) backKeys.push_back(event.key);
+  });
+  SdlInput input(runtime);
+  const auto send = [&](const SDL_Event& event) { input.handle(event, {2000, 768}, 10ms); };
+
+  send({.wheel = {.type = SDL_MOUSEWHEEL, .y = 2, .mouseX = 1000, .mouseY = 384}});
+  send({.wheel = {.type = SDL_MOUSEWHEEL,
+                  .y = 1,
+                  .direction = SDL_MOUSEWHEEL_FLIPPED,
+                  .mouseX = 500,
+                  .mouseY = 384}});
+  send({.wheel = {.type = SDL_MOUSEWHEEL, .y = 1, .mouseX = 10, .mouseY = 384}});
+  for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_a}) {
+    send({.key = {.type = SDL_KEYUP, .keysym = {.sym = key}}});
+  }
+  step();
+  ASSERT_EQ(turns.size(), 2U) << "the third is on the black bar";
+  EXPECT_EQ(turns[0].position, (Point{1025, 769})) << "the middle of the pixel";
+  EXPECT_EQ(turns[0].notches, 2);
+  EXPECT_EQ(turns[1].notches, -1);
+  EXPECT_EQ(backKeys, (std::vector{KeyEvent::Key::escape, KeyEvent::Key::backspace}));
 }
 
 }  // namespace
