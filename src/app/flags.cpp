@@ -126,7 +126,10 @@ EarlyExit refuse(Program program, const std::string& reason) {
 void Flags::applyTo(DeviceProfile& profile) const {
   if (size) profile.pixels = *size;
   if (data) profile.folders.documents = *data;
-  if (locale) profile.locale = Locale::fromName(*locale);
+  if (locale) {
+    profile.locale = Locale::fromName(*locale);
+    profile.fallbackLocales.clear();  // What the user's own settings would have given.
+  }
   if (platform) profile.platform = *platform;
   if (store) profile.store = *store;
   if (server) profile.server = server;

@@ -63,23 +63,35 @@ double TextData::sizeOffset(std::string_view name) const {
   return parseNumber<double>(hint(name)).value_or(0);
 }
 
-std::string languageOfDevice(const Locale& locale, bool android) {
+std::optional<std::string> languageFor(const Locale& locale, bool android) {
   const std::string language = lowerCase(locale.language);
   std::string variant = android ? variantOnAndroid(language, lowerCase(locale.identifier))
                                 : variantElsewhere(language, lowerCase(locale.interfaceLanguage));
   if (isLanguage(variant)) return variant;
-  return isLanguage(language) ? language : std::string(defaultLanguage);
+  if (isLanguage(language)) return language;
+  if (language == "en") return std::string(defaultLanguage);
+  return std::nullopt;
 }
 
 Language::Language(const Services& services, std::string_view id) : services_(services), id_(id) {
-  if (!isLanguage(id_)) {
-    id_ = languageOfDevice(services_.device.profile().locale, services_.settings.onAndroid());
-  }
+  if (!isLanguage(id_)) id_ = languageOfDevice();
   if (!isTranslatedInto(id_)) id_ = defaultLanguage;
 
   loadStringsOfGroup(TextGroup::game);
   services_.fontsStyle1.setFonts(id_);
   services_.fonts.setLanguage(tagOf(id_));
+}
+
+std::string Language::languageOfDevice() const {
+  const DeviceProfile& profile = services_.device.profile();
+  const bool android = services_.settings.onAndroid();
+  std::vector<Locale> locales{profile.locale};
+  locales.insert(locales.end(), profile.fallbackLocales.begin(), profile.fallbackLocales.end());
+  for (const Locale& locale : locales) {
+    const std::optional<std::string> id = languageFor(locale, android);
+    if (id && isTranslatedInto(*id)) return *id;
+  }
+  return std::string(defaultLanguage);
 }
 
 std::string_view Language::getLanguageGroup() const {

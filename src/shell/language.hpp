@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +27,14 @@ struct TextData {
 /// Each has one file for every language.
 enum class TextGroup { game, moreApps };
 
-/// Which of the game's languages suits a device; "en_us" when none does.
-std::string languageOfDevice(const Locale& locale, bool android);
+/// Which of the game's languages suits a locale of the device; nothing when none does.
+std::optional<std::string> languageFor(const Locale& locale, bool android);
 
 /// The language of this run, and its texts.
 class Language {
 public:
-  /// Chooses the language and its fonts. Without a valid id, the device decides.
+  /// Chooses the language and its fonts. Without a valid id, the device decides: the first of its
+  /// locales that the game is translated into, else American English.
   explicit Language(const Services& services, std::string_view id = {});
 
   const std::string& getLanguage() const { return id_; }
@@ -46,6 +48,7 @@ public:
   void unloadStringsOfGroup(TextGroup group) { strings_.erase(group); }
 
 private:
+  std::string languageOfDevice() const;
   std::string pathOf(TextGroup group, std::string_view id) const;
   bool isTranslatedInto(std::string_view id) const;
 

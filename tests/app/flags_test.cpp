@@ -12,12 +12,13 @@ using Arguments = std::vector<const char*>;
 TEST(Flags, ChangeTheProfile) {
   const Arguments arguments{"--size", "1920x1080", "--probe",  "127.0.0.1:8080",
                             "--data", "saves",     "--locale", "zh_TW"};
-  DeviceProfile profile;
+  DeviceProfile profile{.fallbackLocales = {Locale::fromName("fr_FR")}};
   std::get<Flags>(parseFlags(Program::player, arguments)).applyTo(profile);
   EXPECT_EQ(profile.pixels.height, 1080);
   EXPECT_EQ(profile.probe->port, 8080);
   EXPECT_EQ(profile.folders.documents, "saves");
   EXPECT_EQ(profile.locale.interfaceLanguage, "zh-hant-tw");
+  EXPECT_TRUE(profile.fallbackLocales.empty());
   EXPECT_EQ(profile.store, "none");
 }
 

@@ -3,12 +3,13 @@
 #include <set>
 
 #include "foundation/settings.hpp"
+#include "platform/host/desktop.hpp"
 #include "support/foundation_test.hpp"
 
 namespace jumblix {
 namespace {
 
-TEST(LanguageOfDeviceTest, FollowsEachPlatformsRules) {
+TEST(LanguageForTest, FollowsEachPlatformsRules) {
   struct Case {
     const char* locale;
     const char* onAndroid;
@@ -21,14 +22,48 @@ TEST(LanguageOfDeviceTest, FollowsEachPlatformsRules) {
                         {"pt_BR", "pt", "pt"},
                         {"zh_CN", "ch_si", "ch_si"},
                         {"zh_TW", "ch_tr", "ch_tr"},
-                        {"zh_HK", "en_us", "ch_tr"},
+                        {"zh_HK", "none", "ch_tr"},
                         {"nn_NO", "nb", "nb"},
-                        {"el_GR", "en_us", "en_us"}}) {
-    EXPECT_EQ(languageOfDevice(Locale::fromName(c.locale), true), c.onAndroid) << c.locale;
-    EXPECT_EQ(languageOfDevice(Locale::fromName(c.locale), false), c.elsewhere) << c.locale;
+                        {"C", "en_us", "en_us"},
+                        {"el_GR", "none", "none"}}) {
+    const Locale locale = Locale::fromName(c.locale);
+    EXPECT_EQ(languageFor(locale, true).value_or("none"), c.onAndroid) << c.locale;
+    EXPECT_EQ(languageFor(locale, false).value_or("none"), c.elsewhere) << c.locale;
   }
-  EXPECT_EQ(languageOfDevice(Locale::fromName("id_ID"), false), "in");
-  EXPECT_EQ(languageOfDevice({"fr", "fr_FR", "zh-Hant-HK"}, false), "ch_tr");
+  EXPECT_EQ(languageFor(Locale::fromName("id_ID"), false), "in");
+  EXPECT_EQ(languageFor({"fr", "fr_FR", "zh-Hant-HK"}, false), "ch_tr");
+}
+
+TEST(LanguageOfTheUser, IsTheFirstOfTheirLocalesThatTheGameSpeaks) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> variables;
+    const char* language;
+  } cases[] = {
+      {{}, "en_us"},
+      {{{"LANGUAGE", "fr_FR:fr"}, {"LANG", "C"}}, "fr"},
+      {{{"LANGUAGE", "fr"}, {"LC_ALL", "C"}}, "fr"},
+      {{{"LANGUAGE", ""}, {"LANG", "de_DE.UTF-8"}}, "de"},
+      {{{"LC_ALL", ""}, {"LC_MESSAGES", "it_IT"}, {"LANG", "de_DE"}}, "it"},
+      {{{"LANGUAGE", "el_GR:pt_BR"}}, "pt"},
+      {{{"LANGUAGE", ":ja"}, {"LANG", "de_DE"}}, "ja"},
+      {{{"LANGUAGE", "zh_TW:zh"}}, "ch_tr"},
+      {{{"LANGUAGE", "en_GB:fr"}}, "en_uk"},
+      {{{"LANGUAGE", "en_US:fr"}}, "en_us"},
+      // "C" is the game as it is written, and GLib reads no further than the first variable set.
+      {{{"LANGUAGE", "C:fr"}}, "en_us"},
+      {{{"LANGUAGE", "el"}, {"LANG", "de_DE"}}, "en_us"},
+  };
+  for (const auto& [variables, language] : cases) {
+    const auto environment = [&](const char* variable) -> const char* {
+      for (const auto& [name, value] : variables) {
+        if (std::string_view(name) == variable) return value;
+      }
+      return nullptr;
+    };
+    const TestFoundation game(
+        [&](RuntimeOptions& options) { setLocales(options.profile, languageNames(environment)); });
+    EXPECT_EQ(Language(game.services).getLanguage(), language) << testing::PrintToString(variables);
+  }
 }
 
 using LanguageTest = FoundationTest;

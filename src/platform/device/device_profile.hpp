@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/geometry.hpp"
 #include "platform/files/files.hpp"
@@ -37,6 +38,8 @@ struct DeviceProfile {
   PixelSize pixels{2048, 1536};
   std::optional<Rect> safeArea;  ///< In content units; the visible area when left out.
   Locale locale;
+  /// What the user would take next, in order, where the game lacks the language of `locale`.
+  std::vector<Locale> fallbackLocales;
   Folders folders;
   /// These three replace the game's own settings.
   std::optional<std::string> server;

@@ -1,7 +1,11 @@
+#include <fstream>
+#include <map>
+
 #include <SDL2/SDL_events.h>
 
 #include "platform/device/device.hpp"
 #include "platform/display/shapes.hpp"
+#include "platform/host/desktop.hpp"
 #include "platform/host/frame_pacer.hpp"
 #include "platform/host/sdl_input.hpp"
 #include "support/platform_test.hpp"
@@ -80,6 +84,48 @@ TEST_F(SdlInputTest, TheWheelTurnsOverThePointerAndEscGoesBackAsBackspaceDoes) {
   EXPECT_EQ(turns[0].notches, 2);
   EXPECT_EQ(turns[1].notches, -1);
   EXPECT_EQ(backKeys, (std::vector{KeyEvent::Key::escape, KeyEvent::Key::backspace}));
+}
+
+TEST(LanguageNames, AreThoseOfGlib) {
+  // As g_get_language_names gave them, with these variables and no others.
+  const struct {
+    std::map<std::string, std::string> variables;
+    std::vector<std::string> names;
+  } cases[] = {
+      {{}, {"C", "C"}},
+      {{{"LANGUAGE", "fr_FR:fr"}, {"LANG", "C"}}, {"fr_FR", "fr", "fr", "C"}},
+      {{{"LANGUAGE", ""}, {"LANG", "de_DE.UTF-8"}},
+       {"de_DE.UTF-8", "de_DE", "de.UTF-8", "de", "C"}},
+      {{{"LANGUAGE", "fr_FR::de"}}, {"fr_FR", "fr", "", "de", "C"}},
+      {{{"LANGUAGE", ":"}}, {"", "", "C"}},
+      {{{"LANGUAGE", "C:fr"}}, {"C", "fr", "C"}},
+      {{{"LC_ALL", ""}, {"LC_MESSAGES", "it_IT"}, {"LANG", "de_DE"}}, {"it_IT", "it", "C"}},
+      {{{"LANGUAGE", "fr"}, {"LC_ALL", "C"}}, {"fr", "C"}},
+      {{{"LANG", "C.UTF-8"}}, {"C.UTF-8", "C", "C"}},
+      {{{"LANGUAGE", "sr@latin"}}, {"sr@latin", "sr", "C"}},
+      {{{"LANGUAGE", "de_DE.UTF-8@euro"}},
+       {"de_DE.UTF-8@euro", "de_DE@euro", "de.UTF-8@euro", "de@euro", "de_DE.UTF-8", "de_DE",
+        "de.UTF-8", "de", "C"}},
+      {{{"LANGUAGE", "french"}}, {"fr_FR.ISO-8859-1", "fr_FR", "fr.ISO-8859-1", "fr", "C"}},
+  };
+  const LocaleAliases aliases{{"french", "fr_FR.ISO-8859-1"}, {"loop", "loop"}};
+  for (const auto& [variables, names] : cases) {
+    const auto environment = [&](const char* variable) {
+      const auto found = variables.find(variable);
+      return found == variables.end() ? nullptr : found->second.c_str();
+    };
+    EXPECT_EQ(languageNames(environment, aliases), names) << testing::PrintToString(variables);
+  }
+}
+
+TEST(LocaleAliases, AreReadAsTheCLibraryWritesThem) {
+  const TemporaryFolder folder;
+  const std::string file = folder.path() + "/locale.alias";
+  std::ofstream(file) << "# comment\n\nfrench\tfr_FR.ISO-8859-1\nfrench fr_BE\n"
+                         "  deutsch:  de_DE.ISO-8859-1  # old\nlonely\n";
+  EXPECT_EQ(readLocaleAliases(file),
+            (LocaleAliases{{"french", "fr_FR.ISO-8859-1"}, {"deutsch", "de_DE.ISO-8859-1"}}));
+  EXPECT_TRUE(readLocaleAliases(folder.path() + "/none").empty());
 }
 
 }  // namespace
