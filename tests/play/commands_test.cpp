@@ -28,9 +28,15 @@ TEST_F(CommandsTest, TouchesReachTheTreeAndTheAnswersDescribeIt) {
     player.platform.journal.missing("a pear");
     return true;
   });
+  mark.wheel.set(mark, [this](const WheelEvent& event) {
+    player.platform.journal.missing(std::to_string(event.notches));
+    return true;
+  });
   ask("events");
 
-  EXPECT_EQ(ask("tap 100 50")["frame"], 2);
+  EXPECT_EQ(ask("wheel 100 50 -1.5")["frame"], 1);
+  EXPECT_EQ(ask("events")["events"].back()["what"], std::to_string(-1.5));
+  EXPECT_EQ(ask("tap 100 50")["frame"], 3);
   EXPECT_EQ(ask("events")["events"].back()["what"], "a pear");
   EXPECT_TRUE(ask("events")["events"].empty());
   EXPECT_EQ(ask("find mark")["nodes"][0]["bounds"], Json({90, 45, 110, 55}));
@@ -82,7 +88,7 @@ TEST_F(CommandsTest, EveryClipIsReportedWithWholeKeysUpToItsLastFrame) {
 
 TEST_F(CommandsTest, WhatIsNotUnderstoodIsAnErrorAndChangesNothing) {
   for (const char* line : {"", "jump", "step -1", "step x", "tap 1", "tap 1 nan", "tap 1 2 3",
-                           "key front", "clip none", "shot", "\xff"}) {
+                           "wheel 1 2", "wheel 1 2 x", "key front", "clip none", "shot", "\xff"}) {
     EXPECT_TRUE(ask(line).contains("error")) << line;
   }
   EXPECT_EQ(ask(" step  30 \r")["ms"], 1000);

@@ -44,7 +44,8 @@ find_window() { window=$(xdotool search --onlyvisible --name '^Jumblix$'); }
 # In content units. The window is made 1000x600, which leaves a bar of 100 pixels on each side.
 point() { xdotool mousemove --window "$window" $((100 + $1 * 600 / 1536)) $(($2 * 600 / 1536)) sleep 0.1; }
 click() { point "$1" "$2" && xdotool click 1 sleep 0.8; }
-back() { xdotool key BackSpace sleep 1; }
+# Esc goes back as Backspace does.
+back() { xdotool key Escape sleep 1; }
 
 saved() { grep -qs "$2" "$saves/$1"; }
 
@@ -71,6 +72,8 @@ put_on_another_top() {
 sounded() { [[ $(tr -d '\0' <sound.raw | wc -c) -gt 10000 ]]; }
 
 eventually find_window
+xprop -id "$window" -f _NET_WM_ICON 32c ' $0x$1' _NET_WM_ICON | grep -q ' 256x256$' ||
+  { echo "The window has no icon of its own." && exit 1; }
 
 # A second copy on the same saves says so in one line, and leaves them to the first.
 second=$(XDG_DATA_HOME=$scratch timeout 20 "$game" --size 1024x768 2>&1) && { echo "A second copy ran." && exit 1; }
