@@ -175,6 +175,22 @@ TEST_F(Fridge, OnlyAMovingFingerFlings) {
   EXPECT_DOUBLE_EQ(fridge().contentBounds().bottom, fullH);
 }
 
+TEST_F(Fridge, TheWheelScrollsItByShelves) {
+  enterKitchen();
+  const double top = fridge().y;
+  const Point amongFoods{fridge().contentBounds().centre().x, 900};
+  game->wheel(amongFoods, -1);
+  game->wheel(amongFoods, -1);
+  game->wait(2s);
+  EXPECT_DOUBLE_EQ(top - fridge().y, 2 * 260);
+  game->wheel(edge(), -20);
+  game->wait(2s);
+  EXPECT_DOUBLE_EQ(fridge().contentBounds().bottom, fullH);
+  game->wheel(edge(), 20);
+  game->wait(2s);
+  EXPECT_EQ(fridge().y, top);
+}
+
 TEST_F(Fridge, TakesBackAFoodOnlyWhenItsPlaceIsFree) {
   enterKitchen();
   const Point place = findInFridge("apple");

@@ -12,6 +12,8 @@ constexpr Millis flingReach = 175ms;
 /// A finger that has rested for longer flings nothing.
 constexpr Millis longestRest = 20ms;
 constexpr Millis settleTime = 300ms;
+/// About a shelf.
+constexpr double wheelStep = 260;
 
 }  // namespace
 
@@ -52,6 +54,16 @@ void FridgeScroll::takeFocus(TouchEvent event) {
   onTouch(event);
 }
 
+bool FridgeScroll::turnWheel(const WheelEvent& event) {
+  if (isHeld()) return true;
+  Group& column = fridge_.column();
+  // Turned again while it glides, it goes on from where the last turn was taking it.
+  const double from = transActive(column, Slot::moveY) ? target_ : column.y;
+  column.enterFrame.set(life_, [this] { fridge_.updateShelfPosition(); });
+  goTo(std::clamp(from + event.notches * wheelStep, minY_, maxY_), false);
+  return true;
+}
+
 void FridgeScroll::settle(const TouchEvent& end) {
   const Millis elapsed = end.time - startTime_;
   const bool isFling = end.phase == TouchPhase::ended && elapsed > 0ms && lastMove_ &&
@@ -70,6 +82,7 @@ void FridgeScroll::goTo(double y, bool instant) {
 }
 
 void FridgeScroll::glideTo(double y, Millis time) {
+  target_ = y;
   moveXY(fridge_.column(),
          {.y = y, .dur = time, .ease = Ease::outExpo, .func = {life_, [this] { rest(); }}});
 }

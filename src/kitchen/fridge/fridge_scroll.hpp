@@ -4,7 +4,8 @@
 
 namespace jumblix::kitchen {
 
-/// Moves the fridge up and down under a finger, and lets it run on after a fling.
+/// Moves the fridge up and down under a finger, and lets it run on after a fling. The mouse wheel
+/// moves it too.
 class FridgeScroll {
 public:
   /// The fridge stands at its highest shelf.
@@ -14,6 +15,7 @@ public:
   bool onTouch(const TouchEvent& event);
   /// A touch that began as something else has turned out to be a scroll.
   void takeFocus(TouchEvent event);
+  bool turnWheel(const WheelEvent& event);
   void gotoTop(bool instant = false) { goTo(maxY_, instant); }
   void gotoBot(bool instant = false) { goTo(minY_, instant); }
 
@@ -26,6 +28,7 @@ private:
   Fridge& fridge_;
   double maxY_;
   double minY_;
+  double target_ = 0;  ///< Of the last glide.
   Callback<> onTouchEnd_;
   double startY_ = 0;
   Millis startTime_{};

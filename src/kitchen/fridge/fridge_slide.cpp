@@ -29,6 +29,11 @@ FridgeSlide::FridgeSlide(const RoomContext& room, Fridge& fridge, CharHolder& ch
   placeAt(closeX_);
   fridge.column().touch.set(life_, [this](const TouchEvent& event) { return onTouch(event); });
   fridge.column().tap.set(life_, swallow);
+  fridge.column().wheel.set(life_, [this](const WheelEvent& event) {
+    // It scrolls when a finger could scroll it.
+    const bool still = room_.layout.canHideFridge && (!slideReady_ || !takesTouches_);
+    return still || scroll_.turnWheel(event);
+  });
   slideIn(firstOpeningDelay);
 }
 
