@@ -13,6 +13,8 @@ namespace {
 constexpr double unitsPerPagePixel = 2;
 constexpr double glideKept = 0.9;
 constexpr double slowestGlide = 0.5;
+/// Page pixels, as in a browser.
+constexpr double wheelStep = 100;
 constexpr Millis pageTimeout = 15s;
 constexpr std::size_t maxPageBytes = 1 << 20;
 
@@ -22,6 +24,7 @@ WebView::WebView(Birth birth, Point centre, Size size) : Graphic(birth, size) {
   setPosition(centre);
   touch.set(*this, [this](const TouchEvent& event) { return onTouch(event); });
   tap.set(*this, [this](const TapEvent& event) { return onTap(event); });
+  wheel.set(*this, [this](const WheelEvent& event) { return onWheel(event); });
   enterFrame.set(*this, [this] { advance(); });
 }
 
@@ -60,6 +63,14 @@ bool WebView::onTap(const TapEvent& event) {
   if (!page_) return true;
   const Point fromCorner = contentToLocal(event.position) + Point{width(), height()} / 2;
   if (const auto link = page_->linkAt(fromCorner / unitsPerPagePixel, scroll_)) request(*link);
+  return true;
+}
+
+bool WebView::onWheel(const WheelEvent& event) {
+  if (page_ && !finger_) {
+    speed_ = 0;
+    scrollBy(-event.notches * wheelStep);
+  }
   return true;
 }
 

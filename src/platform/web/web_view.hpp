@@ -9,8 +9,8 @@ namespace jumblix {
 class Page;
 
 /// Shows a web page: HTML, style sheets and PNG or JPEG pictures, all by http or https. It runs no
-/// scripts and reads no files. A drag scrolls it and a tap follows a link. Like a video, it takes
-/// its place from the tree but is drawn above it.
+/// scripts and reads no files. A drag or the mouse wheel scrolls it and a tap follows a link. Like
+/// a video, it takes its place from the tree but is drawn above it.
 class WebView : public Graphic {
 public:
   WebView(Birth birth, Point centre, Size size);
@@ -29,6 +29,7 @@ private:
   void show(const std::optional<std::string>& html);
   bool onTouch(const TouchEvent& event);
   bool onTap(const TapEvent& event);
+  bool onWheel(const WheelEvent& event);
   void advance();
   void scrollBy(double distance);
   void onFree() override;

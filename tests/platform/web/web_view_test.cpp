@@ -67,6 +67,18 @@ TEST_F(WebViewTest, ScrollsWithinThePageAndFollowsLinks) {
   EXPECT_EQ(title(), "Next");
 }
 
+TEST_F(WebViewTest, TheWheelScrollsItAHundredPixelsANotch) {
+  load({.body = "<body style='margin: 0'><div style='height: 800px'></div>"
+                "<div style='height: 100px; background: red'></div>"});
+  wheel({1000, 700}, -1);
+  EXPECT_EQ(capture().at(500, 699), paper);
+  EXPECT_EQ(capture().at(500, 700), red);
+  wheel({1000, 700}, -5);
+  EXPECT_EQ(capture().at(500, 668), red) << "no further than the end";
+  wheel({1000, 700}, 5);
+  EXPECT_EQ(capture().at(500, 767), paper);
+}
+
 TEST_F(WebViewTest, ReadsNoFilesAndRunsNoScripts) {
   const std::string file = "file://" + *platform.files.locate(Folder::resources, "icon.png");
   load({.body = "<title>Calm</title><script src=x.js></script><script>document.title='Ran'</script>"
