@@ -40,6 +40,7 @@ eventually() {
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Jumblix$'); }
+has_own_icon() { xprop -id "$window" -f _NET_WM_ICON 32c ' $0x$1' _NET_WM_ICON | grep -q ' 256x256$'; }
 
 # In content units. The window is made 1000x600, which leaves a bar of 100 pixels on each side.
 point() { xdotool mousemove --window "$window" $((100 + $1 * 600 / 1536)) $(($2 * 600 / 1536)) sleep 0.1; }
@@ -72,8 +73,7 @@ put_on_another_top() {
 sounded() { [[ $(tr -d '\0' <sound.raw | wc -c) -gt 10000 ]]; }
 
 eventually find_window
-xprop -id "$window" -f _NET_WM_ICON 32c ' $0x$1' _NET_WM_ICON | grep -q ' 256x256$' ||
-  { echo "The window has no icon of its own." && exit 1; }
+eventually has_own_icon
 
 # A second copy on the same saves says so in one line, and leaves them to the first.
 second=$(XDG_DATA_HOME=$scratch timeout 20 "$game" --size 1024x768 2>&1) && { echo "A second copy ran." && exit 1; }
