@@ -16,7 +16,7 @@ void play(const Flags& flags) {
 
   Window window({.title = "Jumblix", .size = flags.size, .fullscreen = flags.fullscreen});
   options.profile.pixels = window.pixels();
-  window.setIcon(options.profile.folders.resources + "/icon.png");
+  window.setIcon(options.profile.folders.resources + "/icons/256.png");
 
   Runtime runtime(std::move(options));
   const App app(runtime.platform());
