@@ -84,13 +84,21 @@ struct AtHome : Visitor<GameTest> {
   }
 };
 
-struct InTheKitchen : Visitor<KitchenTest> {
+struct KitchenVisitor : Visitor<KitchenTest> {
   using Visitor::Visitor;
 
-  void visit() {
+  void enterWithAllFoods() {
     start({.allFoods = true});
     enterRoom(RoomID::kitchen);
     waitForOpenFridge();
+  }
+};
+
+struct InTheKitchen : KitchenVisitor {
+  using KitchenVisitor::KitchenVisitor;
+
+  void visit() {
+    enterWithAllFoods();
     constexpr std::size_t numFoods = 30;
     for (std::size_t i = 0; foodsInRoom().size() < numFoods; ++i) {
       put(foodCatalogue()[i % foodCatalogue().size()].id, abovePlate);
@@ -103,13 +111,11 @@ struct InTheKitchen : Visitor<KitchenTest> {
   }
 };
 
-struct AtThePot : Visitor<KitchenTest> {
-  using Visitor::Visitor;
+struct AtThePot : KitchenVisitor {
+  using KitchenVisitor::KitchenVisitor;
 
   void visit() {
-    start({.allFoods = true});
-    enterRoom(RoomID::kitchen);
-    waitForOpenFridge();
+    enterWithAllFoods();
     game->tap({164, 776});  // The pot.
     game->wait(1100ms);
     for (const char* food :
@@ -120,6 +126,20 @@ struct AtThePot : Visitor<KitchenTest> {
     watch({"Pot, boiling seven foods", 4, 2});
     const auto boils = [](const kitchen::FoodPtr& food) { return food->cooking.isCooking; };
     if (std::ranges::none_of(foodsInRoom(), boils)) throw std::runtime_error("nothing boiled");
+  }
+};
+
+struct AtTheBlender : KitchenVisitor {
+  using KitchenVisitor::KitchenVisitor;
+
+  void visit() {
+    enterWithAllFoods();
+    constexpr Point blender{484, 250};
+    put("watermelon", blender);
+    game->wait(1100ms);
+    constexpr Point aboveJar{720, 560};
+    for (const char* food : {"orange", "apple"}) put(food, aboveJar);
+    watch({"Blender, three foods melting into a drink"});
   }
 };
 
@@ -142,6 +162,7 @@ void measurePlaces() {
   AtHome(floor).visit();
   InTheKitchen(floor).visit();
   AtThePot(floor).visit();
+  AtTheBlender(floor).visit();
   OnTheTrack(floor).visit({"Running"}, "running");
   OnTheTrack(floor).visit({"Skiing"}, "skiing");
 }
