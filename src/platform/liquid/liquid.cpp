@@ -17,6 +17,19 @@ constexpr double skinInRadii = 0.7;
 /// Further than a drop and a body can close on each other in a frame.
 constexpr double lookAheadInRadii = 12;
 
+/// Drops are soft blobs, and the liquid shows where they add up to the alpha that one alone has
+/// at the drop's radius: a drop by itself keeps its size, and neighbours up to two radii and a
+/// bit apart melt into one surface. Its edge fades over this range of their summed alpha.
+constexpr double surfaceFrom = 0.12;
+constexpr double surfaceTo = 0.26;
+
+ColorPolynomial surface() {
+  ColorPolynomial threshold;
+  threshold.coefficients[12] = -surfaceFrom / (surfaceTo - surfaceFrom);
+  threshold.coefficients[13] = 1 / (surfaceTo - surfaceFrom);
+  return threshold;
+}
+
 }  // namespace
 
 Liquid::Liquid(Birth birth, const LiquidParams& params)
@@ -91,7 +104,7 @@ void Liquid::paint(Painter& painter) const {
       vertices.push_back({drop.position + corner, uv, drop.color});
     }
   }
-  painter.flatten([&] { painter.drawTriangles({.texture = picture_}, vertices); });
+  painter.flatten([&] { painter.drawTriangles({.texture = picture_}, vertices); }, surface());
 }
 
 void Liquid::onFree() {

@@ -8,7 +8,7 @@
 namespace jumblix {
 
 struct LiquidParams {
-  std::string image;  ///< Of one drop, in white.
+  std::string image;  ///< Of one drop: a soft white blob, whose alpha drops to 0 at its edge.
   double radius = 13;
   double imageRadius = 18;
   int maxDrops = 1000;

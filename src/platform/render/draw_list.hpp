@@ -60,6 +60,9 @@ struct OpenLayer {
 struct CloseLayer {
   static constexpr int numVertices = 6;
   int firstVertex = 0;
+  /// `textured` or `polynomial`, whose parameters turn the layer's colours on the way.
+  Shader shader = Shader::textured;
+  std::array<float, 16> parameters{};
 
   bool operator==(const CloseLayer&) const = default;
 };

@@ -114,7 +114,7 @@ void GlCanvas::run(const CloseLayer& layer) {
   targets_.pop_back();
   aimAt(targets_.back());
   glBindTexture(GL_TEXTURE_2D, layers_[targets_.size() - 1].texture.name());
-  programs_.use({.shader = Shader::textured}, projection_);
+  programs_.use({.shader = layer.shader, .parameters = layer.parameters}, projection_);
   drawTriangles(Blending::over, layer.firstVertex, CloseLayer::numVertices);
 }
 

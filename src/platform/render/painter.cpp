@@ -275,8 +275,15 @@ void Painter::flatten(const std::function<void()>& content) {
   }
 }
 
+void Painter::flatten(const std::function<void()>& content, const ColorPolynomial& finish) {
+  CloseLayer close{.shader = Shader::polynomial};
+  std::ranges::transform(finish.coefficients, close.parameters.begin(),
+                         [](double k) { return static_cast<float>(k); });
+  layer(content, {}, close);
+}
+
 void Painter::layer(const std::function<void()>& content,
-                    const std::function<void(const Rect&)>& touchUp) {
+                    const std::function<void(const Rect&)>& touchUp, CloseLayer close) {
   const std::size_t opening = list_.commands.size();
   const std::size_t first = list_.vertices.size();
   list_.commands.emplace_back(OpenLayer{});
@@ -295,7 +302,8 @@ void Painter::layer(const std::function<void()>& content,
       common(picture, toWholePixels(boundsOf(std::span(list_.vertices).subspan(first))));
   list_.commands[opening] = OpenLayer{bounds};
   if (touchUp) touchUp(bounds);
-  list_.commands.emplace_back(CloseLayer{static_cast<int>(list_.vertices.size())});
+  close.firstVertex = static_cast<int>(list_.vertices.size());
+  list_.commands.emplace_back(close);
   appendCover(bounds, mapping(picture, wholeTexture), alpha, list_);
 }
 

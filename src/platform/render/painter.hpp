@@ -51,6 +51,8 @@ public:
   void clip(const Rect& window, const std::function<void()>& content);
   /// What `content` draws becomes one picture before the present alpha applies.
   void flatten(const std::function<void()>& content);
+  /// The same, and `finish` then turns the picture's straight colours, alpha too.
+  void flatten(const std::function<void()>& content, const ColorPolynomial& finish);
 
   /// Whether any of the area could be seen. Drawing asks this itself; it is for sparing other work.
   bool sees(const Rect& area) const;
@@ -86,7 +88,7 @@ private:
   void finishBatch(Material material, std::size_t first);
   /// `touchUp` may draw over the layer's content, whose bounds in pixels it is given.
   void layer(const std::function<void()>& content,
-             const std::function<void(const Rect&)>& touchUp = {});
+             const std::function<void(const Rect&)>& touchUp = {}, CloseLayer close = {});
 
   DrawList list_;
   State state_;
