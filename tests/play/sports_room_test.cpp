@@ -36,6 +36,7 @@ TEST_F(SportsRoomTest, TheBarIntroducesItselfAndAnswersTapsAndSwipes) {
   EXPECT_EQ(timesPlayed("item_select.mp3"), 1);
   EXPECT_EQ(game->state().sport, "squats");
   EXPECT_EQ(alphaOf("sports_icons/dips"), 0.25);
+  EXPECT_EQ(alphaOf("sports_gear/dips"), 0.25);
 
   game->drag({1880, 700}, {2000, 710}, 3);
   game->wait(1s);
@@ -77,6 +78,7 @@ TEST_F(SportsRoomTest, TheNewestSportOpensTheNextAndWinsThePrizeThatIsDue) {
   EXPECT_EQ(savedFile("gameData.json")["numSportsPlayed"], 4);
   EXPECT_EQ(savedFile("foodData.json").size(), foods + 1);
   EXPECT_EQ(alphaOf("sports_icons/shoulder_presses"), 1);
+  EXPECT_EQ(alphaOf("sports_gear/shoulder_presses"), 1);
   EXPECT_EQ(timesPlayed("item_won.mp3"), 1);
   EXPECT_EQ(timesPlayed("song2_popup.mp3"), 1);
 

@@ -11,6 +11,8 @@ namespace jumblix::sports {
 namespace {
 
 constexpr Color highlightColor = convertColorFrom255(252, 102, 105);
+/// The figures are drawn white, and their gear in colour apart from them.
+constexpr Color inkColor = convertColorFrom255(0x3B, 0x2A, 0x33);
 constexpr double closedAlpha = 0.25;
 constexpr double iconAboveBottom = 75;
 constexpr double starsBelowIcon = 29;
@@ -31,6 +33,10 @@ constexpr auto iconNames = std::to_array<std::pair<std::string_view, std::string
 
 std::string iconFrameOf(const SportRecord& sport) {
   return "sports_icons/" + std::string(iconNameOf(sport.id));
+}
+
+std::string gearFrameOf(const SportRecord& sport) {
+  return "sports_gear/" + std::string(iconNameOf(sport.id));
 }
 
 }  // namespace
@@ -64,10 +70,12 @@ SportButtons::SportButtons(Group& list, const SheetInfo& sheet, ButtonLayout lay
       return true;
     });
 
-    button.icon = createSheetImage(sheet, list, iconFrameOf(sport),
-                                   {.x = middle, .y = iconBottom, .anchorY = 1});
-    button.icon->fill = black;
-    button.icon->alpha = closedAlpha;
+    for (auto [picture, frame] : {std::pair{&button.gear, gearFrameOf(sport)},
+                                  std::pair{&button.icon, iconFrameOf(sport)}}) {
+      *picture = createSheetImage(sheet, list, frame, {.x = middle, .y = iconBottom, .anchorY = 1});
+      (*picture)->alpha = closedAlpha;
+    }
+    button.icon->fill = inkColor;
 
     double x = middle - starSpacing;
     for (Handle<Graphic>& star : button.stars) {
@@ -81,7 +89,9 @@ SportButtons::SportButtons(Group& list, const SheetInfo& sheet, ButtonLayout lay
 }
 
 void SportButtons::showOpen(const SportRecord& sport) {
-  buttonOf(sport).icon->alpha = 1;
+  const Button& button = buttonOf(sport);
+  button.icon->alpha = 1;
+  button.gear->alpha = 1;
 }
 
 void SportButtons::showStars(const SportRecord& sport, int stars) {
@@ -91,7 +101,7 @@ void SportButtons::showStars(const SportRecord& sport, int stars) {
 }
 
 void SportButtons::highlight(const SportRecord& sport) {
-  for (const Button& button : buttons_) button.icon->fill = black;
+  for (const Button& button : buttons_) button.icon->fill = inkColor;
   buttonOf(sport).icon->fill = highlightColor;
 }
 

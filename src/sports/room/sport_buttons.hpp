@@ -21,6 +21,7 @@ struct ButtonLayout {
 };
 
 /// The rows of the sport bar: each sport's icon over its stars. All start closed and without stars.
+/// An icon is a figure, tinted in ink or in the highlight, in front of its gear in the palette.
 class SportButtons {
 public:
   SportButtons(Group& list, const SheetInfo& sheet, ButtonLayout layout,
@@ -38,6 +39,7 @@ public:
 private:
   struct Button {
     Handle<Node> hitArea;
+    Handle<Graphic> gear;  ///< In colour, behind the icon's figure.
     Handle<Graphic> icon;
     std::array<Handle<Graphic>, maxStarsPerSport> stars;
   };
