@@ -17,16 +17,18 @@ constexpr double skinInRadii = 0.7;
 /// Further than a drop and a body can close on each other in a frame.
 constexpr double lookAheadInRadii = 12;
 
-/// Drops are soft blobs, and the liquid shows where they add up to the alpha that one alone has
-/// at the drop's radius: a drop by itself keeps its size, and neighbours up to two radii and a
-/// bit apart melt into one surface. Its edge fades over this range of their summed alpha.
-constexpr double surfaceFrom = 0.12;
-constexpr double surfaceTo = 0.26;
+/// Drops are soft blobs, and the liquid shows where they add up to a sixth of one's peak: a drop
+/// alone looks a little larger than its radius, and neighbours up to two and a half radii apart
+/// melt into one surface. Its edge fades over this range of their summed alpha.
+constexpr double surfaceFrom = 0.05;
+constexpr double surfaceTo = 0.15;
 
+/// Keeps the colours, and turns alpha into a ramp from 0 to 1 over that range.
 ColorPolynomial surface() {
+  constexpr std::size_t alpha = 12;  // Its coefficients follow those of red, green and blue.
   ColorPolynomial threshold;
-  threshold.coefficients[12] = -surfaceFrom / (surfaceTo - surfaceFrom);
-  threshold.coefficients[13] = 1 / (surfaceTo - surfaceFrom);
+  threshold.coefficients[alpha] = -surfaceFrom / (surfaceTo - surfaceFrom);
+  threshold.coefficients[alpha + 1] = 1 / (surfaceTo - surfaceFrom);
   return threshold;
 }
 
