@@ -135,31 +135,39 @@ protected:
 
 // Each block holds two drops a spacing apart, and the blocks lie a spacing apart too. From the
 // first drop to the last the surface is whole, and red turns into blue without the step of one
-// drop's rim over the next.
+// drop's rim over the next. A mask that shows them all changes nothing.
 TEST_F(LiquidLook, TouchingDropsShowAsOneSurfaceWithASoftEdge) {
   liquid.pour(block({40, 40, 80, 60}), red);
   liquid.pour(block({80, 40, 120, 60}), blue);
   ASSERT_EQ(liquid.drops().size(), 4U);
-  const Bitmap picture = capture();
   const auto opacity = [](Pixel pixel) { return pixel.r + pixel.b; };
-
   const int row = static_cast<int>(2 * liquid.drops()[0].position.y);
   const int left = static_cast<int>(2 * liquid.drops()[0].position.x);
   const int right = static_cast<int>(2 * liquid.drops()[3].position.x);
-  for (int x = left; x <= right; ++x) {
-    EXPECT_GT(opacity(picture.at(x, row)), 245) << x;
-    EXPECT_LT(std::abs(picture.at(x + 1, row).r - picture.at(x, row).r), 20) << x;
-  }
-  EXPECT_EQ(picture.at(left, row).b, 0);
-  EXPECT_EQ(picture.at(right, row).r, 0);
 
-  int softPixels = 0;
-  for (int y = row; y > 0; --y) {
-    const int seen = opacity(picture.at(left, y));
-    if (seen > 20 && seen < 235) ++softPixels;
+  for (const bool masked : {false, true}) {
+    SCOPED_TRACE(masked ? "masked" : "plain");
+    if (masked) {
+      liquid.setMask("kitchen/blender-mask.png");  // White in the middle.
+      liquid.mask->x = 80;
+      liquid.mask->y = 50;
+    }
+    const Bitmap picture = capture();
+    for (int x = left; x <= right; ++x) {
+      EXPECT_GT(opacity(picture.at(x, row)), 245) << x;
+      EXPECT_LT(std::abs(picture.at(x + 1, row).r - picture.at(x, row).r), 20) << x;
+    }
+    EXPECT_EQ(picture.at(left, row).b, 0);
+    EXPECT_EQ(picture.at(right, row).r, 0);
+
+    int softPixels = 0;
+    for (int y = row; y > 0; --y) {
+      const int seen = opacity(picture.at(left, y));
+      if (seen > 20 && seen < 235) ++softPixels;
+    }
+    EXPECT_GE(softPixels, 3);
+    EXPECT_EQ(opacity(picture.at(left, row - 40)), 0);
   }
-  EXPECT_GE(softPixels, 3);
-  EXPECT_EQ(opacity(picture.at(left, row - 40)), 0);
 }
 
 }  // namespace

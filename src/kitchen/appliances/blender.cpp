@@ -28,6 +28,15 @@ constexpr Millis foodFadeTime = 250ms;
 constexpr Millis liquidFadeTime = 550ms;
 constexpr Millis flickerInterval = 30ms;
 
+/// Shows it only inside the jar and the air above it.
+void maskToJar(Node& node) {
+  node.setMask("kitchen/blender-mask.png");
+  if (auto& mask = node.mask) {
+    mask->x = 35;
+    mask->y = -640;
+  }
+}
+
 /// It is drawn to the blade's axis, shakes, and sinks out of sight. `spin` is in degrees a second.
 void melt(Node& node, double spin, Callback<> onMelted) {
   const auto tremble = [&node] { moveXLoop(node, {.value1 = -3, .value2 = 3, .dur = 50ms}); };
@@ -59,11 +68,7 @@ Blender::Blender(const ApplianceParams& params)
       hover_({.dancers = {{.node = cap_, .lift = 80, .tilt = -25},
                           {.node = group(), .lift = 10, .rock = 2, .moveBack = Ease::outBounce}},
               .onCycle = {life_, [this] { sounds_.playSound("over_blender"); }}}) {
-  liquidGroup_->setMask("kitchen/blender-mask.png");
-  if (auto& mask = liquidGroup_->mask) {
-    mask->x = 35;
-    mask->y = -640;
-  }
+  maskToJar(*liquidGroup_);
   switch_.knob().tap.set(life_, [this](const TapEvent&) { return onSwitchTap(); });
   addBody(*jar_, art_.applianceShapes.get("blender-glass", {.offX = -2, .density = 10}));
 
@@ -102,8 +107,12 @@ void Blender::take(Food& food, bool droppedWhileZoomed) {
 }
 
 void Blender::startBlending() {
-  liquid_ = liquidGroup_->add<Liquid>(LiquidParams{
+  liquid_ = group().add<Liquid>(LiquidParams{
       .image = "kitchen/liquid_particle.png", .maxDrops = maxDrops, .range = liquidRange});
+  // In front of the melting foods but not among them: masked by itself, it draws its surface in
+  // the mask's layer and needs no layer of its own within that one.
+  group().insert(*group().placeOf(*liquidGroup_) + 1, *liquid_);
+  maskToJar(*liquid_);
   liquid_->enterFrame.set(use_, [this] { liquid_->stir(updraught, updraughtLift); });
   blade_->toFront();
   services_.timers.every(flickerInterval, use_, [this] { blade_->visible = !blade_->visible; });

@@ -36,7 +36,7 @@ private:
   void blendFood(Food& food);
   void pourLiquid(const Food& food);
 
-  Handle<Group> liquidGroup_;  // Shows only inside the jar.
+  Handle<Group> liquidGroup_;  // The melting foods. Shows only inside the jar, as the liquid does.
   BlenderSwitch switch_;
   Handle<Node> blade_;
   Handle<Node> jar_;

@@ -49,16 +49,15 @@ std::vector<Fixture> hiddenPotOf(const KitchenArt& art, std::string_view shape) 
 }  // namespace
 
 PotWater::PotWater(const ApplianceParams& params, std::string_view potShape)
-    : foods_(params.foods),
-      hidden_(params.group.addGroup()),
-      snapshot_(params.group.add<Snapshot>(params.services.screen.visibleArea().size())) {
+    : foods_(params.foods), hidden_(params.group.addGroup()) {
   Group& copy = hidden_->addGroup();
   copy.setPosition(toHiddenCopy);
   params.services.physics.addBody(copy, BodyType::fixed, hiddenPotOf(params.art, potShape));
 
   const Rect inside = Affine::translation(toHiddenCopy)(
       Rect{-halfWidth, waterLine - guardHeight, halfWidth, depth});
-  water_ = snapshot_->add<Liquid>(
+  // Its surface is drawn as one picture, so its alpha leaves no drop showing through another.
+  water_ = params.group.add<Liquid>(
       LiquidParams{.image = "kitchen/liquid_particle.png", .maxDrops = maxDrops, .range = inside});
   water_->setPosition(-toHiddenCopy);
   water_->pour({{inside.left, waterLine},
@@ -71,7 +70,7 @@ PotWater::PotWater(const ApplianceParams& params, std::string_view potShape)
 }
 
 void PotWater::setShown(bool shown) {
-  snapshot_->alpha = shown ? waterAlpha : 0;
+  water_->alpha = shown ? waterAlpha : 0;
   shown ? water_->enterFrame.resume() : water_->enterFrame.pause();
 }
 

@@ -33,7 +33,6 @@ private:
 
   const FoodHandling& foods_;
   Handle<Group> hidden_;
-  Handle<Group> snapshot_;
   Handle<Liquid> water_;
   Lifetime life_;
 };

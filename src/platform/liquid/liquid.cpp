@@ -24,13 +24,15 @@ constexpr double surfaceFrom = 0.05;
 constexpr double surfaceTo = 0.15;
 
 /// Keeps the colours, and turns alpha into a ramp from 0 to 1 over that range.
-ColorPolynomial surface() {
+constexpr ColorPolynomial surface() {
   constexpr std::size_t alpha = 12;  // Its coefficients follow those of red, green and blue.
   ColorPolynomial threshold;
   threshold.coefficients[alpha] = -surfaceFrom / (surfaceTo - surfaceFrom);
   threshold.coefficients[alpha + 1] = 1 / (surfaceTo - surfaceFrom);
   return threshold;
 }
+
+constexpr ColorPolynomial surfaceFinish = surface();
 
 }  // namespace
 
@@ -106,7 +108,11 @@ void Liquid::paint(Painter& painter) const {
       vertices.push_back({drop.position + corner, uv, drop.color});
     }
   }
-  painter.flatten([&] { painter.drawTriangles({.texture = picture_}, vertices); }, surface());
+  painter.drawTriangles({.texture = picture_}, vertices);
+}
+
+const ColorPolynomial* Liquid::layerFinish() const {
+  return &surfaceFinish;
 }
 
 void Liquid::onFree() {

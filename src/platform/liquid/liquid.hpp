@@ -34,6 +34,8 @@ public:
 
   std::optional<Rect> localBounds() const override { return boxAround(drops_); }
   void paint(Painter& painter) const override;
+  /// Shows only where drops add up, so that touching ones make one surface.
+  const ColorPolynomial* layerFinish() const override;
   bool covers(Point /*local*/) const override { return false; }
   NodeDescription describe() const override { return {.kind = "liquid"}; }
 

@@ -99,6 +99,12 @@ std::optional<Rect> besideCover(const Rect& cover, const Rect& picture) {
   return rest.width() > 0 && rest.height() > 0 ? std::optional(rest) : std::nullopt;
 }
 
+CloseLayer finishing(const ColorPolynomial& finish) {
+  CloseLayer close{.shader = Shader::polynomial};
+  std::ranges::copy(finish.coefficients, close.parameters.begin());
+  return close;
+}
+
 bool isDrawable(const Affine& transform) {
   const auto& [a, b, c, d, tx, ty] = transform;
   return std::isfinite(a + b + c + d + tx + ty) && transform.invertible();
@@ -226,6 +232,8 @@ void Painter::drawNode(const Node& node) {
   if (isDrawable(state_.toPixels)) {
     if (node.mask && node.mask->texture) {
       drawMasked(node);
+    } else if (const ColorPolynomial* finish = node.layerFinish()) {
+      flatten([&] { node.paint(*this); }, *finish);
     } else {
       node.paint(*this);
     }
@@ -251,7 +259,8 @@ void Painter::drawMasked(const Node& node) {
   state_.toPixels = maskToPixels;
   clip(area, [&] {
     state_.toPixels = nodeToPixels;
-    layer([&] { node.paint(*this); }, multiply);
+    layer([&] { node.paint(*this); }, multiply,
+          node.layerFinish() ? finishing(*node.layerFinish()) : CloseLayer{});
   });
   state_.toPixels = nodeToPixels;
 }
@@ -276,10 +285,7 @@ void Painter::flatten(const std::function<void()>& content) {
 }
 
 void Painter::flatten(const std::function<void()>& content, const ColorPolynomial& finish) {
-  CloseLayer close{.shader = Shader::polynomial};
-  std::ranges::transform(finish.coefficients, close.parameters.begin(),
-                         [](double k) { return static_cast<float>(k); });
-  layer(content, {}, close);
+  layer(content, {}, finishing(finish));
 }
 
 void Painter::layer(const std::function<void()>& content,
