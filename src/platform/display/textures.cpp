@@ -1,5 +1,8 @@
 #include "platform/display/textures.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/core/journal.hpp"
 #include "platform/device/device.hpp"
 #include "platform/files/files.hpp"
@@ -71,6 +74,15 @@ Bitmap Texture::band(int top, int bottom) const {
   return band;
 }
 
+void Texture::ask(Upload upload) {
+  // Decoded in the frame that first shows it, so small a picture costs a millisecond or two.
+  constexpr double quickToDecode = 0.5e6;  // Pixels.
+  if (upload == Upload::afterOthers && pixelSize_.width * pixelSize_.height < quickToDecode) {
+    upload = Upload::whenShown;
+  }
+  upload_ = std::min(upload_, upload);
+}
+
 int Texture::usedRows() const {
   // A margin for the filters, in whole texels of the smallest mipmap.
   constexpr double block = 8;
@@ -104,13 +116,12 @@ std::shared_ptr<Texture> Textures::loadTop(std::string_view path, double share, 
 std::shared_ptr<Texture> Textures::loadResource(std::string_view path, Upload upload) {
   if (const auto known = resources_.find(path); known != resources_.end()) {
     if (auto texture = known->second.lock()) {
-      if (upload == Upload::ahead) texture->markShown();
+      texture->ask(upload);
       return texture;
     }
   }
 
   auto texture = std::make_shared<Texture>();
-  texture->whenShown_ = upload == Upload::whenShown;
   const auto use = [&](std::string_view name, double unitsPerPixel) {
     const std::string file = platform_.files.locate(Folder::resources, name).value_or("");
     const std::optional<Size> pixels = readImageSize(file);
@@ -126,6 +137,8 @@ std::shared_ptr<Texture> Textures::loadResource(std::string_view path, Upload up
   if (platform_.device.usesHalfSizeArt()) use(withSuffix(path, platform_.device.imageSuffix()), 2);
   if (texture->file_.empty()) return nullptr;
 
+  texture->upload_ = Upload::whenShown;
+  texture->ask(upload);
   texture->path_ = path;
   texture->loadNumber_ = ++numLoaded_;
   texture->journal_ = &platform_.journal;
@@ -163,7 +176,9 @@ std::vector<std::shared_ptr<Texture>> Textures::wanted() const {
   for (const auto& [path, texture] : resources_) {
     if (auto held = texture.lock(); held && held->wanted()) textures.push_back(std::move(held));
   }
-  std::ranges::sort(textures, {}, [](const auto& texture) { return texture->loadNumber_; });
+  std::ranges::sort(textures, {}, [](const auto& texture) {
+    return std::pair(texture->upload_, texture->loadNumber_);
+  });
   return textures;
 }
 

@@ -17,9 +17,11 @@ namespace jumblix {
 
 class PngRows;
 
-/// When GL is to have a picture: in spare time from when it is loaded, or only once something
-/// shows it, for one that may never be shown (an expression, the skin of another size).
-enum class Upload { ahead, whenShown };
+/// When GL is to have a picture: in spare time from when it is loaded; in spare time once those are
+/// there, for one of many that may be shown at any moment (the expressions of a face), unless it is
+/// small; or only once something shows it, for one that will seldom be shown (the skin of another
+/// size).
+enum class Upload { ahead, afterOthers, whenShown };
 
 /// A picture, shared by all that show it. Its pixels are decoded when they are first needed.
 class Texture {
@@ -47,18 +49,21 @@ public:
   int revision() const { return revision_; }
 
   /// Whether it is to be uploaded in spare time, before it is drawn.
-  bool wanted() const { return !whenShown_; }
+  bool wanted() const { return upload_ != Upload::whenShown; }
   /// By a node that shows it now or soon.
-  void markShown() { whenShown_ = false; }
+  void markShown() { upload_ = Upload::ahead; }
 
 private:
   friend class Textures;
+
+  /// The most eager of the ways in which its holders want it.
+  void ask(Upload upload);
 
   std::string path_;
   Size pixelSize_;
   Size size_;
   double usedShare_ = 0;  // Of the height.
-  bool whenShown_ = false;
+  Upload upload_ = Upload::ahead;
   int revision_ = 0;
   int loadNumber_ = 0;
   std::shared_ptr<const Bitmap> pixels_;
@@ -82,7 +87,8 @@ public:
   std::shared_ptr<Texture> loadTop(std::string_view path, double share,
                                    Upload upload = Upload::ahead);
 
-  /// The resources in use that are wanted, in the order in which they were loaded.
+  /// The resources in use that are wanted, those wanted ahead first, each kind in the order in
+  /// which they were loaded.
   std::vector<std::shared_ptr<Texture>> wanted() const;
   /// Of all textures that are in use, at four bytes a pixel.
   std::size_t bytes() const;

@@ -17,7 +17,7 @@ std::string kitPath(FaceKind kind, std::string_view name) {
 }  // namespace
 
 Kit::Kit(const Platform& platform, FaceKind kind, std::string_view name, std::string_view base)
-    : info_(platform, kitPath(kind, name), Upload::whenShown),
+    : info_(platform, kitPath(kind, name), Upload::afterOthers),
       owner_(fmt::format("{}{}", charNum(kind.id), kind.isFront() ? "" : "Side")),
       base_(base) {}
 

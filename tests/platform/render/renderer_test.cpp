@@ -93,6 +93,21 @@ TEST_F(Rendering, APictureHeldInReserveWaitsUntilSomethingShowsIt) {
   EXPECT_THAT(windowPixel(50, 50), looksLike(greenPixel));
 }
 
+TEST_F(Rendering, PicturesThatMayShowAtAnyMomentComeOnceTheOthersAreThereUnlessTheyAreSmall) {
+  save("face.png", Bitmap::filled(1024, 512, redPixel));
+  save("blink.png", Bitmap::filled(64, 32, redPixel));
+  save("room.png", Bitmap::filled(64, 32, greenPixel));
+  const auto face = platform.textures.loadTop("face.png", 1, Upload::afterOthers);
+  const auto blink = platform.textures.loadTop("blink.png", 1, Upload::afterOthers);
+  const auto room = platform.textures.load("room.png");
+  EXPECT_THAT(platform.textures.wanted(), testing::ElementsAre(room, face));
+
+  // Asked for again less eagerly, each stays as it was.
+  platform.textures.loadTop("room.png", 1, Upload::afterOthers);
+  platform.textures.loadTop("blink.png", 1, Upload::afterOthers);
+  EXPECT_THAT(platform.textures.wanted(), testing::ElementsAre(room, face));
+}
+
 TEST_F(Rendering, NothingIsDrawnUnderAnOpaqueCoverOfTheWholeScreen) {
   addBox(root, {0, 0, 190, 100}, {1, 0, 0});
   Rectangle& cover = addBox(root, {-10, -10, 210, 110}, {0, 1, 0});
