@@ -40,6 +40,7 @@ GlCanvas::GlCanvas() {
 }
 
 void GlCanvas::present(const DrawList& list, PixelSize drawable) {
+  bringTextures(list);
   size_ = pixelSizeOf(list);
   const Target target{0, (drawable.width - size_.width) / 2, (drawable.height - size_.height) / 2};
   aimAt(target);
@@ -54,6 +55,7 @@ void GlCanvas::present(const DrawList& list, PixelSize drawable) {
 }
 
 Bitmap GlCanvas::capture(const DrawList& list) {
+  bringTextures(list);
   size_ = pixelSizeOf(list);
   const GlSurface surface(size_);
   const Target target{surface.framebuffer.name()};
@@ -66,6 +68,15 @@ Bitmap GlCanvas::capture(const DrawList& list) {
   // Blending may round an opaque pixel's alpha down.
   for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
   return bitmap;
+}
+
+// A software driver draws a picture only once it is complete. Changing a texture or a framebuffer
+// that a picture under way uses makes it draw all it has so far first, and so brings that work
+// into the middle of the picture.
+void GlCanvas::bringTextures(const DrawList& list) {
+  for (const DrawCommand& command : list.commands) {
+    if (const auto* batch = std::get_if<Batch>(&command)) textures_.bind(batch->material);
+  }
 }
 
 void GlCanvas::run(const DrawList& list, Target target) {

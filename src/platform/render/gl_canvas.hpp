@@ -28,6 +28,8 @@ private:
     int bottom = 0;
   };
 
+  /// Uploads, and reduces where it is shown small, every texture that the list draws.
+  void bringTextures(const DrawList& list);
   void run(const DrawList& list, Target target);
   void run(const Batch& batch);
   void run(const OpenLayer& layer);
