@@ -15,7 +15,15 @@ double Audio::Ramp::at(Millis now) const {
 }
 
 Audio::Audio(const Platform& platform, Output output)
-    : platform_(platform), speaker_(output == Output::device ? Speaker::open() : nullptr) {}
+    : platform_(platform), speaker_(output == Output::device) {}
+
+bool Audio::audible() const {
+  return speaker_.get() != nullptr;
+}
+
+void Audio::awaitDevice() const {
+  speaker_.wait();
+}
 
 Audio::~Audio() = default;
 
@@ -62,18 +70,20 @@ std::optional<Channel> Audio::play(const std::shared_ptr<Sound>& sound, PlayOpti
            .envelope = {.from = 0, .to = 1, .start = now, .time = options.fadeIn},
            .onComplete = std::move(options.onComplete)});
   if (options.loops >= 0) play.end = now + sound->duration() * (options.loops + 1.0);
-  if (auto source = speaker_ ? sound->open(options.loops) : nullptr) {
+  Speaker* speaker = speaker_.get();
+  if (auto source = speaker ? sound->open(options.loops) : nullptr) {
     play.voice = std::make_shared<Voice>(std::move(source), gain(*channel));
-    speaker_->mixer().add(play.voice);
+    speaker->mixer().add(play.voice);
   }
   platform_.journal.record(Journal::Type::sound, sound->path());
   return channel;
 }
 
 std::shared_ptr<Voice> Audio::playBeside(std::unique_ptr<SampleSource> source) {
-  if (!speaker_ || !source) return nullptr;
+  Speaker* speaker = speaker_.get();
+  if (!speaker || !source) return nullptr;
   auto voice = std::make_shared<Voice>(std::move(source), 1);
-  speaker_->mixer().add(voice);
+  speaker->mixer().add(voice);
   return voice;
 }
 
@@ -150,7 +160,7 @@ void Audio::update() {
 }
 
 void Audio::setSuspended(bool suspended) {
-  if (speaker_) speaker_->setPaused(suspended);
+  speaker_.setPaused(suspended);
 }
 
 }  // namespace jumblix

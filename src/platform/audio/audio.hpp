@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/audio/speaker_opening.hpp"
 #include "platform/core/callback.hpp"
 #include "platform/core/time.hpp"
 #include "platform/platform.hpp"
@@ -15,7 +16,6 @@ namespace jumblix {
 /// A loaded sound file. It is freed when its last holder and its last play have let go.
 class Sound;
 class SampleSource;
-class Speaker;
 class Voice;
 
 /// From 1 to Audio::numChannels.
@@ -71,8 +71,10 @@ public:
   /// Silences the device while the game clock stands still.
   void setSuspended(bool suspended);
 
-  /// Whether there is a device that plays.
-  bool audible() const { return speaker_ != nullptr; }
+  /// Whether there is a device that plays. It opens while the game starts, and may not be open yet.
+  bool audible() const;
+  /// Until the device is open or has proved absent.
+  void awaitDevice() const;
   /// Sounds beside the channels, as a video's sound track does. Null when nothing is audible.
   std::shared_ptr<Voice> playBeside(std::unique_ptr<SampleSource> source);
 
@@ -113,7 +115,7 @@ private:
   void finish(Channel channel, bool completed);
 
   const Platform& platform_;
-  std::unique_ptr<Speaker> speaker_;
+  SpeakerOpening speaker_;
   std::array<ChannelState, numChannels> channels_;
   std::deque<Report> reports_;
   int reserved_ = 0;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/audio/speaker_opening.hpp"
+
 namespace jumblix {
 namespace {
 
@@ -37,6 +39,37 @@ Speaker::~Speaker() {
 
 void Speaker::setPaused(bool paused) const {
   SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+SpeakerOpening::SpeakerOpening(bool open) {
+  if (!open) return;
+  opening_ = std::async(std::launch::async, [] {
+    std::unique_ptr<Speaker> speaker = Speaker::open();
+    SDL_TLSCleanup();  // SDL keeps what it has to say for each thread, and would leave this one's.
+    return speaker;
+  });
+}
+
+SpeakerOpening::~SpeakerOpening() {
+  wait();  // It is freed here, on the thread that uses it.
+}
+
+void SpeakerOpening::wait() const {
+  if (opening_.valid()) opening_.wait();
+  get();
+}
+
+Speaker* SpeakerOpening::get() const {
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    speaker_ = opening_.get();
+    if (speaker_ && paused_) speaker_->setPaused(true);
+  }
+  return speaker_.get();
+}
+
+void SpeakerOpening::setPaused(bool paused) {
+  paused_ = paused;
+  if (Speaker* speaker = get()) speaker->setPaused(paused);
 }
 
 }  // namespace jumblix

@@ -144,7 +144,7 @@ void Window::run(Runtime& runtime) {
   SDL_Window* window = native_->window.get();
   Renderer renderer(runtime.platform());
   SdlInput input(runtime);
-  FramePacer pacer(realTime());
+  FramePacer pacer(realTime() - frameTime);  // The first picture need not wait a frame.
 
   while (!runtime.ended()) {
     PixelSize size;

@@ -35,10 +35,12 @@ TEST_F(AudioTest, PlaysForTheLengthOfTheFileWhateverTheDevice) {
       options.audio = Audio::Output::device;
     });
     Audio& played = game.platform.audio;
-    EXPECT_EQ(played.audible(), driver == std::string("dummy"));
 
+    // The device may open only while the sound plays.
     completions.clear();
     played.play(played.load("tone.mp3"), {.loops = 1, .onComplete = note()});
+    played.awaitDevice();
+    EXPECT_EQ(played.audible(), driver == std::string("dummy"));
     game.step(29);
     EXPECT_TRUE(played.isPlaying(1));
     game.step();
