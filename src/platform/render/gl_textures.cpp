@@ -1,5 +1,7 @@
 #include "platform/render/gl_textures.hpp"
 
+#include <array>
+
 #include "platform/display/textures.hpp"
 
 namespace jumblix {
@@ -23,6 +25,16 @@ bool GlTextures::prepare(const std::shared_ptr<Texture>& texture) {
 
 void GlTextures::sweep() {
   std::erase_if(copies_, [](const auto& entry) { return entry.first.expired(); });
+}
+
+// A software driver compiles code for its first reduction of a texture whose sides are, or are not,
+// powers of two, which takes as long as a few pictures each time.
+bool GlTextures::warmUp() {
+  constexpr std::array<PixelSize, 4> shapes{{{8, 8}, {8, 12}, {12, 8}, {12, 12}}};
+  if (warmedUp_ == shapes.size()) return false;
+  const auto [width, height] = shapes.at(warmedUp_++);
+  GlTextureCopy().bind(*Texture::fromPixels(Bitmap::filled(width, height)), true);
+  return true;
 }
 
 GlSurface::GlSurface(PixelSize pixels) : size(pixels) {

@@ -29,10 +29,14 @@ public:
   bool prepare(const std::shared_ptr<Texture>& texture);
   /// Frees the copies of textures that are gone.
   void sweep();
+  /// A step in having the driver make, once, what it needs to shrink textures. False when it is
+  /// done.
+  bool warmUp();
 
 private:
   std::shared_ptr<Texture> white_;
   std::map<std::weak_ptr<Texture>, GlTextureCopy, std::owner_less<>> copies_;
+  std::size_t warmedUp_ = 0;
 };
 
 }  // namespace jumblix

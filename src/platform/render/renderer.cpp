@@ -64,7 +64,8 @@ bool Renderer::prepareAhead() {
   GlTextures& copies = state_->canvas().textures();
   copies.sweep();
   return std::ranges::any_of(state_->platform.textures.wanted(),
-                             [&](const auto& texture) { return copies.prepare(texture); });
+                             [&](const auto& texture) { return copies.prepare(texture); }) ||
+         copies.warmUp();
 }
 
 Bitmap Renderer::capture() {

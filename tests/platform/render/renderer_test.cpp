@@ -35,6 +35,10 @@ protected:
     return pixel;
   }
 
+  Rendering() {
+    while (renderer.prepareAhead()) continue;  // What it does with no texture wanted.
+  }
+
   OffscreenContext context{drawable};
   Renderer renderer{platform};
 };
