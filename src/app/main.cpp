@@ -1,31 +1,8 @@
 #include <cstdio>
 
-#include "app/app.hpp"
-#include "app/flags.hpp"
+#include "app/in_window.hpp"
 #include "platform/files/folder_lock.hpp"
-#include "platform/host/desktop.hpp"
 #include "platform/host/window.hpp"
-
-namespace jumblix {
-namespace {
-
-void play(const Flags& flags) {
-  RuntimeOptions options = desktopOptions();
-  flags.applyTo(options.profile);
-  const FolderLock lock(options.profile.folders.documents);  // Before a window shows.
-
-  Window window({.title = "Jumblix", .size = flags.size, .fullscreen = flags.fullscreen});
-  options.profile.pixels = window.pixels();
-  window.setIcon(options.profile.folders.resources + "/icons/256.png");
-
-  Runtime runtime(std::move(options));
-  const App app(runtime.platform());
-  runtime.start();
-  window.run(runtime);
-}
-
-}  // namespace
-}  // namespace jumblix
 
 int main(int argc, char** argv) {
   using namespace jumblix;
@@ -34,7 +11,7 @@ int main(int argc, char** argv) {
   if (const auto exit = lackOfResources(Program::game)) return exit->print();
 
   try {
-    play(std::get<Flags>(parsed));
+    playInWindow(std::get<Flags>(parsed));
   } catch (const Window::Unavailable& error) {
     std::fprintf(stderr, "jumblix: %s\n", error.what());
     return 1;

@@ -52,7 +52,7 @@ void printHeading(std::string_view heading) {
 void print(const Figure& figure) {
   const bool over = figure.budget && figure.value > *figure.budget;
   missed = missed || over;
-  const std::string budget = figure.budget ? fmt::format("of {:g}", *figure.budget) : "";
+  const std::string budget = figure.budget ? fmt::format("of {:.3g}", *figure.budget) : "";
   fmt::print("  {:<34}{:8.2f} {:<9}{:<8}{:<8}{}\n", figure.what, figure.value, figure.unit, budget,
              over ? "MISSED" : "", figure.note);
 }

@@ -1,9 +1,16 @@
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include <fmt/core.h>
+
+#include "app/in_window.hpp"
 #include "bench/figures.hpp"
 #include "bench/floor.hpp"
 #include "bench/parts.hpp"
 #include "bench/process.hpp"
+#include "platform/files/files.hpp"
 #include "player/player.hpp"
 
 namespace jumblix::bench {
@@ -11,31 +18,59 @@ namespace {
 
 constexpr int numLaunches = 7;
 constexpr double launchBudget = 350;
+constexpr PixelSize windowSize{1024, 768};
+constexpr double windowLaunchBudget = 250;
+
+void answer(Millis end) {
+  std::fwrite(&end, sizeof end, 1, stdout);
+  std::fflush(stdout);
+}
 
 /// The new process answers with its clock's reading at the first picture.
-double timeLaunch() {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> answer(std::tmpfile(), std::fclose);
+double timeLaunch(const std::vector<std::string>& flags) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> answered(std::tmpfile(), std::fclose);
+  std::vector<const char*> arguments{"jumblix-bench"};
+  for (const std::string& flag : flags) arguments.push_back(flag.c_str());
+  if (usesProcessorTime()) arguments.push_back(processorTimeFlag);
+  arguments.push_back(nullptr);
+
   const Millis start = usesProcessorTime() ? Millis{} : now();
-  const bool drawn =
-      answer && inOwnProcess([&] {
-        dup2(fileno(answer.get()), STDOUT_FILENO);
-        const char* clock = usesProcessorTime() ? processorTimeFlag : nullptr;
-        return execl("/proc/self/exe", "jumblix-bench", firstPictureFlag, clock, nullptr) == 0;
-      });
+  const bool drawn = answered && inOwnProcess([&] {
+                       dup2(fileno(answered.get()), STDOUT_FILENO);
+                       execv("/proc/self/exe", const_cast<char* const*>(arguments.data()));
+                       return false;
+                     });
   Millis end{};
-  if (!drawn || pread(fileno(answer.get()), &end, sizeof end, 0) != sizeof end) {
+  if (!drawn || pread(fileno(answered.get()), &end, sizeof end, 0) != sizeof end) {
     throw std::runtime_error("the game did not start");
   }
   return (end - start).count();
+}
+
+double timeLaunchInWindow() {
+  const TemporaryFolder documents;
+  return timeLaunch({firstPictureInWindowFlag, documents.path()});
 }
 
 }  // namespace
 
 void measureLaunch() {
   std::vector<double> times(numLaunches);
-  std::ranges::generate(times, timeLaunch);
+  std::ranges::generate(times, [] { return timeLaunch({firstPictureFlag}); });
   printHeading("Launch, with an empty documents folder and no window");
   print({"to the first picture", median(times), "ms", launchBudget});
+
+  const char* display = std::getenv("DISPLAY");
+  if (!display || *display == '\0') {
+    printHeading("Launch in a window: left out, as there is no display (try xvfb-run -a)");
+    return;
+  }
+  std::ranges::generate(times, timeLaunchInWindow);
+  printHeading(fmt::format("Launch in a window of {}x{}, with an empty documents folder",
+                           windowSize.width, windowSize.height));
+  print({"to the first picture", median(times), "ms", windowLaunchBudget,
+         fmt::format("fastest {:.0f}, slowest {:.0f}", std::ranges::min(times),
+                     std::ranges::max(times))});
 }
 
 void drawFirstPicture() {
@@ -44,8 +79,15 @@ void drawFirstPicture() {
   Renderer renderer(game.platform);
   game.step();
   drawAndFinish(renderer, fullSize);
-  const Millis end = now();
-  std::fwrite(&end, sizeof end, 1, stdout);
+  answer(now());
+}
+
+void showFirstPictureInWindow(const std::string& documents) {
+  // The game has nothing to save yet, and the window goes with the process.
+  playInWindow({.size = windowSize, .data = documents}, [] {
+    answer(now());
+    std::_Exit(EXIT_SUCCESS);
+  });
 }
 
 }  // namespace jumblix::bench

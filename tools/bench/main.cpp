@@ -46,6 +46,10 @@ int run(std::vector<std::string_view> arguments) {
     drawFirstPicture();
     return 0;
   }
+  if (arguments.size() == 2 && arguments[0] == firstPictureInWindowFlag) {
+    showFirstPictureInWindow(std::string(arguments[1]));
+    return 1;  // The game ended before it showed anything.
+  }
 
   std::vector<Part> chosen;
   for (const std::string_view argument : arguments) {

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <string>
+
 #include "platform/device/device_profile.hpp"
 
 // Each of these prints its figures beside their budgets.
 
 namespace jumblix::bench {
 
-/// Starts this program anew with `firstPictureFlag`, several times, to time `drawFirstPicture`.
+/// Starts this program anew with `firstPictureFlag`, several times, to time `drawFirstPicture`;
+/// then, if there is a display, with `firstPictureInWindowFlag` to time `showFirstPictureInWindow`.
 void measureLaunch();
 inline constexpr const char* firstPictureFlag = "--first-picture";
 void drawFirstPicture();
+/// Followed by an empty documents folder.
+inline constexpr const char* firstPictureInWindowFlag = "--first-picture-in-window";
+void showFirstPictureInWindow(const std::string& documents);
 
 /// What a frame costs in the busiest places.
 void measurePlaces();

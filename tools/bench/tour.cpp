@@ -117,7 +117,8 @@ private:
   void play(std::string_view what, const std::function<void()>& gestures) {
     const auto busy = [](const FrameCost& frame) { return frame.whole() + frame.spare; };
     const FrameCost worst = std::ranges::max(meter->measure(gestures), {}, busy);
-    print({fmt::format("worst frame: {}", what), busy(worst).count(), "ms", std::nullopt,
+    // With what it did ahead in its spare time, which must not make it late for the next.
+    print({fmt::format("worst frame: {}", what), busy(worst).count(), "ms", frameTime.count(),
            fmt::format("logic {:.0f}, picture {:.0f}, ahead {:.0f}", worst.logic.count(),
                        worst.picture.count(), worst.spare.count())});
   }

@@ -140,7 +140,7 @@ void Window::setIcon(const std::string& file) {
   if (surface) SDL_SetWindowIcon(native_->window.get(), surface.get());
 }
 
-void Window::run(Runtime& runtime) {
+void Window::run(Runtime& runtime, const std::function<void()>& onPicture) {
   SDL_Window* window = native_->window.get();
   Renderer renderer(runtime.platform());
   SdlInput input(runtime);
@@ -170,7 +170,10 @@ void Window::run(Runtime& runtime) {
     if (frames == 0 || runtime.ended()) continue;
 
     SDL_GL_GetDrawableSize(window, &size.width, &size.height);
-    if (renderer.draw(size, input.takeExposed())) SDL_GL_SwapWindow(window);
+    if (renderer.draw(size, input.takeExposed())) {
+      SDL_GL_SwapWindow(window);
+      if (onPicture) onPicture();
+    }
     while (pacer.hasTimeToSpare(realTime()) && renderer.prepareAhead()) continue;
   }
 }

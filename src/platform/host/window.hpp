@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -36,8 +37,8 @@ public:
   /// What the window manager shows for it: a PNG file. A file that cannot be read changes nothing.
   void setIcon(const std::string& file);
 
-  /// Until the runtime has ended.
-  void run(Runtime& runtime);
+  /// Until the runtime has ended. `onPicture` hears of each picture as it goes to the screen.
+  void run(Runtime& runtime, const std::function<void()>& onPicture = {});
 
 private:
   struct Native;

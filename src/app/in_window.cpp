@@ -1,0 +1,25 @@
+#include "app/in_window.hpp"
+
+#include "app/app.hpp"
+#include "platform/files/folder_lock.hpp"
+#include "platform/host/desktop.hpp"
+#include "platform/host/window.hpp"
+
+namespace jumblix {
+
+void playInWindow(const Flags& flags, const std::function<void()>& onPicture) {
+  RuntimeOptions options = desktopOptions();
+  flags.applyTo(options.profile);
+  const FolderLock lock(options.profile.folders.documents);  // Before a window shows.
+
+  Window window({.title = "Jumblix", .size = flags.size, .fullscreen = flags.fullscreen});
+  options.profile.pixels = window.pixels();
+  window.setIcon(options.profile.folders.resources + "/icons/256.png");
+
+  Runtime runtime(std::move(options));
+  const App app(runtime.platform());
+  runtime.start();
+  window.run(runtime, onPicture);
+}
+
+}  // namespace jumblix
