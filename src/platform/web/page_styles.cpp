@@ -94,14 +94,36 @@ std::string_view valueAtStart(std::string_view text) {
   return text;
 }
 
+/// A sheet as litehtml reads it: each comment taken out, in quotes too, one left open ending the
+/// sheet. It looks for the next one from the start again, so a slash before a comment and a star
+/// after it open another. A style attribute keeps its comments.
+std::string withoutComments(std::string_view css) {
+  std::string kept;
+  for (std::size_t at = 0; at < css.size();) {
+    std::size_t inside = 0;
+    if (css.substr(at).starts_with("/*")) {
+      inside = at + 2;
+    } else if (css[at] == '*' && kept.ends_with('/')) {
+      kept.pop_back();
+      inside = at + 1;
+    } else {
+      kept += css[at++];
+      continue;
+    }
+    const std::size_t end = css.find("*/", inside);
+    at = end == std::string_view::npos ? css.size() : end + 2;
+  }
+  return kept;
+}
+
 }  // namespace
 
 void StyleAudit::add(std::string_view original, StyleScope scope) {
   bytesRead_ += static_cast<double>(original.size());
-  if (deepestNesting(original) > maxNesting) failed_ = true;
+  std::string css = scope == StyleScope::sheet ? withoutComments(original) : std::string(original);
+  if (deepestNesting(css) > maxNesting) failed_ = true;
 
   // Names are told apart without regard to case: taking two for one can only make more of them.
-  std::string css(original);
   std::ranges::transform(css, css.begin(),
                          [](unsigned char letter) { return std::tolower(letter); });
   const std::string_view text = css;

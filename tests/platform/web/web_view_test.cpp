@@ -121,6 +121,13 @@ TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
       {.body = "<style>* {" + properties(20000) + "}</style>" + nested("<i></i>", 3000)},
       {.body = "<style>body { --a: " + std::string(60000, 'x') +
                " } p { color: " + nested("var(--a) ", 1000) + "}</style>" + nested("<p></p>", 100)},
+      // litehtml drops comments before it reads a sheet.
+      {.body = "<style>body { --a: " + std::string(60000, 'x') +
+               " } p { color: " + nested("v/**/ar(--a) ", 300) + "}</style><p></p><p></p>"},
+      {.body = "<style>body { -/**/-a: " + std::string(60000, 'x') +
+               " } p { color: " + nested("var(--a) ", 300) + "}</style><p></p><p></p>"},
+      {.body = "<style>body { --a: x //**/* } */" + std::string(60000, 'x') +
+               " } p { color: " + nested("var(--a) ", 300) + "}</style><p></p><p></p>"},
       {.body = "<p>" + nested("a ", 450000)},
       {.status = 302, .location = "file:///etc/passwd"}};
   for (const HttpServer::Reply& reply : replies) {
