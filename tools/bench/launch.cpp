@@ -1,4 +1,7 @@
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,22 +29,37 @@ void answer(Millis end) {
   std::fflush(stdout);
 }
 
-/// The new process answers with its clock's reading at the first picture.
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+void copyOut(std::FILE* said) {
+  std::rewind(said);
+  std::array<char, 4096> block{};
+  while (const std::size_t count = std::fread(block.data(), 1, block.size(), said)) {
+    std::fwrite(block.data(), 1, count, stderr);
+  }
+}
+
+/// The new process answers with its clock's reading at the first picture. What it says on the way
+/// is shown only if it fails: a machine without a sound card, say, has a sound library complain at
+/// every start.
 double timeLaunch(const std::vector<std::string>& flags) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> answered(std::tmpfile(), std::fclose);
+  const File answered(std::tmpfile(), std::fclose);
+  const File said(std::tmpfile(), std::fclose);
   std::vector<const char*> arguments{"jumblix-bench"};
   for (const std::string& flag : flags) arguments.push_back(flag.c_str());
   if (usesProcessorTime()) arguments.push_back(processorTimeFlag);
   arguments.push_back(nullptr);
 
   const Millis start = usesProcessorTime() ? Millis{} : now();
-  const bool drawn = answered && inOwnProcess([&] {
+  const bool drawn = answered && said && inOwnProcess([&] {
                        dup2(fileno(answered.get()), STDOUT_FILENO);
+                       dup2(fileno(said.get()), STDERR_FILENO);
                        execv("/proc/self/exe", const_cast<char* const*>(arguments.data()));
                        return false;
                      });
   Millis end{};
   if (!drawn || pread(fileno(answered.get()), &end, sizeof end, 0) != sizeof end) {
+    if (said) copyOut(said.get());
     throw std::runtime_error("the game did not start");
   }
   return (end - start).count();
