@@ -12,8 +12,6 @@ extern "C" {
 namespace jumblix {
 namespace {
 
-/// Further ahead than this, going to a key frame is cheaper than decoding all the way.
-constexpr Millis longestCatchUp = 2s;
 /// A file's times are rounded to its own ticks.
 constexpr Millis timeTolerance = 1ms;
 /// The fast conversion turns white into a light grey, which shows against a white screen.
@@ -25,15 +23,17 @@ Pictures::Pictures(std::unique_ptr<Track> track)
     : track_(std::move(track)), converter_(nullptr, sws_freeContext) {}
 
 const std::shared_ptr<Texture>& Pictures::at(Millis time) {
-  AvFrame due;
-  if (time < time_ || time > time_ + longestCatchUp) {
+  track_->allowPackets(packetsPerPicture);
+  if (time < time_ || track_->keyFrameAhead(time)) {
     track_->seek(time);
-    due = track_->decodeNext();
-    next_ = track_->decodeNext();
+    next_.reset();
+    seeked_ = true;
   }
   time_ = time;
-  while (next_ && track_->startOf(*next_) <= time + timeTolerance) {
-    due = std::exchange(next_, track_->decodeNext());
+  AvFrame due;
+  while (next_ || (next_ = track_->decodeNext(time))) {
+    if (!std::exchange(seeked_, false) && track_->startOf(*next_) > time + timeTolerance) break;
+    due = std::move(next_);
   }
   if (due) show(*due);
   return texture_;

@@ -1,9 +1,14 @@
 #include "platform/video/track.hpp"
 
+#include <algorithm>
+
 namespace jumblix {
 namespace {
 
 constexpr int bufferBytes = 32 << 10;
+/// Packets of the other streams that are only passed over, a sound track's some two for each
+/// picture, cost little beside decoding.
+constexpr std::int64_t readsPerDecode = 64;
 
 int readBytes(void* file, std::uint8_t* into, int count) {
   const auto read = static_cast<int>(static_cast<MemoryFile*>(file)->read(into, count));
@@ -48,6 +53,12 @@ Millis Track::timeOf(std::int64_t ticks) const {
   return 1000.0ms * static_cast<double>(ticks) * av_q2d(stream_->time_base);
 }
 
+std::int64_t Track::ticksOf(Millis time) const {
+  // Within what a double holds exactly, and so what a file's own times can be.
+  constexpr double largest = 1LL << 53;
+  return static_cast<std::int64_t>(std::clamp(time / timeOf(1), -largest, largest));
+}
+
 Millis Track::startOf(const AVFrame& frame) const {
   return timeOf(frame.best_effort_timestamp);
 }
@@ -63,29 +74,59 @@ bool Track::openDecoder() {
   return avcodec_is_open(decoder_.get()) != 0;
 }
 
-AvFrame Track::decodeNext() {
+AvFrame Track::decodeNext(Millis skipBefore) {
   if (!openDecoder()) return nullptr;
   AvFrame frame(av_frame_alloc());
   int result = 0;
   while ((result = avcodec_receive_frame(decoder_.get(), frame.get())) == AVERROR(EAGAIN)) {
-    feedDecoder();
+    if (decodesLeft_ <= 0 || readsLeft_ <= 0) return nullptr;
+    feedDecoder(skipBefore);
   }
   return result == 0 ? std::move(frame) : nullptr;
 }
 
-void Track::feedDecoder() {
+void Track::feedDecoder(Millis skipBefore) {
   const AvPointer<AVPacket, av_packet_free> packet(av_packet_alloc());
+  --readsLeft_;
   if (av_read_frame(format_.get(), packet.get()) < 0) {
     avcodec_send_packet(decoder_.get(), nullptr);  // Has it give up the frames that it holds.
   } else if (packet->stream_index == stream_->index) {
+    --decodesLeft_;
+    ++packetsDecoded_;
+    if (packet->dts != AV_NOPTS_VALUE) readUpTo_ = packet->dts;
+    // A picture that nothing refers to costs nothing when it is not shown.
+    const bool over = packet->pts != AV_NOPTS_VALUE && packet->duration > 0 &&
+                      timeOf(packet->pts) + timeOf(packet->duration) < skipBefore;
+    decoder_->skip_frame = over ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
     avcodec_send_packet(decoder_.get(), packet.get());
   }
 }
 
+void Track::allowPackets(std::int64_t count) {
+  decodesLeft_ = count;
+  readsLeft_ = count * readsPerDecode;
+}
+
 void Track::seek(Millis time) {
-  av_seek_frame(format_.get(), stream_->index, static_cast<std::int64_t>(time / timeOf(1)),
-                AVSEEK_FLAG_BACKWARD);
+  av_seek_frame(format_.get(), stream_->index, ticksOf(time), AVSEEK_FLAG_BACKWARD);
+  const AVIndexEntry* key = keyFrameBefore(time);
+  readUpTo_ = key ? key->timestamp : std::numeric_limits<std::int64_t>::min();
   if (openDecoder()) avcodec_flush_buffers(decoder_.get());
+}
+
+const AVIndexEntry* Track::keyFrameBefore(Millis time) const {
+  // The index holds decoding times, which run ahead of showing times by as much as the file's
+  // first packet is early; a seek looks for a key frame that shows no later than the time.
+  const AVIndexEntry* first = avformat_index_get_entry(stream_, 0);
+  if (!first) return nullptr;
+  const Millis early = std::max(timeOf(stream_->start_time) - timeOf(first->timestamp), Millis{});
+  return avformat_index_get_entry_from_timestamp(stream_, ticksOf(time - early),
+                                                 AVSEEK_FLAG_BACKWARD);
+}
+
+bool Track::keyFrameAhead(Millis time) const {
+  const AVIndexEntry* key = keyFrameBefore(time);
+  return key && key->timestamp > readUpTo_;
 }
 
 }  // namespace jumblix

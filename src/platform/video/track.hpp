@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -37,10 +38,19 @@ public:
   Millis duration() const { return timeOf(stream_->duration); }
   Millis startOf(const AVFrame& frame) const;
 
-  /// Null at the end.
-  AvFrame decodeNext();
+  /// Null at the end, and once the packets allowed have been read. A picture that is over before
+  /// `skipBefore` is left undecoded where the codec can do without it.
+  AvFrame decodeNext(Millis skipBefore = -Millis::max());
   /// To the last key frame that is not later.
   void seek(Millis time);
+  /// Whether seeking there would land beyond what has been read, and so save decoding up to it.
+  bool keyFrameAhead(Millis time) const;
+
+  /// Bounds how many packets of the track the decoding from now on may decode, and how many of
+  /// the file's other streams it may pass over on the way.
+  void allowPackets(std::int64_t count);
+  /// What decoding has cost so far.
+  std::int64_t packetsDecoded() const { return packetsDecoded_; }
 
 private:
   static void closeInput(AVIOContext** input);
@@ -49,8 +59,10 @@ private:
       : file_(std::move(bytes)), maxPixels_(maxPixels) {}
   bool readHeader(AVMediaType type);
   bool openDecoder();
-  void feedDecoder();
+  void feedDecoder(Millis skipBefore);
   Millis timeOf(std::int64_t ticks) const;
+  std::int64_t ticksOf(Millis time) const;
+  const AVIndexEntry* keyFrameBefore(Millis time) const;
 
   MemoryFile file_;
   std::int64_t maxPixels_;
@@ -58,7 +70,12 @@ private:
   AvPointer<AVFormatContext, avformat_close_input> format_;
   AvPointer<AVCodecContext, avcodec_free_context> decoder_;
   const AVCodec* codec_ = nullptr;
-  const AVStream* stream_ = nullptr;
+  AVStream* stream_ = nullptr;
+  std::int64_t packetsDecoded_ = 0;
+  std::int64_t decodesLeft_ = std::numeric_limits<std::int64_t>::max();
+  std::int64_t readsLeft_ = std::numeric_limits<std::int64_t>::max();
+  /// The decoding time of the last packet of the track that was read.
+  std::int64_t readUpTo_ = std::numeric_limits<std::int64_t>::min();
 };
 
 }  // namespace jumblix

@@ -4,6 +4,7 @@
 
 #include "platform/display/shapes.hpp"
 #include "platform/render/bitmap.hpp"
+#include "platform/video/pictures.hpp"
 #include "platform/video/sound_track.hpp"
 #include "support/http_server.hpp"
 #include "support/own_resources_test.hpp"
@@ -13,6 +14,76 @@ namespace {
 
 using enum VideoEvent;
 using testing::ElementsAre;
+using Micros = std::chrono::microseconds;
+
+/// An MP4 of small grey pictures spread evenly over the span: a key frame of a new shade every so
+/// many, and after each, copies of a frame that changes nothing. Made here, since ffmpeg would take
+/// minutes over tens of thousands.
+void writeFrames(const std::string& path, int count, Micros span, int keyEvery) {
+  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+  const AvPointer<AVCodecContext, avcodec_free_context> encoder(avcodec_alloc_context3(codec));
+  encoder->width = 64;
+  encoder->height = 48;
+  encoder->pix_fmt = AV_PIX_FMT_YUV420P;
+  encoder->time_base = {1, 25};
+  encoder->gop_size = 600;  // As long as it may be: the key frames are asked for.
+  encoder->max_b_frames = 0;
+  encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  ASSERT_EQ(avcodec_open2(encoder.get(), codec, nullptr), 0);
+
+  // The first key frame, the frame that changes nothing, and the other key frames.
+  const int keys = (count + keyEvery - 1) / keyEvery;
+  const AvFrame picture(av_frame_alloc());
+  picture->format = encoder->pix_fmt;
+  picture->width = encoder->width;
+  picture->height = encoder->height;
+  av_frame_get_buffer(picture.get(), 0);
+  using Packet = AvPointer<AVPacket, av_packet_free>;
+  std::vector<Packet> encoded;
+  const auto receive = [&] {
+    for (Packet packet(av_packet_alloc()); avcodec_receive_packet(encoder.get(), packet.get()) == 0;
+         packet.reset(av_packet_alloc())) {
+      encoded.push_back(std::move(packet));
+    }
+  };
+  for (int index = 0; index <= keys; ++index) {
+    const int key = std::max(index - 1, 0);
+    av_frame_make_writable(picture.get());
+    std::fill_n(picture->data[0], picture->linesize[0] * encoder->height, 32 + 4 * key);
+    for (const int plane : {1, 2}) {
+      std::fill_n(picture->data[plane], picture->linesize[plane] * encoder->height / 2, 128);
+    }
+    picture->pts = index;
+    picture->pict_type = index == 1 ? AV_PICTURE_TYPE_NONE : AV_PICTURE_TYPE_I;
+    avcodec_send_frame(encoder.get(), picture.get());
+    receive();
+  }
+  avcodec_send_frame(encoder.get(), nullptr);
+  receive();
+  ASSERT_EQ(encoded.size(), keys + 1);
+  ASSERT_FALSE(encoded[1]->flags & AV_PKT_FLAG_KEY);
+
+  AVFormatContext* file = nullptr;
+  avformat_alloc_output_context2(&file, nullptr, "mp4", nullptr);
+  const AvPointer<AVFormatContext, avformat_close_input> closeFile(file);  // Frees an output too.
+  AVStream* stream = avformat_new_stream(file, nullptr);
+  avcodec_parameters_from_context(stream->codecpar, encoder.get());
+  constexpr AVRational micros{1, 1000000};
+  stream->time_base = micros;
+  ASSERT_GE(avio_open(&file->pb, path.c_str(), AVIO_FLAG_WRITE), 0);
+  ASSERT_EQ(avformat_write_header(file, nullptr), 0);
+  for (std::int64_t index = 0; index < count; ++index) {
+    const std::int64_t key = index / keyEvery;
+    const Packet packet(av_packet_clone(encoded[index % keyEvery ? 1 : key ? key + 1 : 0].get()));
+    packet->stream_index = stream->index;
+    packet->pts = packet->dts =
+        av_rescale_q(index * span.count() / count, micros, stream->time_base);
+    packet->duration = av_rescale_q(span.count() / count, micros, stream->time_base);
+    av_interleaved_write_frame(file, packet.get());
+  }
+  av_write_trailer(file);
+  avio_closep(&file->pb);
+}
 
 class VideoTest : public OwnResourcesTest {
 protected:
@@ -97,6 +168,51 @@ TEST_F(VideoTest, ARemoteFileSharperThanAScreenIsAnError) {
   video.load("sharp.mp4");  // The game's own may be.
   step();
   EXPECT_THAT(events, ElementsAre(error, ready));
+}
+
+TEST_F(VideoTest, EachPictureDecodesLittleHoweverManyFramesAreDue) {
+  struct Case {
+    const char* name;
+    int frames;
+    Micros span;
+    int keyEvery;
+    std::vector<Millis> shown;
+  };
+  const Case cases[] = {
+      // As a hostile server may send: 60,000 frames within 88 ms, drawn frame by frame past the
+      // end, and then from the start again.
+      {"crowded",
+       60000,
+       88ms,
+       60000,
+       {0ms, frameTime, 2 * frameTime, 3 * frameTime, 4 * frameTime, 0ms}},
+      // One key frame before five minutes, seen again after a while off the screen.
+      {"one key frame", 7500, 300s, 7500, {0ms, frameTime, 200s, 200s + frameTime, 100s, 299s}},
+      // A key frame every ten seconds, which it goes to rather than decoding all before it.
+      {"key frames", 7500, 300s, 250, {0ms, frameTime, 205s, 205s + frameTime, 100s, 299s}},
+  };
+  const auto bytesOf = [&] {
+    return std::make_shared<std::string>(*platform.files.read(Folder::resources, "frames.mp4"));
+  };
+  const auto shade = [](const std::shared_ptr<Texture>& picture) {
+    return picture ? picture->pixels()->at(0, 0).g : -1;
+  };
+  for (const Case& film : cases) {
+    ASSERT_NO_FATAL_FAILURE(
+        writeFrames(resources.path() + "/frames.mp4", film.frames, film.span, film.keyEvery));
+    Pictures pictures(Track::open(bytesOf(), AVMEDIA_TYPE_VIDEO));
+    int shown = -1;
+    for (const Millis time : film.shown) {
+      const std::int64_t before = pictures.packetsDecoded();
+      shown = shade(pictures.at(time));
+      EXPECT_LE(pictures.packetsDecoded() - before, Pictures::packetsPerPicture)
+          << film.name << " at " << time.count() << " ms";
+    }
+    // What a first look at that time shows, after going straight to its key frame.
+    Pictures straight(Track::open(bytesOf(), AVMEDIA_TYPE_VIDEO));
+    EXPECT_EQ(shown, shade(straight.at(film.shown.back()))) << film.name;
+    EXPECT_NE(shown, -1) << film.name;
+  }
 }
 
 TEST_F(VideoTest, ItsSoundStartsWhereThePictureIs) {
