@@ -1,8 +1,12 @@
 #include "content/picture/picture.hpp"
 
+#include <set>
+#include <string_view>
+
 #include <gmock/gmock.h>
 #include <librsvg/rsvg.h>
 #include <png.h>
+#include <pugixml.hpp>
 
 #include "content/picture/outline.hpp"
 #include "content/picture/svg.hpp"
@@ -85,6 +89,22 @@ TEST(HouseStyle, DetailsStayInsideTheirShapeAndUnderItsShade) {
   expectHouseShade(tree.image("a.png"));
 }
 
+/// SVG text as librsvg draws it from memory, where it could reach no other file.
+Image drawnFromMemory(const std::string& svg, int width, int height) {
+  GError* error = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+  if (!handle) {
+    ADD_FAILURE() << error->message;
+    return {};
+  }
+  Image image(width, height);
+  const RsvgRectangle whole{0, 0, double(width), double(height)};
+  EXPECT_TRUE(rsvg_handle_render_document(handle, Canvas(image).cairo(), &whole, &error));
+  g_object_unref(handle);
+  return image;
+}
+
 TEST(HouseStyle, AFlatCopyLooksTheSameToOtherProgramsAndBorrowsNothing) {
   ScratchProject tree;
   tree.writeSvg("_parts.svg", 1, 1,
@@ -92,17 +112,72 @@ TEST(HouseStyle, AFlatCopyLooksTheSameToOtherProgramsAndBorrowsNothing) {
   tree.writeSvg("a.svg", 100, 100, "<use href='_parts.svg#ball' x='50' y='50' color='red'/>");
   const std::string flat = Svg::flatText(tree.project.folder / "content/a.svg");
   EXPECT_THAT(flat, Not(HasSubstr("_parts.svg")));
+  expectHouseShade(drawnFromMemory(flat, 100, 100));
+}
 
-  // Read from memory, where it could reach no other file.
-  GError* error = nullptr;
-  RsvgHandle* handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(flat.data()), flat.size(), &error);
-  ASSERT_TRUE(handle) << error->message;
-  Image image(100, 100);
-  const RsvgRectangle whole{0, 0, 100, 100};
-  EXPECT_TRUE(rsvg_handle_render_document(handle, Canvas(image).cairo(), &whole, &error));
-  g_object_unref(handle);
-  expectHouseShade(image);
+/// Renderers of SVG Tiny pass over clips, classes and definitions, and round corners their own
+/// way, so a flat copy holds only groups and shapes painted by plain attributes.
+void expectPlain(const pugi::xml_node root) {
+  EXPECT_EQ(root.attribute("viewBox").value(), std::string("0 0 120 120"));
+  const std::set<std::string_view> elements{"g",    "path", "circle",   "ellipse",
+                                            "rect", "line", "polyline", "polygon"};
+  for (const pugi::xpath_node found : root.select_nodes("//*")) {
+    const pugi::xml_node node = found.node();
+    EXPECT_TRUE(node == root || elements.contains(node.name())) << node.name();
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+      const std::string_view name = attribute.name();
+      EXPECT_THAT(attribute.value(), Not(HasSubstr("url("))) << name;
+      EXPECT_TRUE(name != "class" && name != "id" && !name.starts_with("data-")) << name;
+      EXPECT_FALSE(name == "rx" || name == "ry") << "a rounded <rect>";
+    }
+  }
+}
+
+TEST(HouseStyle, AFlatCopyHoldsOnlyPlainShapesThatLookTheSame) {
+  ScratchProject tree;
+  tree.writeSvg(
+      "_parts.svg", 1, 1,
+      "<g id='ball'><circle data-shade='8' r='40' fill='currentColor'/>"
+      "<rect class='inside' data-shade='4' x='-50' y='-8' width='100' height='14' fill='ivory'/>"
+      "<path class='inside' d='M-50,20H50' stroke='blue' stroke-width='8'/>"
+      "<path d='M-12,-16h0M12,-16h0' stroke='navy' stroke-width='10'/></g>");
+  tree.writeSvg("a.svg", 120, 120,
+                "<rect data-shade='6' x='4' y='4' width='112' height='112' rx='24' fill='yellow'/>"
+                "<use href='_parts.svg#ball' transform='translate(60 60) rotate(20)' "
+                "color='red'/>");
+  ASSERT_THAT(tree.compile().errors, IsEmpty());
+  const std::string flat = Svg::flatText(tree.project.folder / "content/a.svg");
+  pugi::xml_document xml;
+  ASSERT_TRUE(xml.load_string(flat.c_str()));
+  expectPlain(xml.document_element());
+
+  // Cut edges stray by a hundredth of a pixel, which only shows in a few edge pixels.
+  const Image styled = tree.image("a.png");
+  const Image plain = drawnFromMemory(flat, 120, 120);
+  int unlike = 0;
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int difference =
+            int(styled.at(x, y) >> shift & 255) - int(plain.at(x, y) >> shift & 255);
+        if (std::abs(difference) > 8) ++unlike;
+      }
+    }
+  }
+  EXPECT_LE(unlike, 12);
+}
+
+TEST(HouseStyle, AFlatCopyRefusesWhatOtherProgramsDrawOtherwise) {
+  ScratchProject tree;
+  for (const char* faulty : {
+           "<g data-shade='8'><circle r='30'/><circle cx='20' r='30'/></g>",  // shaded by a filter
+           "<text font-family='Quicksand'>A</text>",
+           "<circle data-shade='8' r='30' fill='red' opacity='.5'/>",  // on the shape and its shade
+       }) {
+    tree.writeSvg("a.svg", 100, 100, faulty);
+    EXPECT_THROW(Svg::flatText(tree.project.folder / "content/a.svg"), std::runtime_error)
+        << faulty;
+  }
 }
 
 TEST(PathData, ReadsEveryCommand) {

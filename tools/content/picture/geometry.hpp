@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -28,6 +29,32 @@ struct Box {
   constexpr double bottom() const { return y + height; }
   constexpr Point centre() const { return {x + width / 2, y + height / 2}; }
   constexpr Box grown(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+};
+
+/// A map of the plane as SVG spells it: x' = a x + c y + e and y' = b x + d y + f.
+struct Affine {
+  double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+
+  constexpr Point operator()(Point p) const {
+    return {a * p.x + c * p.y + e, b * p.x + d * p.y + f};
+  }
+  /// This map after `first`.
+  constexpr Affine operator*(const Affine& first) const {
+    return {a * first.a + c * first.b,          b * first.a + d * first.b,
+            a * first.c + c * first.d,          b * first.c + d * first.d,
+            (*this)(Point{first.e, first.f}).x, (*this)(Point{first.e, first.f}).y};
+  }
+  /// Of a map that flattens nothing.
+  constexpr Affine inverse() const {
+    const double det = a * d - b * c;
+    return {d / det, -b / det, -c / det, a / det, (c * f - d * e) / det, (b * e - a * f) / det};
+  }
+  /// How much it lengthens a line at most.
+  double stretch() const {
+    const double sum = a * a + b * b + c * c + d * d;
+    const double det = a * d - b * c;
+    return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
+  }
 };
 
 constexpr double radians(double degrees) {

@@ -1,11 +1,13 @@
 #include "content/picture/svg.hpp"
 
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
+#include "content/picture/svg_flat.hpp"
 #include "content/picture/svg_imports.hpp"
 #include "content/picture/svg_style.hpp"
 
@@ -19,11 +21,14 @@ void throwIfSet(GError* error, const std::string& file) {
   throw std::runtime_error(message);
 }
 
-std::string styledText(const std::string& file) {
+/// The file with the house style applied, and then whatever else `finish` does to it.
+std::string styledText(const std::string& file,
+                       const std::function<void(pugi::xml_node)>& finish = {}) {
   pugi::xml_document xml;
   loadWithImports(xml, file);
   try {
     applyHouseStyle(xml.document_element());
+    if (finish) finish(xml.document_element());
   } catch (const std::exception& error) {
     throw std::runtime_error(file + ": " + error.what());
   }
@@ -67,7 +72,7 @@ std::vector<std::string> Svg::filesOf(const std::string& file) {
 }
 
 std::string Svg::flatText(const std::string& file) {
-  return styledText(file);
+  return styledText(file, flatten);
 }
 
 void Svg::draw(Canvas& canvas) const {

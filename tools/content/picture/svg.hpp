@@ -17,7 +17,7 @@ public:
   /// The file and all that it borrows from: the inputs of a job that draws it.
   static std::vector<std::string> filesOf(const std::string& file);
   /// The file as plain SVG, with the house style and all that it borrows inside it, for programs
-  /// other than ours.
+  /// other than ours: simple renderers draw it as we do (see `flatten`).
   static std::string flatText(const std::string& file);
 
   int width() const { return width_; }

@@ -1,6 +1,8 @@
 #include "content/picture/svg_geometry.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -65,6 +67,50 @@ std::optional<Path> outlineOf(pugi::xml_node element) {
       .scaled(1, stretch);
 }
 
+Affine transformOf(pugi::xml_node element) {
+  Affine whole;
+  std::string_view steps = element.attribute("transform").value();
+  for (auto end = steps.find(')'); end != std::string_view::npos; end = steps.find(')')) {
+    const std::string_view step = steps.substr(0, end);
+    steps.remove_prefix(end + 1);
+    const auto open = step.find('(');
+    if (open == std::string_view::npos) throw std::runtime_error("a malformed transform");
+    const std::vector<double> n = numbersIn(step.substr(open));
+    const auto is = [&](std::string_view kind, std::size_t least) {
+      return step.find(kind) != std::string_view::npos && n.size() >= least;
+    };
+    Affine next;
+    if (is("matrix", 6)) {
+      next = {n[0], n[1], n[2], n[3], n[4], n[5]};
+    } else if (is("translate", 1)) {
+      next = {.e = n[0], .f = n.size() > 1 ? n[1] : 0};
+    } else if (is("scale", 1)) {
+      next = {.a = n[0], .d = n.size() > 1 ? n[1] : n[0]};
+    } else if (is("rotate", 1)) {
+      const Point unit = polar(1, n[0]);
+      const Point about = n.size() > 2 ? Point{n[1], n[2]} : Point{};
+      next = Affine{.e = about.x, .f = about.y} * Affine{unit.x, unit.y, -unit.y, unit.x} *
+             Affine{.e = -about.x, .f = -about.y};
+    } else if (is("skewX", 1)) {
+      next = {.c = std::tan(radians(n[0]))};
+    } else if (is("skewY", 1)) {
+      next = {.b = std::tan(radians(n[0]))};
+    } else {
+      throw std::runtime_error(fmt::format("a malformed transform: {})", step));
+    }
+    whole = whole * next;
+  }
+  return whole;
+}
+
+Affine toPicture(pugi::xml_node element) {
+  Affine whole;
+  for (; element && element.type() == pugi::node_element; element = element.parent()) {
+    whole = transformOf(element) * whole;
+  }
+  return whole;
+}
+
 std::string pathData(const Path& path) {
   std::string data;
   for (const Path::Contour& contour : path.contours()) {
@@ -92,6 +138,21 @@ Point inOwnCoordinates(pugi::xml_node element, Point direction) {
 std::string_view inherited(pugi::xml_node element, const char* attribute) {
   while (element && !element.attribute(attribute)) element = element.parent();
   return element.attribute(attribute).value();
+}
+
+pugi::xml_node setAttributes(pugi::xml_node element, Attributes attributes) {
+  for (const auto& [name, value] : attributes) {
+    element.remove_attribute(name);
+    element.append_attribute(name) = value.c_str();
+  }
+  return element;
+}
+
+std::string shortNumber(double value) {
+  std::string text = fmt::format("{:.2f}", value);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
 }
 
 }  // namespace jumblix::content

@@ -13,7 +13,6 @@ namespace jumblix::content {
 namespace {
 
 using Node = pugi::xml_node;
-using Attributes = std::initializer_list<std::pair<const char*, std::string>>;
 
 // NOLINTNEXTLINE(modernize-avoid-c-arrays): a grid of rows, which std::array lays one a line
 constexpr std::pair<std::string_view, Color> namedColors[] = {
@@ -33,16 +32,8 @@ std::string text(double number) {
   return fmt::format("{:.4f}", number);
 }
 
-Node set(Node node, Attributes attributes) {
-  for (const auto& [name, value] : attributes) {
-    node.remove_attribute(name);
-    node.append_attribute(name) = value.c_str();
-  }
-  return node;
-}
-
 Node append(Node parent, const char* kind, Attributes attributes = {}) {
-  return set(parent.append_child(kind), attributes);
+  return setAttributes(parent.append_child(kind), attributes);
 }
 
 bool hasClass(Node node, std::string_view name) {
@@ -99,7 +90,7 @@ private:
     if (!shaded && (isDetail || !hasClass(element.next_sibling(), "inside"))) return;
     Node group = wrap(element);
     if (isDetail) {
-      set(group, {{"class", "inside"}});
+      setAttributes(group, {{"class", "inside"}});
     } else {
       adoptDetails(group, outline);
     }
@@ -152,9 +143,10 @@ private:
   }
 
   static void shadeStroke(Node group, Node element, double width, Point depth) {
-    set(group.append_copy(element),
-        {{"stroke", hexOf(palette::plum)}, {"stroke-opacity", text(shadeStrength)}});
-    set(group.append_copy(element),
+    setAttributes(group.append_copy(element),
+                  {{"stroke", hexOf(palette::plum)}, {"stroke-opacity", text(shadeStrength)}});
+    setAttributes(
+        group.append_copy(element),
         {{"stroke-width", text(std::max(0.0, width - length(depth)))},
          {"transform", fmt::format("translate({:.4f} {:.4f})", -depth.x / 2, -depth.y / 2)}});
   }
@@ -174,7 +166,7 @@ private:
            {{"flood-color", hexOf(palette::plum)}, {"flood-opacity", text(shadeStrength)}});
     append(filter, "feComposite", {{"in2", "lit"}, {"operator", "out"}});
     append(filter, "feComposite", {{"in2", "SourceGraphic"}, {"operator", "atop"}});
-    set(group, {{"filter", urlOf(filter)}});
+    setAttributes(group, {{"filter", urlOf(filter)}});
   }
 
   static void appendShade(Node parent, const Path& area, const std::string& rule) {
@@ -197,7 +189,8 @@ private:
   }
 
   Node define(const char* kind, Attributes attributes) {
-    return set(append(defs_, kind, attributes), {{"id", fmt::format("house-{}", ++defined_)}});
+    return setAttributes(append(defs_, kind, attributes),
+                         {{"id", fmt::format("house-{}", ++defined_)}});
   }
 
   static std::string urlOf(Node node) {
