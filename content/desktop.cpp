@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -32,7 +33,7 @@ constexpr auto locales = std::to_array<LocaleName>({
 });
 
 constexpr std::string_view gameTexts = "texts/x_lang_";
-constexpr auto iconSizes = std::to_array({48, 64, 128, 256});
+constexpr auto iconSizes = std::to_array({16, 22, 24, 32, 48, 64, 128, 256});
 
 struct Translation {
   std::string locale;
@@ -126,13 +127,23 @@ std::string softwareRecord(const std::string& record,
   return text.str();
 }
 
-/// The same drawing at each size, and as one file that borrows nothing.
+/// The same drawing at each size, and as one file that borrows nothing. The drawing is a square
+/// frame about the middle; its edges fall on whole pixels, so that the small sizes stay sharp.
 void writeIcons(Output& output, const std::string& source) {
   const Svg icon(source);
+  Image full(icon.width(), icon.height());
+  {
+    Canvas canvas(full);
+    icon.draw(canvas);
+  }
+  const PixelRect frame = full.inkBounds();
   for (const int size : iconSizes) {
+    const double margin = std::max(1.0, std::round(frame.x * double(size) / icon.width()));
+    const double scale = (size - 2 * margin) / frame.width;
     Image image(size, size);
     Canvas canvas(image);
-    canvas.placed({.scale = double(size) / icon.width()}, [&] { icon.draw(canvas); });
+    canvas.placed({.at = {margin - frame.x * scale, margin - frame.y * scale}, .scale = scale},
+                  [&] { icon.draw(canvas); });
     output.write(fmt::format("icons/{}.png", size), encodePng(image));
   }
   output.write("icons/scalable.svg", Svg::flatText(source));

@@ -20,6 +20,15 @@ quiet() {
 quiet desktop-file-validate "$prefix"/share/applications/*.desktop
 quiet appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*.xml
 quiet appstreamcli validate-tree --no-net --pedantic "$prefix"
+# Each size of icon that desktops look for, and a scalable one that the simplest renderers draw as
+# we do: it scales by its viewBox and holds no clip, mask, filter or style for them to pass over.
+icons=$prefix/share/icons/hicolor
+for size in 16 22 24 32 48 64 128 256; do
+  ls "$icons/${size}x$size"/apps/*.png >/dev/null
+done
+scalable=$(cat "$icons"/scalable/apps/*.svg)
+[[ $scalable == *viewBox=* && ! $scalable =~ clipPath|\<mask|\<filter|\<style|class= ]] ||
+  { echo "The scalable icon is not plain SVG" && exit 1; }
 man_warnings() { LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null; }
 quiet man_warnings "$prefix"/share/man/man6/jumblix.6
 
