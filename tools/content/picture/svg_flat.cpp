@@ -1,11 +1,11 @@
 #include "content/picture/svg_flat.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,11 +28,9 @@ constexpr double tolerance = 0.01;
 constexpr int mostCopies = 10000;
 
 bool isShape(Node node) {
-  for (const std::string_view kind :
-       {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"}) {
-    if (node.name() == kind) return true;
-  }
-  return false;
+  constexpr auto shapes = std::to_array<std::string_view>(
+      {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"});
+  return std::ranges::find(shapes, node.name()) != shapes.end();
 }
 
 bool isDefinitions(Node node) {
@@ -158,24 +156,32 @@ bool isDot(const Path::Contour& contour) {
   });
 }
 
+struct Dotted {
+  Path rest;
+  std::vector<Point> dots;
+};
+
+Dotted dotsOf(const Path& outline) {
+  Dotted dotted;
+  for (const Path::Contour& contour : outline.contours()) {
+    if (isDot(contour)) {
+      dotted.dots.push_back(contour.start);
+      continue;
+    }
+    dotted.rest.moveTo(contour.start);
+    for (const auto& [control1, control2, end] : contour.curves) {
+      dotted.rest.curveTo(control1, control2, end);
+    }
+    if (contour.closed) dotted.rest.close();
+  }
+  return dotted;
+}
+
 /// Other renderers leave out a line of no length, which ours draws as a round dot.
 void drawDotsAsCircles(Node root) {
   for (Node shape : drawnElements(root, isShape)) {
     if (!strokes(shape) || inherited(shape, "stroke-linecap") != "round") continue;
-    Path rest;
-    std::vector<Point> dots;
-    const Path outline = *outlineOf(shape);
-    for (const Path::Contour& contour : outline.contours()) {
-      if (isDot(contour)) {
-        dots.push_back(contour.start);
-      } else {
-        rest.moveTo(contour.start);
-        for (const Path::Curve& curve : contour.curves) {
-          rest.curveTo(curve.control1, curve.control2, curve.end);
-        }
-        if (contour.closed) rest.close();
-      }
-    }
+    const auto [rest, dots] = dotsOf(*outlineOf(shape));
     if (dots.empty()) continue;
     if (shape.attribute("opacity")) throw std::runtime_error("opacity on a line with dots");
     const std::vector<double> widths = numbersIn(inherited(shape, "stroke-width"));
@@ -248,15 +254,16 @@ Region clipOf(Node element, const Ids& ids) {
 /// shape's other attributes. Nothing if nothing is left.
 void putCut(Node shape, const Region& left, const Affine& map, Attributes paint) {
   if (left.empty()) return;
-  constexpr std::string_view geometry[] = {"d",  "x", "y",      "width", "height", "rx", "ry", "cx",
-                                           "cy", "r", "points", "x1",    "y1",     "x2", "y2"};
+  constexpr auto geometry =
+      std::to_array<std::string_view>({"d", "x", "y", "width", "height", "rx", "ry", "cx", "cy",
+                                       "r", "points", "x1", "y1", "x2", "y2"});
   Node path = shape.parent().insert_child_before("path", shape);
   path.append_attribute("d") = left.pathData(map.inverse()).c_str();
   for (const auto& [name, value] : paint) path.append_attribute(name) = value.c_str();
   path.append_attribute("fill-rule") = "evenodd";
   for (const pugi::xml_attribute attribute : shape.attributes()) {
     const std::string_view name = attribute.name();
-    if (std::ranges::find(geometry, name) == std::end(geometry) && !path.attribute(name.data()) &&
+    if (std::ranges::find(geometry, name) == geometry.end() && !path.attribute(name.data()) &&
         !name.starts_with("stroke")) {
       path.append_copy(attribute);
     }
@@ -280,7 +287,8 @@ void cut(Node shape, const Region& clip) {
 void cutClips(Node root, const Ids& ids) {
   const std::vector<Node> clippedOnes =
       drawnElements(root, [](Node node) { return !node.attribute("clip-path").empty(); });
-  for (Node clipped : clippedOnes | std::views::reverse) {
+  for (auto inner = clippedOnes.rbegin(); inner != clippedOnes.rend(); ++inner) {
+    Node clipped = *inner;
     const Region clip = clipOf(clipped, ids);
     clipped.remove_attribute("clip-path");
     const std::vector<Node> shapes = drawnElements(clipped, [](Node node) {
