@@ -36,14 +36,10 @@ public:
       : CairoContainer(platform, address),
         viewport(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)),
         notice_(std::move(notice)),
-        html_(notice_),
-        ownStyles_(*auditPage(notice_)),
-        styles_(ownStyles_) {
+        page_(*auditPage(notice_)),
+        styles_(page_.styles) {
     if (html) {
-      if (auto styles = auditPage(*html)) {
-        html_ = *html;
-        ownStyles_ = std::move(*styles);
-      }
+      if (auto page = auditPage(*html)) page_ = std::move(*page);
     }
     context_.load_master_stylesheet(defaultStyle);
     layOut();
@@ -53,17 +49,16 @@ public:
   void layOut() {
     imports_ = 0;
     budget.refill();
-    styles_ = ownStyles_;
+    styles_ = page_.styles;
     tooMuchStyle_ = false;
     try {
-      tree = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
+      tree = litehtml::document::createFromUTF8(page_.html.c_str(), this, &context_);
       if (!tooMuchStyle_) tree->render(viewport.width);
       if (!budget.spent() && !tooMuchStyle_) return;
     } catch (const std::exception&) {
       // litehtml throws on some broken rules, such as a media query that ends in "(".
     }
-    html_ = notice_;
-    ownStyles_ = *auditPage(notice_);
+    page_ = *auditPage(notice_);
     layOut();
   }
 
@@ -112,9 +107,8 @@ private:
   static constexpr int maxImports = 64;
 
   const std::string notice_;
-  std::string html_;
-  StyleAudit ownStyles_;  // Those of the page itself,
-  StyleAudit styles_;     // and with the sheets that it has imported so far.
+  AuditedPage page_;
+  StyleAudit styles_;  // Its own, and those of the sheets that it has imported so far.
   litehtml::context context_;
   int imports_ = 0;
   bool tooMuchStyle_ = false;

@@ -1,9 +1,12 @@
 #include "platform/web/page_limits.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <span>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gumbo.h>
 #include <litehtml/el_anchor.h>
 #include <litehtml/el_body.h>
@@ -22,6 +25,10 @@ constexpr int maxDepth = 64;
 constexpr long maxColumnSpan = 100;
 /// Each costs litehtml about half a kilobyte, and time to lay out.
 constexpr std::ptrdiff_t maxWords = 20000;
+
+/// Browsers hold spans to these, and litehtml goes beyond its grid where a row and its span add up
+/// to more than an int holds.
+constexpr std::pair<std::string_view, long> spanLimits[] = {{"rowspan", 65534}, {"colspan", 1000}};
 
 constexpr long selectorCost = 1;
 constexpr long renderCost = 100;
@@ -43,6 +50,25 @@ std::ptrdiff_t countWords(std::string_view text) {
   return words;
 }
 
+/// As browsers read a span: digits after any spaces, or else 1; none less than 1 nor beyond the
+/// limit.
+long spanOf(std::string_view value, long limit) {
+  const std::size_t start = value.find_first_not_of(" \t\n\f\r");
+  long span = 0;
+  for (std::size_t at = start;
+       at < value.size() && std::isdigit(static_cast<unsigned char>(value[at])); ++at) {
+    span = std::min(span * 10 + (value[at] - '0'), limit);
+  }
+  return std::max(span, 1L);
+}
+
+/// Where the page says a span that litehtml should not read as it stands, and what it should read.
+struct SpanEdit {
+  std::size_t from;
+  std::size_t to;
+  std::string attribute;
+};
+
 /// Walks the parsed page once, counting what litehtml makes a box of, and gathering its styles.
 class HtmlAudit {
 public:
@@ -56,6 +82,7 @@ public:
     const GumboElement& element = node.v.element;
     const GumboAttribute* span = gumbo_get_attribute(&element.attributes, "colspan");
     if (span && std::abs(std::strtod(span->value, nullptr)) > maxColumnSpan) return false;
+    holdSpans(element);
     if (const GumboAttribute* style = gumbo_get_attribute(&element.attributes, "style")) {
       styles_.emplace_back(style->value, StyleScope::element);
     }
@@ -73,6 +100,19 @@ public:
            });
   }
 
+  /// The page's text with each span as litehtml should read it. Elements that the parser moved or
+  /// made again come in another order, or twice.
+  std::string heldSpans(std::string html) {
+    std::ranges::sort(spanEdits_, std::ranges::greater{}, &SpanEdit::from);
+    std::size_t done = html.size();
+    for (const SpanEdit& edit : spanEdits_) {
+      if (edit.to > done) continue;
+      html.replace(edit.from, edit.to - edit.from, edit.attribute);
+      done = edit.from;
+    }
+    return html;
+  }
+
   std::optional<StyleAudit> styles() const {
     StyleAudit audit(static_cast<std::size_t>(elements_));
     for (const auto& [css, scope] : styles_) audit.add(css, scope);
@@ -80,8 +120,22 @@ public:
   }
 
 private:
+  /// On any element, since CSS can make any of them a cell.
+  void holdSpans(const GumboElement& element) {
+    for (const auto& [name, limit] : spanLimits) {
+      const GumboAttribute* span = gumbo_get_attribute(&element.attributes, name.data());
+      if (!span) continue;
+      const long held = spanOf(span->value, limit);
+      if (std::string_view(span->value) == std::to_string(held)) continue;
+      const std::size_t from = span->name_start.offset;
+      const std::size_t to = std::max(span->name_end.offset, span->value_end.offset);
+      spanEdits_.push_back({from, to, fmt::format("{}=\"{}\"", name, held)});
+    }
+  }
+
   std::ptrdiff_t elements_ = 0;
   std::ptrdiff_t words_ = 0;
+  std::vector<SpanEdit> spanEdits_;
   std::vector<std::pair<std::string, StyleScope>> styles_;
 };
 
@@ -115,7 +169,7 @@ private:
 
 }  // namespace
 
-std::optional<StyleAudit> auditPage(const std::string& html) {
+std::optional<AuditedPage> auditPage(const std::string& html) {
   // Before parsing, which takes long for a page of many words; tags have words too.
   if (std::ranges::count(html, '<') > maxTags || countWords(html) > 2 * maxWords) {
     return std::nullopt;
@@ -126,7 +180,10 @@ std::optional<StyleAudit> auditPage(const std::string& html) {
   HtmlAudit audit;
   const bool modest = audit.visit(*tree->root, maxDepth);
   gumbo_destroy_output(&options, tree);
-  return modest ? audit.styles() : std::nullopt;
+  if (!modest) return std::nullopt;
+  std::optional<StyleAudit> styles = audit.styles();
+  if (!styles) return std::nullopt;
+  return AuditedPage{audit.heldSpans(html), std::move(*styles)};
 }
 
 litehtml::element::ptr LayoutBudget::makeElement(std::string_view tag,

@@ -12,9 +12,15 @@
 // that names itself, so a few lines of HTML could hold it for ever.
 namespace jumblix {
 
-/// Its own styles, if it has few enough tags and words, not too deeply nested, no absurdly wide
-/// table cell, and styles that fit; else nothing.
-std::optional<StyleAudit> auditPage(const std::string& html);
+/// A page as litehtml may see it.
+struct AuditedPage {
+  std::string html;   // With its table spans held to what browsers allow.
+  StyleAudit styles;  // Its own.
+};
+
+/// Nothing unless it has few enough tags and words, not too deeply nested, no absurdly wide table
+/// cell, and styles that fit.
+std::optional<AuditedPage> auditPage(const std::string& html);
 
 /// Ends a layout that goes on too long.
 class LayoutBudget {

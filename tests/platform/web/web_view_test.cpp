@@ -137,6 +137,21 @@ TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
   }
 }
 
+TEST_F(WebViewTest, SpansAreHeldToWhatBrowsersAllow) {
+  // A row and its span added up once passed the largest int, and litehtml wrote beyond its grid.
+  for (const char* span : {"rowspan=2147483647", "rowspan=4294967298", "rowspan='-2147483649'",
+                           "rowspan=0", "rowspan", "colspan=-5", "rowspan=99999 colspan=nan"}) {
+    SCOPED_TRACE(span);
+    load(
+        {.body = fmt::format("<title>Fine</title><table><tr><td style='background: red; width: "
+                             "100px; height: 100px'>a</td></tr><tr><td>b</td></tr><tr><td {}>c</td>"
+                             "</tr></table>",
+                             span)});
+    EXPECT_EQ(title(), "Fine");
+    EXPECT_GT(std::ranges::count(capture().pixels, red), 90 * 90);
+  }
+}
+
 TEST_F(WebViewTest, VariablesOfReasonableSizeAreWrittenOut) {
   load({.body = "<style>:root { --red: rgb(255, 0, 0); --box: 100px } body { margin: 0 }"
                 "div { height: var(--box); background: var(--red) }</style><div></div>"});
