@@ -26,12 +26,25 @@ constexpr long maxColumnSpan = 100;
 /// Each costs litehtml about half a kilobyte, and time to lay out.
 constexpr std::ptrdiff_t maxWords = 20000;
 
+/// A table lays out each of its cells up to three times: as narrow as it can be, as wide as it
+/// would like, and as wide as it is given. So what lies in a cell of a cell of a cell is laid out
+/// 27 times, and eight tables deep a page of a few thousand words takes seconds.
+constexpr double cellLayouts = 3;
+/// Boxes laid out, counting each as often as its tables lay it out: a word and the space after it
+/// are a box each, as is an element. What the game's own pages ask for is a thousandth of it, and
+/// what it allows takes litehtml a tenth of a second or two.
+constexpr double maxLayoutCost = 200'000;
+
 /// Browsers hold spans to these, and litehtml goes beyond its grid where a row and its span add up
 /// to more than an int holds.
 constexpr std::pair<std::string_view, long> spanLimits[] = {{"rowspan", 65534}, {"colspan", 1000}};
 
 constexpr long selectorCost = 1;
 constexpr long renderCost = 100;
+/// For each box that an element lays out directly within it, words and spaces among them, each
+/// time it does: litehtml makes none of those through us, and a cell of a cell of a table made by
+/// CSS is laid out as often as one made by tags.
+constexpr long boxCost = 25;
 constexpr long variableCost = 200;
 
 /// litehtml has classes of its own for these, and none of them can lie directly within itself.
@@ -72,17 +85,22 @@ struct SpanEdit {
 /// Walks the parsed page once, counting what litehtml makes a box of, and gathering its styles.
 class HtmlAudit {
 public:
-  bool visit(const GumboNode& node, int levelsLeft) {
+  /// `layouts` is how often litehtml lays out what lies there.
+  bool visit(const GumboNode& node, int levelsLeft, double layouts) {
     if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE) {
-      words_ += countWords(node.v.text.text);
-      return words_ <= maxWords;
+      const std::ptrdiff_t words = countWords(node.v.text.text);
+      words_ += words;
+      layoutCost_ += layouts * 2 * static_cast<double>(words);
+      return words_ <= maxWords && layoutCost_ <= maxLayoutCost;
     }
     if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return true;
     ++elements_;
+    layoutCost_ += layouts;
     const GumboElement& element = node.v.element;
     const GumboAttribute* span = gumbo_get_attribute(&element.attributes, "colspan");
     if (span && std::abs(std::strtod(span->value, nullptr)) > maxColumnSpan) return false;
     holdSpans(element);
+    if (element.tag == GUMBO_TAG_TD || element.tag == GUMBO_TAG_TH) layouts *= cellLayouts;
     if (const GumboAttribute* style = gumbo_get_attribute(&element.attributes, "style")) {
       styles_.emplace_back(style->value, StyleScope::element);
     }
@@ -95,8 +113,9 @@ public:
       }
       return true;
     }
-    return levelsLeft > 0 && std::ranges::all_of(children, [&](const void* child) {
-             return visit(*static_cast<const GumboNode*>(child), levelsLeft - 1);
+    return levelsLeft > 0 && layoutCost_ <= maxLayoutCost &&
+           std::ranges::all_of(children, [&](const void* child) {
+             return visit(*static_cast<const GumboNode*>(child), levelsLeft - 1, layouts);
            });
   }
 
@@ -135,6 +154,7 @@ private:
 
   std::ptrdiff_t elements_ = 0;
   std::ptrdiff_t words_ = 0;
+  double layoutCost_ = 0;
   std::vector<SpanEdit> spanEdits_;
   std::vector<std::pair<std::string, StyleScope>> styles_;
 };
@@ -146,7 +166,12 @@ public:
       : Element(document), budget_(budget) {}
 
   int render(int x, int y, int maxWidth, bool secondPass) override {
-    return budget_.spend(renderCost) ? Element::render(x, y, maxWidth, secondPass) : 0;
+    return budget_.spend(renderCost + boxCost * boxes())
+               ? Element::render(x, y, maxWidth, secondPass)
+               : 0;
+  }
+  int render_inline(const litehtml::element::ptr& container, int maxWidth) override {
+    return budget_.spend(boxCost * boxes()) ? Element::render_inline(container, maxWidth) : 0;
   }
 
   using Element::select;
@@ -164,6 +189,8 @@ public:
   }
 
 private:
+  long boxes() const { return static_cast<long>(this->m_children.size()); }
+
   LayoutBudget& budget_;
 };
 
@@ -178,7 +205,7 @@ std::optional<AuditedPage> auditPage(const std::string& html) {
   options.max_errors = 0;
   GumboOutput* tree = gumbo_parse_with_options(&options, html.data(), html.size());
   HtmlAudit audit;
-  const bool modest = audit.visit(*tree->root, maxDepth);
+  const bool modest = audit.visit(*tree->root, maxDepth, 1);
   gumbo_destroy_output(&options, tree);
   if (!modest) return std::nullopt;
   std::optional<StyleAudit> styles = audit.styles();

@@ -19,7 +19,7 @@ struct AuditedPage {
 };
 
 /// Nothing unless it has few enough tags and words, not too deeply nested, no absurdly wide table
-/// cell, and styles that fit.
+/// cell, a layout of reasonable cost and styles that fit.
 std::optional<AuditedPage> auditPage(const std::string& html);
 
 /// Ends a layout that goes on too long.

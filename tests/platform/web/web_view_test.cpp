@@ -17,6 +17,12 @@ constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel blue{0, 0, 255, 255};
 constexpr Pixel paper{255, 255, 255, 255};
 
+std::string nested(std::string_view text, int times) {
+  std::string all;
+  for (int time = 0; time < times; ++time) all += text;
+  return all;
+}
+
 /// The view fills a screen on which a CSS pixel is a pixel.
 class WebViewTest : public PlatformTest {
 protected:
@@ -98,15 +104,16 @@ TEST_F(WebViewTest, ARootThatPosesAsPartOfATableIsABlock) {
 }
 
 TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
-  const auto nested = [](std::string_view tag, int depth) {
-    std::string html;
-    for (int level = 0; level < depth; ++level) html += tag;
-    return html;
-  };
   const auto properties = [](int count) {
     std::string css;
     for (int property = 0; property < count; ++property) css += fmt::format("--p{}: x; ", property);
     return css;
+  };
+  // Eight tables deep, ten cells in each and 19,200 words in the innermost: 40 kB.
+  const auto tables = [](const std::string& table, const std::string& cell,
+                         const std::string& tableEnd, const std::string& cellEnd) {
+    const std::string others = nested(cell + "b" + cellEnd, 9);
+    return nested(table + cell, 8) + nested("a ", 19200) + nested(cellEnd + others + tableEnd, 8);
   };
   const HttpServer::Reply replies[] = {
       {.status = 500, .body = "<title>Trace</title>"},
@@ -129,6 +136,10 @@ TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
       {.body = "<style>body { --a: x //**/* } */" + std::string(60000, 'x') +
                " } p { color: " + nested("var(--a) ", 300) + "}</style><p></p><p></p>"},
       {.body = "<p>" + nested("a ", 450000)},
+      // Each table lays out its cells three times, so these would take many seconds.
+      {.body = tables("<table>", "<td>", "</table>", "</td>")},
+      {.body = "<style>.t { display: table } .c { display: table-cell }</style>" +
+               tables("<div class=t>", "<div class=c>", "</div>", "</div>")},
       {.status = 302, .location = "file:///etc/passwd"}};
   for (const HttpServer::Reply& reply : replies) {
     load({.body = "<title>Fine</title>"});
