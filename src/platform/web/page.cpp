@@ -79,7 +79,7 @@ private:
     base = resources.resolve(address.c_str(), base.c_str()).value_or("");
     // A sheet that imports itself must come to an end.
     if (++imports_ > maxImports || tooMuchStyle_) return;
-    text = resources.styleSheet(base);
+    text = withoutComments(resources.styleSheet(base));
     styles_.add(text, StyleScope::sheet);
     tooMuchStyle_ = !styles_.fits();
     if (tooMuchStyle_) text.clear();  // Not for litehtml: the page becomes the notice.

@@ -13,6 +13,7 @@
 #include <litehtml/el_div.h>
 #include <litehtml/el_font.h>
 #include <litehtml/el_para.h>
+#include <litehtml/el_style.h>
 #include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
 #include <litehtml/el_tr.h>
@@ -48,8 +49,8 @@ constexpr long boxCost = 25;
 constexpr long variableCost = 200;
 
 /// litehtml has classes of its own for these, and none of them can lie directly within itself.
-constexpr auto leafTags = std::to_array<std::string_view>(
-    {"base", "br", "img", "li", "link", "script", "style", "title"});
+constexpr auto leafTags =
+    std::to_array<std::string_view>({"base", "br", "img", "li", "link", "script", "title"});
 
 /// litehtml gives each word, and each space between them, a box of its own.
 std::ptrdiff_t countWords(std::string_view text) {
@@ -194,6 +195,25 @@ private:
   LayoutBudget& budget_;
 };
 
+/// Hands litehtml its sheet without comments, which it would take out one by one.
+class StyleElement : public litehtml::el_style {
+public:
+  using el_style::el_style;
+
+  bool appendChild(const ptr& child) override {
+    children_.push_back(child);
+    return el_style::appendChild(child);
+  }
+  void parse_attributes() override {
+    std::string css;
+    for (const ptr& child : children_) child->get_text(css);
+    get_document()->add_stylesheet(withoutComments(css).c_str(), nullptr, get_attr("media"));
+  }
+
+private:
+  litehtml::elements_vector children_;
+};
+
 }  // namespace
 
 std::optional<AuditedPage> auditPage(const std::string& html) {
@@ -222,6 +242,7 @@ litehtml::element::ptr LayoutBudget::makeElement(std::string_view tag,
   if (tag == "div") return std::make_shared<Metered<el_div>>(document, *this);
   if (tag == "font") return std::make_shared<Metered<el_font>>(document, *this);
   if (tag == "p") return std::make_shared<Metered<el_para>>(document, *this);
+  if (tag == "style") return std::make_shared<StyleElement>(document);
   if (tag == "table") return std::make_shared<Metered<el_table>>(document, *this);
   if (tag == "td" || tag == "th") return std::make_shared<Metered<el_td>>(document, *this);
   if (tag == "tr") return std::make_shared<Metered<el_tr>>(document, *this);

@@ -94,20 +94,40 @@ std::string_view valueAtStart(std::string_view text) {
   return text;
 }
 
-/// A sheet as litehtml reads it: each comment taken out, in quotes too, one left open ending the
-/// sheet. It looks for the next one from the start again, so a slash before a comment and a star
-/// after it open another. A style attribute keeps its comments.
+}  // namespace
+
+// litehtml takes each comment out of a sheet by moving all that follows, and looks for the next
+// from the start again, so that 200,000 of them would take seconds. Here they go in one pass, and
+// none is left for litehtml to find: those it would still see, it is kept from seeing.
 std::string withoutComments(std::string_view css) {
   std::string kept;
+  kept.reserve(css.size());
+  char quote = 0;
   for (std::size_t at = 0; at < css.size();) {
+    const char letter = css[at];
+    if (quote) {
+      // In quotes a star after a slash is escaped, which leaves what the string means.
+      if (letter == '*' && kept.ends_with('/')) kept += '\\';
+      kept += letter;
+      if (letter == '\\' && at + 1 < css.size() && css[at + 1] != '\n') {
+        kept += css[++at];
+      } else if (letter == quote || letter == '\n') {
+        quote = 0;
+      }
+      ++at;
+      continue;
+    }
     std::size_t inside = 0;
     if (css.substr(at).starts_with("/*")) {
       inside = at + 2;
-    } else if (css[at] == '*' && kept.ends_with('/')) {
+    } else if (letter == '*' && kept.ends_with('/')) {
+      // As litehtml reads it: a slash before a comment and a star after it open another.
       kept.pop_back();
       inside = at + 1;
     } else {
-      kept += css[at++];
+      if (letter == '"' || letter == '\'') quote = letter;
+      kept += letter;
+      ++at;
       continue;
     }
     const std::size_t end = css.find("*/", inside);
@@ -115,8 +135,6 @@ std::string withoutComments(std::string_view css) {
   }
   return kept;
 }
-
-}  // namespace
 
 void StyleAudit::add(std::string_view original, StyleScope scope) {
   bytesRead_ += static_cast<double>(original.size());

@@ -15,6 +15,9 @@
 // litehtml does but never giving less, and say whether litehtml may see it.
 namespace jumblix {
 
+/// A sheet without its comments, in one pass; quoted text is kept as it is meant.
+std::string withoutComments(std::string_view css);
+
 enum class StyleScope { sheet, element };
 
 /// The style sheets of one page, and its style attributes, taken together.

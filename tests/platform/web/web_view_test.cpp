@@ -163,6 +163,21 @@ TEST_F(WebViewTest, SpansAreHeldToWhatBrowsersAllow) {
   }
 }
 
+TEST_F(WebViewTest, CommentsGoBeforeLitehtmlSeesThemButQuotedTextStays) {
+  // litehtml would take a comment out of quotes too, and the rest of the sheet with it.
+  const std::string sheet = "[title=\"/*\"] { color: blue } div { height: 100px; background: red }";
+  server.serve("/pages/red.css", {.body = "/* Red */ @import url(empty.css);" + sheet});
+  server.serve("/pages/empty.css", {.body = "/**/"});
+  for (const std::string& style :
+       {"<style>" + sheet + "</style>", std::string("<link rel=stylesheet href=red.css>"),
+        // litehtml would take them out one by one, moving the rest each time.
+        "<style>" + nested("/**/", 200000) + sheet + "</style>"}) {
+    load({.body = style + "<body style='margin: 0'><div></div>"});
+    step(5);
+    EXPECT_EQ(capture().at(500, 99), red);
+  }
+}
+
 TEST_F(WebViewTest, VariablesOfReasonableSizeAreWrittenOut) {
   load({.body = "<style>:root { --red: rgb(255, 0, 0); --box: 100px } body { margin: 0 }"
                 "div { height: var(--box); background: var(--red) }</style><div></div>"});
