@@ -75,7 +75,9 @@ sounded() { [[ $(tr -d '\0' <sound.raw | wc -c) -gt 10000 ]]; }
 eventually find_window
 eventually has_own_icon
 
-# A second copy on the same saves says so in one line, and leaves them to the first.
+# A second copy on the same saves says so in one line, and leaves them to the first, also when
+# a lock file that an earlier version left there is taken away.
+rm -f "$saves/jumblix.lock"
 second=$(XDG_DATA_HOME=$scratch timeout 20 "$game" --size 1024x768 2>&1) && { echo "A second copy ran." && exit 1; }
 [[ $second == "jumblix: $saves is in use by another copy of the game" ]] ||
   { echo "A second copy said: $second" && exit 1; }

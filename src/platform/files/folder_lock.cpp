@@ -15,11 +15,11 @@ FolderLock::FolderLock(const std::string& folder) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
 
-  // Not inherited by the programs that the game starts, which would hold it after the game.
-  const std::string path = folder + "/jumblix.lock";
-  constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
-  if (fd_ < 0) fd_ = open(path.c_str(), O_RDONLY | flags);
+  // The folder itself, not a file in it: a file can be taken away or replaced by a link while the
+  // game runs, and the next copy would lock what stands there then. A folder that holds saves
+  // cannot be removed, and it takes the lock read-only too. Not inherited by the programs that
+  // the game starts, which would hold it after the game.
+  fd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0 || flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
 
   const int error = errno;

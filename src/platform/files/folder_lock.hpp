@@ -13,8 +13,8 @@ public:
     using std::runtime_error::runtime_error;
   };
 
-  /// Throws InUse when another process holds the folder. A folder that can hold no lock file,
-  /// such as a read-only one, stays unlocked; no folder at all is nothing to lock.
+  /// Throws InUse when another process holds the folder. A folder that cannot be locked stays
+  /// unlocked; no folder at all is nothing to lock.
   explicit FolderLock(const std::string& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

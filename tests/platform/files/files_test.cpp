@@ -178,6 +178,39 @@ TEST(FolderLock, KeepsOtherCopiesOffUntilTheFirstEndsHoweverItEnds) {
   EXPECT_NO_THROW(FolderLock("/proc/jumblix")) << "a folder that takes no writes is no obstacle";
 }
 
+TEST(FolderLock, NothingAtTheLockFilesNameLetsASecondCopyIn) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder outside;
+  const std::string victim = outside.path() + "/victim";
+  std::ofstream(victim) << "kept";
+
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> ways{
+      {"nothing", [](const std::string&) {}},
+      {"a link to a file elsewhere",
+       [&](const std::string& at) { fs::create_symlink(victim, at); }},
+      {"a dangling link",
+       [&](const std::string& at) { fs::create_symlink(outside.path() + "/none", at); }},
+      {"a link to /dev/null", [](const std::string& at) { fs::create_symlink("/dev/null", at); }}};
+  for (const auto& [way, layDown] : ways) {
+    for (const bool whileHeld : {false, true}) {
+      const TemporaryFolder folder;
+      const std::string lockFile = folder.path() + "/jumblix.lock";
+      if (!whileHeld) layDown(lockFile);
+      const FolderLock first(folder.path());
+      if (whileHeld) {
+        fs::remove(lockFile);
+        layDown(lockFile);
+      }
+      EXPECT_THROW(FolderLock(folder.path()), FolderLock::InUse)
+          << way << (whileHeld ? ", laid down while the first copy runs" : "");
+    }
+  }
+  std::ifstream kept(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator(kept), {}), "kept");
+  EXPECT_FALSE(fs::exists(outside.path() + "/none"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
 TEST(Json, AnyBytesAreAtWorstNoValue) {
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
   for (const std::string& text : {deep, std::string("\xff\0\1", 3), std::string("1e999"), {}}) {
