@@ -1,5 +1,7 @@
 #include "app/in_window.hpp"
 
+#include <cstdio>
+
 #include "app/app.hpp"
 #include "platform/files/folder_lock.hpp"
 #include "platform/host/desktop.hpp"
@@ -10,6 +12,10 @@ namespace jumblix {
 void playInWindow(const Flags& flags, const std::function<void()>& onPicture) {
   RuntimeOptions options = desktopOptions();
   flags.applyTo(options.profile);
+  if (options.profile.folders.documents.empty()) {
+    std::fputs("jumblix: there is no home folder, so the game is not saved (--data DIR saves it)\n",
+               stderr);
+  }
   const FolderLock lock(options.profile.folders.documents);  // Before a window shows.
 
   Window window({.title = "Jumblix", .size = flags.size, .fullscreen = flags.fullscreen});

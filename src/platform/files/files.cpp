@@ -1,10 +1,14 @@
 #include "platform/files/files.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "platform/core/journal.hpp"
 #include "platform/files/disk.hpp"
@@ -21,18 +25,37 @@ bool staysInside(std::string_view path) {
   return std::ranges::none_of(fs::path(path), [](const fs::path& part) { return part == ".."; });
 }
 
-fs::path dataHome() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') return xdg;
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".local/share";
+bool isAbsolute(const char* path) {
+  return path && *path == '/';
+}
+
+std::optional<fs::path> homeFolder() {
+  if (const char* home = std::getenv("HOME"); isAbsolute(home)) return home;
+  constexpr std::size_t largestEntry = 1 << 20;
+  std::vector<char> buffer(1024);
+  passwd entry{};
+  passwd* found = nullptr;
+  while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+         buffer.size() < largestEntry) {
+    buffer.resize(buffer.size() * 2);
+  }
+  if (found && isAbsolute(found->pw_dir)) return found->pw_dir;
+  return std::nullopt;
+}
+
+/// A relative XDG_DATA_HOME is no data home at all.
+std::optional<fs::path> dataHome() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); isAbsolute(xdg)) return xdg;
+  const auto home = homeFolder();
+  return home ? std::optional(*home / ".local/share") : std::nullopt;
 }
 
 }  // namespace
 
 Folders Folders::standard() {
+  const auto data = dataHome();
   return {.resources = findResources(ResourceSearch::ofThisProgram()).path,
-          .documents = dataHome() / "jumblix"};
+          .documents = data ? *data / "jumblix" : ""};
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -14,9 +14,12 @@ class Journal;
 
 struct Folders {
   std::string resources;
+  /// Empty when there is no folder to save in.
   std::string documents;
 
-  /// The resources that belong to this program, and the user's own data folder.
+  /// The resources that belong to this program, and the user's own data folder. That lies under
+  /// the home folder, which comes from the user database where the environment has none, and is
+  /// left out when neither knows it: a relative one would follow wherever the game was started.
   static Folders standard();
 };
 

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -209,6 +210,57 @@ TEST(FolderLock, NothingAtTheLockFilesNameLetsASecondCopyIn) {
   EXPECT_EQ(std::string(std::istreambuf_iterator(kept), {}), "kept");
   EXPECT_FALSE(fs::exists(outside.path() + "/none"));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+/// Sets an environment variable, or unsets it for nullptr, for as long as it lives.
+class Variable {
+public:
+  Variable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~Variable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(Folders, TheSavesNeverFollowTheWorkingFolder) {
+  const std::string ownHome = getpwuid(getuid())->pw_dir;
+  struct Case {
+    const char* home;
+    const char* dataHome;
+    std::string documents;
+  };
+  for (const auto& [home, dataHome, documents] :
+       {Case{nullptr, nullptr, ownHome + "/.local/share/jumblix"},
+        Case{"", "", ownHome + "/.local/share/jumblix"},
+        Case{"home", "data", ownHome + "/.local/share/jumblix"},
+        Case{"/elsewhere", nullptr, "/elsewhere/.local/share/jumblix"},
+        Case{nullptr, "/data", "/data/jumblix"}}) {
+    const Variable homeVariable("HOME", home);
+    const Variable dataHomeVariable("XDG_DATA_HOME", dataHome);
+    EXPECT_EQ(Folders::standard().documents, documents)
+        << "HOME=" << (home ? home : "(unset)")
+        << " XDG_DATA_HOME=" << (dataHome ? dataHome : "(unset)");
+  }
+
+  // A user whom the system does not know has no home, and so no saves.
+  if (geteuid() != 0) return;
+  constexpr uid_t stranger = 0x7ffffff0;
+  ASSERT_EQ(getpwuid(stranger), nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    _exit(setuid(stranger) == 0 && Folders::standard().documents.empty() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a stranger's saves went somewhere";
 }
 
 TEST(Json, AnyBytesAreAtWorstNoValue) {
