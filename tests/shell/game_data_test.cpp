@@ -76,5 +76,13 @@ TEST_F(GameDataTest, EveryAcceptedPositionGivesThreeFoodsAndThenACharacter) {
   }
 }
 
+TEST_F(GameDataTest, ASaveLargerThanAnyTheGameWritesIsDamaged) {
+  std::string padded = progress.dump();
+  padded.resize(maxSaveBytes + 1, ' ');
+  putSave(files, file, padded);
+  load();
+  EXPECT_EQ(saved(files, file), defaults);
+}
+
 }  // namespace
 }  // namespace jumblix

@@ -1,7 +1,9 @@
 #include "platform/files/disk.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -61,14 +63,19 @@ bool Descriptor::writeAll(std::string_view bytes) const {
   return true;
 }
 
-std::optional<std::string> Descriptor::readAll() const {
+std::optional<std::string> Descriptor::readAtMost(std::size_t limit) const {
+  struct stat found {};
+  if (fstat(fd_, &found) == 0 && static_cast<std::uintmax_t>(found.st_size) > limit) return {};
+
   std::string bytes;
   std::array<char, 16384> block{};
-  while (const ssize_t count = read(fd_, block.data(), block.size())) {
+  while (bytes.size() <= limit) {
+    const ssize_t count = read(fd_, block.data(), std::min(block.size(), limit + 1 - bytes.size()));
+    if (count == 0) return bytes;
     if (count < 0 && errno != EINTR) return std::nullopt;
     if (count > 0) bytes.append(block.data(), count);
   }
-  return bytes;
+  return std::nullopt;
 }
 
 bool writeAside(const std::string& target, std::string_view bytes, Journal& journal) {

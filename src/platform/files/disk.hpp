@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,12 @@ public:
   bool isPlainFile() const;
   bool sync() const;
   bool writeAll(std::string_view bytes) const;
-  std::optional<std::string> readAll() const;
+  std::optional<std::string> readAll() const {
+    return readAtMost(std::numeric_limits<std::size_t>::max() - 1);
+  }
+  /// Nothing also when it holds more than `limit` bytes. It reads at most one byte beyond the
+  /// limit, so that a file that grows while it is read gets no further than one that is large.
+  std::optional<std::string> readAtMost(std::size_t limit) const;
 
 private:
   int fd_;

@@ -101,7 +101,9 @@ std::optional<std::string> Files::read(Folder folder, std::string_view path) con
   }
   std::optional<std::string> bytes;
   if (exists(folder, path)) {
-    if (const Descriptor file(*locate(folder, path), O_RDONLY); file) bytes = file.readAll();
+    if (const Descriptor file(*locate(folder, path), O_RDONLY); file) {
+      bytes = folder == Folder::documents ? file.readAtMost(maxSaveBytes) : file.readAll();
+    }
   }
   if (!bytes && folder == Folder::resources) journal_.missing(path);
   return bytes;

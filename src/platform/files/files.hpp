@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@
 namespace jumblix {
 
 class Journal;
+
+/// Larger than any save that the game writes, so that a save beyond it is damaged: reading it
+/// whole could take all the memory there is.
+inline constexpr std::size_t maxSaveBytes = 1 << 20;
 
 struct Folders {
   std::string resources;
@@ -47,7 +52,7 @@ public:
   std::optional<std::string> locate(Folder folder, std::string_view path) const;
   bool exists(Folder folder, std::string_view path) const;
   /// A resource that cannot be read also gives a `missing` event. A save that waits is read as
-  /// though it had landed.
+  /// though it had landed, and one on the disk beyond `maxSaveBytes` is not read.
   std::optional<std::string> read(Folder folder, std::string_view path) const;
   /// Writes aside, syncs and renames, so that a failure leaves the old file. Never a resource. A
   /// save to the documents that fails waits, and is tried again with the next one and at `retry`.

@@ -10,6 +10,7 @@
 
 #include "platform/core/journal.hpp"
 #include "platform/files/disk.hpp"
+#include "platform/files/files.hpp"
 #include "platform/files/json.hpp"
 
 namespace jumblix {
@@ -77,7 +78,7 @@ void SaveQueue::recover() {
   if (!file.isPlainFile()) return removeLeftover(pathOf(commitName), journal_);
 
   std::vector<std::string> names;
-  const auto commit = parseJson(file.readAll().value_or(""));
+  const auto commit = parseJson(file.readAtMost(maxSaveBytes).value_or(""));
   if (commit && commit->is_object()) {
     for (const auto& [name, bytes] : commit->items()) {
       if (!isSaveName(name) || !bytes.is_string()) continue;

@@ -15,7 +15,8 @@ namespace {
 constexpr const char* dataPath = "/more-apps/data/more_apps_info.txt";
 constexpr std::string_view localCopy = "serverData.json";
 constexpr Millis requestTimeout = 5s;
-constexpr std::size_t maxDataBytes = 1 << 20;
+/// Kept as it came, so no larger than a save may be.
+constexpr std::size_t maxDataBytes = maxSaveBytes;
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void IconFetch::onRemoteData(const Response& response, const Listener& onIcon) {
       response.ok() ? readMoreAppsData(response.body, Source::remote, onIcon) : std::nullopt;
   if (!data) return useBuiltInData(onIcon);
 
-  if (!writeJson(services_.files, Folder::documents, localCopy, *data)) return;
+  if (!services_.files.write(Folder::documents, localCopy, response.body)) return;
   services_.settings.setRemoteDataStoredLocally(true);
   mOut(services_, "Data from remote txt were stored locally in sandbox.");
 }

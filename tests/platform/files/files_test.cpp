@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/files/disk.hpp"
 #include "platform/files/folder_lock.hpp"
 #include "platform/files/json.hpp"
 #include "platform/files/xml.hpp"
@@ -135,6 +136,36 @@ TEST(SavesTogether, ACommitFileFromTheDiskWritesOnlySaveFilesBesideIt) {
   }
   EXPECT_EQ(left, std::vector<std::string>{"gameData.json"});
   EXPECT_FALSE(std::filesystem::exists(folder.path() + "/../outside.json"));
+}
+
+/// Lays a file down sparse, so that the disk gives it no room whatever its size.
+void layDownSparse(const std::string& path, std::uintmax_t size) {
+  std::ofstream(path) << '{';
+  std::filesystem::resize_file(path, size);
+}
+
+TEST(Saves, OneLargerThanAnyTheGameWritesIsDamagedAndReadNoFurther) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  constexpr std::uintmax_t hugeBytes = 3ULL << 30;
+  layDownSparse(folder.path() + "/unfinishedSaves.json", hugeBytes);
+  layDownSparse(folder.path() + "/huge.json", hugeBytes);
+  layDownSparse(folder.path() + "/over.json", maxSaveBytes + 1);
+  layDownSparse(folder.path() + "/largest.json", maxSaveBytes);
+
+  TestPlatform start(
+      [&folder](RuntimeOptions& options) { options.profile.folders.documents = folder.path(); });
+  const Files& files = start.platform.files;
+  EXPECT_FALSE(fs::exists(folder.path() + "/unfinishedSaves.json")) << "a damaged note goes";
+  EXPECT_FALSE(files.read(Folder::documents, "huge.json"));
+  EXPECT_FALSE(files.read(Folder::documents, "over.json"));
+  EXPECT_EQ(files.read(Folder::documents, "largest.json").value_or("").size(), maxSaveBytes);
+
+  const Files resources({.resources = folder.path()}, start.platform.journal);
+  EXPECT_EQ(resources.read(Folder::resources, "over.json").value_or("").size(), maxSaveBytes + 1)
+      << "a resource may be larger";
+  EXPECT_FALSE(Descriptor("/dev/zero", O_RDONLY).readAtMost(maxSaveBytes))
+      << "nor can a file that grows as it is read get past the bound";
 }
 
 TEST(SavesTogether, AFolderWhereTheCommitFileGoesMakesWayAtTheStart) {
