@@ -3,6 +3,7 @@
 #include "app/modules.hpp"
 #include "platform/device/device.hpp"
 #include "shell/game_scene.hpp"
+#include "shell/more_apps/icon_fetch.hpp"
 
 namespace jumblix {
 namespace {
@@ -17,6 +18,14 @@ void describeView(const CharView& view, AppState& state) {
 }
 
 }  // namespace
+
+std::vector<std::string> saveNames() {
+  std::vector<std::string> names{std::string(GameData::fileName), std::string(FoodData::fileName),
+                                 std::string(SportsData::fileName),
+                                 std::string(more_apps::IconFetch::localCopy)};
+  for (const CharID id : allCharIDs) names.push_back(CharacterData::fileName(id));
+  return names;
+}
 
 App::App(const Platform& platform) {
   platform.device.hideStatusBar();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/geometry.hpp"
 #include "platform/platform.hpp"
@@ -22,6 +23,10 @@ struct AppState {
   std::optional<std::string> face;
   std::optional<Point> position;
 };
+
+/// The files that the game saves in its documents folder: a start finishes the saves that a stop
+/// interrupted of these alone.
+std::vector<std::string> saveNames();
 
 /// The whole game on a platform: the one place that knows every module and wires them together.
 class App {

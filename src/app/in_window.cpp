@@ -12,6 +12,7 @@ namespace jumblix {
 void playInWindow(const Flags& flags, const std::function<void()>& onPicture) {
   RuntimeOptions options = desktopOptions();
   flags.applyTo(options.profile);
+  options.profile.folders.saves = saveNames();
   if (options.profile.folders.documents.empty()) {
     std::fputs("jumblix: there is no home folder, so the game is not saved (--data DIR saves it)\n",
                stderr);

@@ -22,11 +22,11 @@ PerCharacter<CharRecord> defaultRecords() {
   }};
 }
 
-std::string fileName(CharID id) {
+}  // namespace
+
+std::string CharacterData::fileName(CharID id) {
   return fmt::format("charData_{:02}.json", charNum(id));
 }
-
-}  // namespace
 
 CharID currentCharID(const GameData& gameData) {
   return charIDFromNum(gameData.getCurCharID()).value_or(charactersPool.front());

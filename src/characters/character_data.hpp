@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct StarTotal {
 /// file is written whenever one of its saved values changes.
 class CharacterData {
 public:
+  static std::string fileName(CharID id);
+
   CharacterData(Files& files, const std::vector<std::string>& sportIDs, int maxStarsPerSport);
 
   /// `checkSize` is called after every changeWeight, also when the size class stays.

@@ -14,8 +14,6 @@
 namespace jumblix {
 namespace {
 
-constexpr std::string_view fileName = "foodData.json";
-
 /// By the number of foods on the shelf.
 constexpr std::array<std::array<double, 4>, 4> bagPlaces{
     {{0}, {-120, 120}, {-190, 0, 190}, {-232, -78, 78, 232}}};

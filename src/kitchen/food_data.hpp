@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string_view>
 
 #include "kitchen/food_catalogue.hpp"
 #include "platform/files/json.hpp"
@@ -39,6 +40,8 @@ double getAddedWeight(std::string_view foodID, double percentage = 1);
 /// food is won.
 class FoodData {
 public:
+  static constexpr std::string_view fileName = "foodData.json";
+
   FoodData(const Platform& platform, const GameData& gameData, CharacterData& characterData);
 
   /// The foods of the present food mode, in catalogue order.

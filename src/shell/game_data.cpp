@@ -11,8 +11,6 @@
 namespace jumblix {
 namespace {
 
-constexpr std::string_view fileName = "gameData.json";
-
 constexpr std::array unlockCycle{ItemType::food, ItemType::food, ItemType::food,
                                  ItemType::character};
 constexpr int cycleLength = unlockCycle.size();

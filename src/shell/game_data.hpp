@@ -25,6 +25,8 @@ struct GameDataParams {
 /// and written whenever a saved value changes.
 class GameData {
 public:
+  static constexpr std::string_view fileName = "gameData.json";
+
   GameData(Files& files, const GameDataParams& params);
 
   /// Always the number of one of the characters.

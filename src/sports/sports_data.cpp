@@ -9,8 +9,6 @@
 namespace jumblix {
 namespace {
 
-constexpr std::string_view fileName = "sportsData.json";
-
 std::optional<std::size_t> indexOf(std::string_view id) {
   const SportRecord* sport = findSport(id);
   if (!sport) return std::nullopt;

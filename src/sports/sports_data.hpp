@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <string_view>
 
 #include "platform/files/json.hpp"
 #include "platform/platform.hpp"
@@ -22,6 +23,8 @@ struct SportUnlock {
 /// a sport opens. It holds the sports up to the first closed one.
 class SportsData {
 public:
+  static constexpr std::string_view fileName = "sportsData.json";
+
   SportsData(const Platform& platform, GameData& gameData);
 
   /// Opens the sport after the one that was just finished, if that was the last open one.

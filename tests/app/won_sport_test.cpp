@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/app.hpp"
 #include "characters/character_data.hpp"
 #include "kitchen/food_data.hpp"
 #include "shell/game_data.hpp"
@@ -25,8 +26,10 @@ class Start {
 
 public:
   explicit Start(const std::string& folder)
-      : driver_(
-            [&folder](RuntimeOptions& options) { options.profile.folders.documents = folder; }) {}
+      : driver_([&folder](RuntimeOptions& options) {
+          options.profile.folders.documents = folder;
+          options.profile.folders.saves = saveNames();
+        }) {}
 
   Files& files = driver_.platform.files;
 

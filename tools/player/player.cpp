@@ -29,9 +29,14 @@ int numListeners(const Node& node) {
          node.postCollision.listening();
 }
 
+RuntimeOptions withSaveNames(RuntimeOptions options) {
+  options.profile.folders.saves = saveNames();
+  return options;
+}
+
 }  // namespace
 
-Player::Player(RuntimeOptions options) : Driver(std::move(options)) {
+Player::Player(RuntimeOptions options) : Driver(withSaveNames(std::move(options))) {
   runtime.start();
 }
 

@@ -79,7 +79,7 @@ const std::string& Files::madeFolder(const std::string& path) {
 Files::Files(Folders folders, Journal& journal)
     : folders_(std::move(folders)),
       journal_(journal),
-      saves_(madeFolder(folders_.documents), journal) {}
+      saves_(madeFolder(folders_.documents), folders_.saves, journal) {}
 
 std::optional<std::string> Files::locate(Folder folder, std::string_view path) const {
   const std::string& base = folder == Folder::resources   ? folders_.resources

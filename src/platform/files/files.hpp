@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/folder.hpp"
 #include "platform/files/save_queue.hpp"
@@ -21,6 +22,9 @@ struct Folders {
   std::string resources;
   /// Empty when there is no folder to save in.
   std::string documents;
+  /// The names of the game's own saves in `documents`, the only files that a note of unfinished
+  /// saves may write.
+  std::vector<std::string> saves;
 
   /// The resources that belong to this program, and the user's own data folder. That lies under
   /// the home folder, which comes from the user database where the environment has none, and is

@@ -19,17 +19,12 @@ namespace {
 /// Each name that it holds to the bytes of that file.
 constexpr std::string_view commitName = "unfinishedSaves.json";
 
-/// A commit file comes from the disk, so it may name only plain save files beside it.
-bool isSaveName(std::string_view name) {
-  return name.ends_with(".json") && name != commitName && !name.starts_with('.') &&
-         name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
-}
-
 }  // namespace
 
-SaveQueue::SaveQueue(std::string folder, Journal& journal)
+SaveQueue::SaveQueue(std::string folder, const std::vector<std::string>& saveNames,
+                     Journal& journal)
     : folder_(std::move(folder)), journal_(journal) {
-  if (!folder_.empty()) recover();
+  if (!folder_.empty()) recover(saveNames);
 }
 
 bool SaveQueue::write(std::string_view name, std::string_view bytes) {
@@ -71,18 +66,20 @@ const std::string* SaveQueue::waiting(std::string_view name) const {
   return found == waiting_.end() ? nullptr : &found->second.bytes;
 }
 
-void SaveQueue::recover() {
+void SaveQueue::recover(const std::vector<std::string>& saveNames) {
   const Descriptor file(pathOf(commitName), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
   if (!file) return;
   // No commit file could ever be renamed onto a folder, and every save would wait behind it.
   if (!file.isPlainFile()) return removeLeftover(pathOf(commitName), journal_);
 
+  // It comes from the disk, so it may write only the game's own saves, each of them once.
   std::vector<std::string> names;
   const auto commit = parseJson(file.readAtMost(maxSaveBytes).value_or(""));
   if (commit && commit->is_object()) {
-    for (const auto& [name, bytes] : commit->items()) {
-      if (!isSaveName(name) || !bytes.is_string()) continue;
-      waiting_[name].bytes = bytes.get<std::string>();
+    for (const std::string& name : saveNames) {
+      const auto bytes = commit->find(name);
+      if (bytes == commit->end() || !bytes->is_string()) continue;
+      waiting_[name].bytes = bytes->get<std::string>();
       names.push_back(name);
     }
   }

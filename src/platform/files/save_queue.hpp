@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jumblix {
 
@@ -15,8 +16,8 @@ class Journal;
 /// in a commit file, so that a start after a stop midway can finish them.
 class SaveQueue {
 public:
-  /// Finishes what a stop left unfinished.
-  SaveQueue(std::string folder, Journal& journal);
+  /// Finishes what a stop left unfinished, as far as it is among `saveNames`.
+  SaveQueue(std::string folder, const std::vector<std::string>& saveNames, Journal& journal);
 
   /// Whether it has landed. Inside `together` it only joins the others.
   bool write(std::string_view name, std::string_view bytes);
@@ -37,7 +38,7 @@ private:
   };
   using Gathered = std::map<std::string, std::string, std::less<>>;
 
-  void recover();
+  void recover(const std::vector<std::string>& saveNames);
   void landEach();
   void landTogether();
   bool land(const std::string& name, std::string_view bytes);

@@ -13,7 +13,6 @@ namespace jumblix::more_apps {
 namespace {
 
 constexpr const char* dataPath = "/more-apps/data/more_apps_info.txt";
-constexpr std::string_view localCopy = "serverData.json";
 constexpr Millis requestTimeout = 5s;
 /// Kept as it came, so no larger than a save may be.
 constexpr std::size_t maxDataBytes = maxSaveBytes;

@@ -18,6 +18,9 @@ struct IconRecord {
 /// the player, in the built-in catalogue.
 class IconFetch {
 public:
+  /// The last good catalogue from the server.
+  static constexpr std::string_view localCopy = "serverData.json";
+
   using Listener = Callback<void(const IconRecord&)>;
 
   IconFetch(const Services& services, AppsData& data, const AppImages& images)

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -119,23 +120,29 @@ TEST_F(FilesTest, WhateverStandsAtTheTemporaryNameMakesWay) {
   EXPECT_TRUE(fs::exists(victim));
 }
 
-TEST(SavesTogether, ACommitFileFromTheDiskWritesOnlySaveFilesBesideIt) {
+TEST(SavesTogether, ANoteFromTheDiskWritesOnlyTheGamesOwnSaves) {
   const TemporaryFolder folder;
   const auto startOnFolder = [&folder](RuntimeOptions& options) {
     options.profile.folders.documents = folder.path();
+    options.profile.folders.saves = {"gameData.json", "foodData.json"};
   };
-  const Json commit{{"gameData.json", "{}"},      {"../outside.json", "x"}, {"sub/x.json", "x"},
-                    {"foodData.json", 5},         {"jumblix.lock", "x"},    {".hidden.json", "x"},
-                    {"unfinishedSaves.json", "x"}};
-  std::ofstream(folder.path() + "/unfinishedSaves.json") << commit.dump();
+  Json note{{"gameData.json", "{}"},       {"../outside.json", "x"}, {"sub/x.json", "x"},
+            {"foodData.json", 5},          {"jumblix.lock", "x"},    {".hidden.json", "x"},
+            {"unfinishedSaves.json", "x"}, {"new\nline.json", "x"},  {"tab\t.json", "x"},
+            {"\u202enosj.exe", "x"}};
+  for (int i = 0; i < 20000; ++i) note[fmt::format("madeUp{}.json", i)] = "{}";
+  std::ofstream(folder.path() + "/unfinishedSaves.json") << note.dump();
 
-  const TestPlatform start(startOnFolder);
+  TestPlatform start(startOnFolder);
   std::vector<std::string> left;
   for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
     left.push_back(file.path().filename());
   }
+  ASSERT_EQ(left.size(), 1U);
   EXPECT_EQ(left, std::vector<std::string>{"gameData.json"});
   EXPECT_FALSE(std::filesystem::exists(folder.path() + "/../outside.json"));
+  EXPECT_EQ(start.journaled(Journal::Type::log),
+            std::vector<std::string>{"finishing the saves that a stop interrupted: gameData.json"});
 }
 
 /// Lays a file down sparse, so that the disk gives it no room whatever its size.
