@@ -17,6 +17,9 @@ enum class Reading { header, pixels };
 constexpr unsigned longestSide = 16384;
 constexpr unsigned mostPixels = 8192 * 8192;
 constexpr int firstByteOfJpeg = 0xFF;
+/// A progressive file needs a few dozen scans at the most. One that repeats a scan can have
+/// hundreds of thousands in a few megabytes, each costing a pass over the whole picture.
+constexpr int mostScans = 300;
 
 /// Gives the bitmap its size, and room for its pixels if they are wanted.
 bool prepare(Bitmap& bitmap, unsigned width, unsigned height, Reading reading) {
@@ -44,6 +47,12 @@ bool readPng(std::FILE* file, Reading reading, Bitmap& bitmap) {
 bool decodeJpeg(jpeg_decompress_struct& jpeg, std::FILE* file, Reading reading, Bitmap& bitmap) {
   jpeg_create_decompress(&jpeg);
   jpeg_stdio_src(&jpeg, file);
+  jpeg_progress_mgr progress{.progress_monitor = [](j_common_ptr checked) {
+    if (reinterpret_cast<j_decompress_ptr>(checked)->input_scan_number > mostScans) {
+      checked->err->error_exit(checked);
+    }
+  }};
+  jpeg.progress = &progress;
   jpeg_read_header(&jpeg, TRUE);
   if (!prepare(bitmap, jpeg.image_width, jpeg.image_height, reading)) return false;
   if (reading == Reading::header) return true;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace jumblix {
+
+/// A grey progressive JPEG whose scan of the fine detail comes `repeats` times over. Each repeat
+/// takes the decoder a pass over the whole picture, and a few bytes of the file.
+std::string manyScansJpeg(int side, int repeats);
+
+}  // namespace jumblix
