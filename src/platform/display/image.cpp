@@ -11,6 +11,11 @@ Image::Image(Birth birth, std::string_view path, std::optional<Size> size, Folde
   size_ = size.value_or(texture_ ? texture_->size() : Size{});
 }
 
+Image::Image(Birth birth, std::string_view path, std::shared_ptr<const Bitmap> pixels, Size size)
+    : Graphic(birth, {}), texture_(platform().textures.adopt(path, std::move(pixels), size)) {
+  size_ = size;
+}
+
 Image::Image(Birth birth, const ImageSheet& sheet, int frame, std::optional<Size> size)
     : Graphic(birth, {}), sheet_(sheet), frame_(frame) {
   const SheetFrame* shown = sheet.frame(frame);

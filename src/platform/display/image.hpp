@@ -14,6 +14,8 @@ public:
   Image(Birth birth, std::string_view path, std::optional<Size> size = {},
         Folder folder = Folder::resources);
   Image(Birth birth, const ImageSheet& sheet, int frame, std::optional<Size> size = {});
+  /// Of pixels that came from outside, named `path`, under the rules of a download.
+  Image(Birth birth, std::string_view path, std::shared_ptr<const Bitmap> pixels, Size size);
 
   bool loaded() const;
 

@@ -152,20 +152,36 @@ std::shared_ptr<Texture> Textures::loadDownload(std::string_view path, Folder fo
                                                 std::optional<Size> shownSize) {
   const std::string file = platform_.files.locate(folder, path).value_or("");
   const std::optional<Size> size = readImageSize(file);
-  if (!size) return nullptr;
+  if (!size || !suitsDownloads(*size, shownSize)) return nullptr;
+  std::optional<Bitmap> pixels = readImage(file);
+  if (!pixels) return nullptr;
+  return keepDownload(path, std::make_shared<const Bitmap>(std::move(*pixels)));
+}
+
+std::shared_ptr<Texture> Textures::adopt(std::string_view path,
+                                         std::shared_ptr<const Bitmap> pixels, Size shownSize) {
+  const Size size{static_cast<double>(pixels->width), static_cast<double>(pixels->height)};
+  if (suitsDownloads(size, shownSize)) return keepDownload(path, std::move(pixels));
+  platform_.journal.missing(path);
+  return nullptr;
+}
+
+bool Textures::suitsDownloads(Size size, std::optional<Size> shownSize) {
   const Size shown = shownSize.value_or(Size{});
   const double suited = std::max(leastPixels, shown.width * shown.height * sharpness * sharpness);
   std::erase_if(downloads_, [](const auto& download) { return download.expired(); });
   std::size_t held = 0;
   for (const auto& download : downloads_) held += bytesOf(download);
-  const double bytes = size->width * size->height * sizeof(Pixel);
-  if (bytes > suited * sizeof(Pixel) || static_cast<double>(held) + bytes > maxDownloadedBytes) {
-    return nullptr;
-  }
+  const double bytes = size.width * size.height * sizeof(Pixel);
+  return bytes <= suited * sizeof(Pixel) && static_cast<double>(held) + bytes <= maxDownloadedBytes;
+}
 
-  std::optional<Bitmap> pixels = readImage(file);
-  if (!pixels) return nullptr;
-  auto texture = Texture::fromPixels(std::move(*pixels));
+std::shared_ptr<Texture> Textures::keepDownload(std::string_view path,
+                                                std::shared_ptr<const Bitmap> pixels) {
+  auto texture = std::make_shared<Texture>();
+  texture->size_ = texture->pixelSize_ = {static_cast<double>(pixels->width),
+                                          static_cast<double>(pixels->height)};
+  texture->pixels_ = std::move(pixels);
   texture->path_ = path;
   downloads_.push_back(texture);
   return texture;

@@ -83,6 +83,9 @@ public:
   /// pictures may hold together.
   std::shared_ptr<Texture> load(std::string_view path, Folder folder = Folder::resources,
                                 std::optional<Size> shownSize = {});
+  /// Pixels that came from outside, already decoded, by the same rules as a file of another folder.
+  std::shared_ptr<Texture> adopt(std::string_view path, std::shared_ptr<const Bitmap> pixels,
+                                 Size shownSize);
   /// A resource of which only that share of the height, from the top, will be shown.
   std::shared_ptr<Texture> loadTop(std::string_view path, double share,
                                    Upload upload = Upload::ahead);
@@ -97,6 +100,10 @@ private:
   std::shared_ptr<Texture> loadResource(std::string_view path, Upload upload);
   std::shared_ptr<Texture> loadDownload(std::string_view path, Folder folder,
                                         std::optional<Size> shownSize);
+  /// Whether a download of that size suits its place, and leaves room for the others.
+  bool suitsDownloads(Size size, std::optional<Size> shownSize);
+  std::shared_ptr<Texture> keepDownload(std::string_view path,
+                                        std::shared_ptr<const Bitmap> pixels);
 
   const Platform& platform_;
   std::map<std::string, std::weak_ptr<Texture>, std::less<>> resources_;

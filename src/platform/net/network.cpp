@@ -4,6 +4,7 @@
 
 #include "platform/core/journal.hpp"
 #include "platform/device/device.hpp"
+#include "platform/net/picture_decoder.hpp"
 #include "platform/net/transfer.hpp"
 
 namespace jumblix {
@@ -11,11 +12,15 @@ namespace {
 
 constexpr Millis reachabilityTimeout = 5s;
 constexpr Millis longestNap = 100ms;
+/// A list of pictures asks for hundreds at once. Held whole, they would take a gigabyte.
+constexpr std::size_t mostUnderWay = 6;
+/// Of all answers that may be coming or waiting to be decoded. A larger one goes alone.
+constexpr std::size_t mostBytesUnderWay = std::size_t{48} << 20;
 
 }  // namespace
 
 bool Network::Pending::underWay() const {
-  return transfer && !transfer->done();
+  return (transfer && !transfer->done()) || (decoding && !decoding->done());
 }
 
 Network::Network(const Platform& platform) : platform_(platform) {}
@@ -23,7 +28,7 @@ Network::Network(const Platform& platform) : platform_(platform) {}
 Network::~Network() = default;
 
 Task Network::get(const Request& request, const Callback<void(const Response&)>& onAnswer) {
-  return add(fetch(request), onAnswer.owner(), onAnswer);
+  return queue(request, onAnswer.owner(), onAnswer);
 }
 
 Task Network::download(const Request& request, Folder folder, std::string path,
@@ -33,7 +38,7 @@ Task Network::download(const Request& request, Folder folder, std::string path,
     response.body.clear();
     onAnswer(response);
   };
-  return add(fetch(request), onAnswer.owner(), std::move(store));
+  return queue(request, onAnswer.owner(), std::move(store));
 }
 
 bool Network::canConnect(const Endpoint& endpoint, Millis timeout) {
@@ -49,25 +54,42 @@ Task Network::checkReachable(const Endpoint& endpoint, const Callback<void(bool)
 }
 
 void Network::update(bool wait) {
-  std::erase_if(pending_, [](const Pending& pending) { return !pending.task.pending(); });
+  std::erase_if(pending_, [](const Pending& pending) {
+    if (pending.task.pending()) return false;
+    if (pending.decoding) pending.decoding->abandoned = true;
+    return true;
+  });
+  startWaiting();
   if (std::ranges::any_of(pending_, &Pending::underWay)) transfers().advance(0ms);
-  while (wait && std::ranges::any_of(pending_, &Pending::underWay)) transfers().advance(longestNap);
+  decodeArrived();
+  while (wait && std::ranges::any_of(pending_, &Pending::underWay)) waitForAny();
 
   // Set aside first, because an answer may make a new request.
   std::vector<Pending> answered;
   for (Pending& pending : std::exchange(pending_, {})) {
-    (pending.underWay() ? pending_ : answered).push_back(std::move(pending));
+    const bool later = pending.waiting || pending.underWay();
+    (later ? pending_ : answered).push_back(std::move(pending));
   }
-  for (const Pending& pending : answered) {
+  for (Pending& pending : answered) {
     if (!pending.task.pending()) continue;
     pending.task.cancel();
-    pending.answer(pending.transfer ? pending.transfer->takeResponse() : Response{});
+    Response response =
+        pending.transfer ? pending.transfer->takeResponse() : std::move(pending.response);
+    if (pending.decoding) response.picture = std::move(pending.decoding->picture);
+    pending.answer(std::move(response));
   }
 }
 
 Task Network::add(std::unique_ptr<Transfer> transfer, const Owner& owner,
                   std::function<void(Response)> answer) {
-  pending_.push_back({Task(owner), std::move(transfer), std::move(answer)});
+  pending_.push_back(
+      {.task = Task(owner), .transfer = std::move(transfer), .answer = std::move(answer)});
+  return pending_.back().task;
+}
+
+Task Network::queue(const Request& request, const Owner& owner,
+                    std::function<void(Response)> answer) {
+  pending_.push_back({.task = Task(owner), .waiting = request, .answer = std::move(answer)});
   return pending_.back().task;
 }
 
@@ -75,6 +97,54 @@ std::unique_ptr<Transfer> Network::fetch(const Request& request) {
   platform_.journal.record(Journal::Type::request, request.address);
   if (platform_.device.profile().offline || !isWebAddress(request.address)) return nullptr;
   return std::make_unique<Transfer>(transfers(), request);
+}
+
+// In the order in which they were asked for, so that none waits for ever behind smaller ones.
+void Network::startWaiting() {
+  std::size_t count = 0;
+  std::size_t bytes = 0;
+  for (const Pending& pending : pending_) {
+    count += pending.reserved > 0 ? 1 : 0;
+    bytes += pending.reserved;
+  }
+  for (Pending& pending : pending_) {
+    if (!pending.waiting || !pending.task.pending()) continue;
+    const std::size_t asked = std::max<std::size_t>(pending.waiting->maxBytes, 1);
+    if (count == mostUnderWay || (count > 0 && bytes + asked > mostBytesUnderWay)) return;
+    pending.transfer = fetch(*pending.waiting);
+    pending.maxPixels = pending.waiting->maxPixels;
+    pending.waiting.reset();
+    if (!pending.transfer) continue;
+    pending.reserved = asked;
+    ++count;
+    bytes += asked;
+  }
+}
+
+void Network::decodeArrived() {
+  for (Pending& pending : pending_) {
+    if (!pending.transfer || !pending.transfer->done() || pending.maxPixels <= 0) continue;
+    pending.response = pending.transfer->takeResponse();
+    pending.transfer.reset();
+    if (pending.response.ok()) {
+      pending.decoding =
+          decoder().decode(std::exchange(pending.response.body, {}), pending.maxPixels);
+    }
+  }
+}
+
+void Network::waitForAny() {
+  const bool transferring = std::ranges::any_of(pending_, [](const Pending& pending) {
+    return pending.transfer && !pending.transfer->done();
+  });
+  if (transferring) {
+    transfers().advance(longestNap);
+  } else {
+    for (const Pending& pending : pending_) {
+      if (pending.decoding && !pending.decoding->done()) return decoder().wait(*pending.decoding);
+    }
+  }
+  decodeArrived();
 }
 
 std::unique_ptr<Transfer> Network::probe(const Endpoint& endpoint, Millis timeout) {
@@ -86,6 +156,11 @@ std::unique_ptr<Transfer> Network::probe(const Endpoint& endpoint, Millis timeou
 Transfers& Network::transfers() {
   if (!transfers_) transfers_ = std::make_unique<Transfers>();
   return *transfers_;
+}
+
+PictureDecoder& Network::decoder() {
+  if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
+  return *decoder_;
 }
 
 }  // namespace jumblix

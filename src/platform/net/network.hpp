@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,12 @@
 #include "platform/core/time.hpp"
 #include "platform/device/device_profile.hpp"
 #include "platform/platform.hpp"
+#include "platform/render/bitmap.hpp"
 
 namespace jumblix {
 
+class PictureDecoder;
+struct PictureJob;
 class Transfer;
 class Transfers;
 
@@ -19,18 +23,24 @@ struct Request {
   std::string address;  ///< Only http and https, also after redirects.
   Millis timeout = 30s;
   std::size_t maxBytes = 8 << 20;
+  /// When not 0, the answer is a picture of at most that many pixels: with status 200 its body is
+  /// decoded off the game's thread, and comes as `picture` in place of the bytes.
+  double maxPixels = 0;
 };
 
 struct Response {
   bool failed = true;  ///< No whole answer came: refused, timed out, too large.
   int status = 0;
   std::string body;
+  /// Of a request for a picture, when it was one of no more pixels than were allowed.
+  std::shared_ptr<const Bitmap> picture;
 
   bool ok() const { return !failed && status == 200; }
 };
 
 /// Answers come on the game's thread at the start of a frame, never inside a call. A request ends
-/// with the owner of its callback.
+/// with the owner of its callback. Only a few requests are under way at once, together allowed a
+/// bounded number of bytes; the others wait their turn, in the order in which they were made.
 class Network {
 public:
   /// `platform` may still be under construction.
@@ -47,26 +57,39 @@ public:
   /// The same question without blocking.
   Task checkReachable(const Endpoint& endpoint, const Callback<void(bool)>& onAnswer);
 
-  /// Hands out the answers that have come; with `wait`, first waits for all that are under way.
+  /// Starts what may start and hands out the answers that have come, their pictures decoded; with
+  /// `wait`, first waits for all that are under way, but not for those still waiting their turn.
   void update(bool wait);
 
 private:
   struct Pending {
     Task task;
-    std::unique_ptr<Transfer> transfer;  ///< Null when it was refused.
+    std::optional<Request> waiting;      ///< Until there is room for it.
+    std::unique_ptr<Transfer> transfer;  ///< Null when it was refused, or its picture is decoding.
+    std::shared_ptr<PictureJob> decoding;
+    Response response;  ///< Taken from the transfer, while its picture is decoded.
     std::function<void(Response)> answer;
+    std::size_t reserved = 0;  ///< The bytes its answer may hold, from its start.
+    double maxPixels = 0;
 
     bool underWay() const;
   };
 
   Task add(std::unique_ptr<Transfer> transfer, const Owner& owner,
            std::function<void(Response)> answer);
+  Task queue(const Request& request, const Owner& owner, std::function<void(Response)> answer);
+  /// Null when it is refused.
   std::unique_ptr<Transfer> fetch(const Request& request);
   std::unique_ptr<Transfer> probe(const Endpoint& endpoint, Millis timeout);
+  void startWaiting();
+  void decodeArrived();
+  void waitForAny();
   Transfers& transfers();
+  PictureDecoder& decoder();
 
   const Platform& platform_;
   std::unique_ptr<Transfers> transfers_;  // Made on first use: most runs never need it.
+  std::unique_ptr<PictureDecoder> decoder_;
   std::vector<Pending> pending_;
 };
 

@@ -4,7 +4,6 @@
 
 #include "platform/device/device.hpp"
 #include "platform/net/network.hpp"
-#include "platform/render/image_file.hpp"
 
 namespace jumblix {
 namespace {
@@ -67,22 +66,21 @@ const PageResources::Resource* PageResources::find(const std::string& address, K
   const auto onAnswer = [this, kind, &resource = resources_[address]](const Response& response) {
     if (!response.ok()) return;
     news_ = true;
-    if (kind == Kind::picture) return keepPicture(resource, response.body);
+    if (kind == Kind::picture) return keepPicture(resource, response.picture);
     resource.text = response.body;
   };
-  network_.get({address, timeout, kind == Kind::picture ? maxPictureBytes : maxSheetBytes},
+  const bool isPicture = kind == Kind::picture;
+  network_.get({address, timeout, isPicture ? maxPictureBytes : maxSheetBytes,
+                isPicture ? maxPicturePixels : 0},
                {life_, onAnswer});
   return nullptr;
 }
 
-// A few hundred kilobytes of file can hold a gigabyte of pixels, so its header is read first.
-void PageResources::keepPicture(Resource& resource, const std::string& bytes) {
-  const std::optional<Size> size = decodeImageSize(bytes);
-  if (!size) return;
-  const double pixels = size->width * size->height;
-  if (pixels > maxPicturePixels || pixelsHeld_ + pixels > maxPixels) return;
-  const std::optional<Bitmap> bitmap = decodeImage(bytes);
+// Decoded off the game's thread, with the request.
+void PageResources::keepPicture(Resource& resource, const std::shared_ptr<const Bitmap>& bitmap) {
   if (!bitmap) return;
+  const double pixels = double{1} * bitmap->width * bitmap->height;
+  if (pixelsHeld_ + pixels > maxPixels) return;
   pixelsHeld_ += pixels;
   resource.picture.reset(toSurface(*bitmap));
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <cairo.h>
 
 #include "platform/display/text_layout.hpp"
+#include "platform/render/bitmap.hpp"
 
 namespace jumblix {
 
@@ -36,7 +38,7 @@ private:
   };
 
   const Resource* find(const std::string& address, Kind kind);
-  void keepPicture(Resource& resource, const std::string& bytes);
+  void keepPicture(Resource& resource, const std::shared_ptr<const Bitmap>& bitmap);
 
   Network& network_;
   std::string pageAddress_;

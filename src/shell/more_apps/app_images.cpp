@@ -2,6 +2,7 @@
 
 #include "foundation/log.hpp"
 #include "foundation/services.hpp"
+#include "platform/core/journal.hpp"
 #include "platform/device/device.hpp"
 #include "platform/display/group.hpp"
 #include "platform/net/network.hpp"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr Millis downloadTimeout = 5s;
 constexpr std::size_t maxImageBytes = 4 << 20;
+/// Twice as sharp each way as a banner at full size, about. Where it is shown may allow fewer.
+constexpr double maxImagePixels = 2048 * 2048;
 
 /// An app's key comes from the server, and becomes the name of a file.
 bool isPlainFileName(std::string_view name) {
@@ -23,7 +26,8 @@ bool isPlainFileName(std::string_view name) {
 }  // namespace
 
 Image* addAppImage(Group& parent, const ImageFile& file, Size size) {
-  auto& image = parent.add<Image>(file.path, size, file.folder);
+  auto& image = file.pixels ? parent.add<Image>(file.path, file.pixels, size)
+                            : parent.add<Image>(file.path, size, file.folder);
   if (image.loaded()) return &image;
   image.remove();
   return nullptr;
@@ -71,13 +75,14 @@ void AppImages::download(const std::string& id, ImageKind kind,
   const std::string address = withTimeStamp(services_, data.graphicsDir + data.imageOf(id, kind));
   if (!isPlainFileName(id) || !isWebAddress(address)) return onDone(std::nullopt);
 
-  const ImageFile file{id + (kind == ImageKind::icon ? "_icon.png" : "_banner.jpg"),
-                       Folder::temporary};
-  const auto onAnswer = [file, onDone](const Response& response) {
-    onDone(response.ok() ? std::optional(file) : std::nullopt);
+  const auto onAnswer = [name = id + (kind == ImageKind::icon ? "_icon.png" : "_banner.jpg"),
+                         onDone, &journal = services_.journal](const Response& response) {
+    if (response.ok() && !response.picture) journal.missing(name);
+    if (!response.ok() || !response.picture) return onDone(std::nullopt);
+    onDone(ImageFile{name, Folder::temporary, response.picture});
   };
-  services_.network.download({address, downloadTimeout, maxImageBytes}, file.folder, file.path,
-                             {onDone.owner(), onAnswer});
+  services_.network.get({address, downloadTimeout, maxImageBytes, maxImagePixels},
+                        {onDone.owner(), onAnswer});
 }
 
 }  // namespace jumblix::more_apps

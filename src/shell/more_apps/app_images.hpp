@@ -6,10 +6,11 @@
 
 namespace jumblix::more_apps {
 
-/// An icon or a banner: one of the game's resources, or a download.
+/// An icon or a banner: one of the game's resources, or a download and its pixels.
 struct ImageFile {
   std::string path;
   Folder folder = Folder::resources;
+  std::shared_ptr<const Bitmap> pixels;
 
   bool isLocal() const { return folder == Folder::resources; }
 };
@@ -34,7 +35,7 @@ public:
   /// Whether the game has the very picture that the catalogue in force names.
   bool isBuiltIn(const std::string& id, ImageKind kind) const;
   std::optional<ImageFile> resourceOf(const std::string& id, ImageKind kind) const;
-  /// Into the temporary folder. A failure answers with nothing.
+  /// Decoded off the game's thread. A failure, or what is no picture, answers with nothing.
   void download(const std::string& id, ImageKind kind,
                 const Callback<void(std::optional<ImageFile>)>& onDone) const;
 

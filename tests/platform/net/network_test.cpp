@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "support/big_png.hpp"
 #include "support/http_server.hpp"
+#include "support/many_scans_jpeg.hpp"
 #include "support/own_resources_test.hpp"
 
 namespace jumblix {
@@ -93,6 +95,56 @@ TEST_F(NetworkTest, AnAnswerMayCancelAndMakeRequests) {
   EXPECT_FALSE(answer);
   step();
   EXPECT_EQ(answer.value().status, 404);
+}
+
+// Hundreds of pictures asked for at once were held whole at once, a gigabyte of them.
+TEST_F(NetworkTest, OnlyAFewRequestsAreUnderWayAtOnceAndTheOthersWaitTheirTurn) {
+  std::vector<std::string> answered;
+  const auto ask = [&](const std::string& path, std::size_t maxBytes) {
+    network.get({.address = server.address(path), .maxBytes = maxBytes},
+                {life, [&answered, path](const Response&) { answered.push_back(path); }});
+  };
+  for (int small = 0; small < 8; ++small) ask("/small" + std::to_string(small), 1 << 20);
+  step();
+  EXPECT_EQ(answered.size(), 6);
+  step();
+  EXPECT_EQ(answered.size(), 8);
+  EXPECT_EQ(answered.back(), "/small7");
+
+  // Together these may hold more than is allowed, so they come one by one.
+  for (const char* large : {"/large0", "/large1", "/large2"}) ask(large, 32 << 20);
+  for (const std::size_t expected : {9, 10, 11}) {
+    step();
+    EXPECT_EQ(answered.size(), expected);
+  }
+}
+
+TEST_F(NetworkTest, APictureComesDecodedAndWhatIsNoneOrTooLargeComesWithout) {
+  Bitmap red = Bitmap::filled(3, 2, {255, 0, 0, 255});
+  const std::string file = *platform.files.locate(Folder::temporary, "red.png");
+  ASSERT_TRUE(red.savePng(file));
+  server.serve("/red.png", {.body = *platform.files.read(Folder::temporary, "red.png")});
+  server.serve("/text.png", {.body = "no picture"});
+  server.serve("/huge.png", {.body = clearPng(4096, 4096)});
+  server.serve("/scans.jpg", {.body = manyScansJpeg(64, 2000)});
+
+  const Response picture = get({.address = server.address("/red.png"), .maxPixels = 6});
+  ASSERT_TRUE(picture.picture);
+  EXPECT_EQ(picture.picture->pixels, red.pixels);
+  EXPECT_EQ(picture.body, "");
+  for (const char* path : {"/text.png", "/huge.png", "/scans.jpg"}) {
+    const Response none = get({.address = server.address(path), .maxPixels = 2048 * 2048});
+    EXPECT_TRUE(none.ok()) << path;
+    EXPECT_FALSE(none.picture) << path;
+  }
+  EXPECT_FALSE(get({.address = server.address("/red.png"), .maxPixels = 5}).picture);
+  EXPECT_FALSE(get({server.address("/red.png")}).picture);
+
+  network
+      .get({.address = server.address("/red.png"), .maxPixels = 6},
+           {life, [](const Response&) { FAIL(); }})
+      .cancel();
+  step();
 }
 
 TEST_F(NetworkTest, ProbesSucceedOnlyOnlineAndWhereSomethingListens) {
