@@ -1,5 +1,6 @@
 #include "play/online_test.hpp"
 #include "support/big_png.hpp"
+#include "support/many_scans_jpeg.hpp"
 
 namespace jumblix {
 namespace {
@@ -146,6 +147,27 @@ TEST_F(MoreAppsFetch, PicturesOfTooManyPixelsAreLeftOutAndThoseOfReasonShow) {
   EXPECT_FALSE(shows("mossimoo_banner.jpg"));
   EXPECT_EQ(game->findAll("empty_icon_ios.png").size(), 1);
   EXPECT_TRUE(shows("toybox_icon.png"));
+}
+
+// Such an icon left home without the way to the list, at every start, where a 404 did not.
+TEST_F(MoreAppsFetch, AnUnusableFeaturedIconGivesWayToABuiltInOne) {
+  const std::string featuredIcon = "/more-apps/images/mossimoo_1.png";
+  const HttpServer::Reply replies[] = {
+      {.status = 404},
+      {.body = "no picture"},
+      {.body = clearPng(512, 512), .fault = HttpServer::Reply::Fault::cutShort},
+      {.body = clearPng(8192, 8192)},
+      {.body = clearPng(2048, 2048)},
+      {.body = manyScansJpeg(64, 2000)},
+  };
+  for (const HttpServer::Reply& reply : replies) {
+    SCOPED_TRACE(reply.body.substr(0, 20));
+    server.serve(featuredIcon, reply);
+    expectedProblems = {"mossimoo_icon.png"};
+    launchToHome();
+    waitForIcon();
+    EXPECT_THAT(featured(), StartsWith("moreApps/icons/"));
+  }
 }
 
 TEST_F(MoreAppsFetch, ADirectLinkOpensOnlyBehindTheGate) {

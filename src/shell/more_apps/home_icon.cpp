@@ -64,18 +64,27 @@ void HomeIcon::loadMoreAppsIcon(MoreAppsIconHost host, const IconFetch::Listener
   const Settings& settings = services_.settings;
   host_ = std::move(host);
   if (!settings.externalLinksAllowed || settings.showMoreApps == ShowMoreApps::off) return;
-  const auto onIcon = [this, onRecord](const IconRecord& record) {
-    createMoreAppsIcon(record);
-    onRecord(record);
-  };
-  fetch_.load({life_, onIcon});
+  fetch_.load({life_, [this, onRecord](const IconRecord& record) {
+                 createMoreAppsIcon(record, onRecord);
+               }});
 }
 
-void HomeIcon::createMoreAppsIcon(const IconRecord& record) {
+void HomeIcon::createMoreAppsIcon(const IconRecord& record, const IconFetch::Listener& onRecord) {
   if (services_.settings.showMoreApps != ShowMoreApps::noIcon) {
-    sceneAllowsIcon() && build(record) ? show() : hideMoreAppsIcon();
+    const bool allowed = sceneAllowsIcon();
+    if (allowed && build(record)) {
+      show();
+    } else if (allowed && !record.image.isLocal()) {
+      // A download that proves no picture for its place does as one that failed.
+      return fetch_.useBuiltInData({life_, [this, onRecord](const IconRecord& builtIn) {
+                                      createMoreAppsIcon(builtIn, onRecord);
+                                    }});
+    } else {
+      hideMoreAppsIcon();
+    }
   }
   shell_.language.unloadStringsOfGroup(TextGroup::moreApps);
+  onRecord(record);
 }
 
 bool HomeIcon::build(const IconRecord& record) {

@@ -21,7 +21,7 @@ public:
   void destroy() { icon_.remove(); }
 
 private:
-  void createMoreAppsIcon(const IconRecord& record);
+  void createMoreAppsIcon(const IconRecord& record, const IconFetch::Listener& onRecord);
   bool build(const IconRecord& record);
   void show();
   bool sceneAllowsIcon() const;

@@ -28,6 +28,9 @@ public:
 
   /// Answers at once, later, or never when no app can be featured.
   void load(const Listener& onIcon);
+  /// Forgets the server's catalogue, and answers at once with a built-in app, if one can be
+  /// featured.
+  void useBuiltInData(const Listener& onIcon);
 
 private:
   enum class Source { remote, sandbox };
@@ -39,7 +42,6 @@ private:
                                        const Listener& onIcon);
   bool serveIcon(const Feature& feature, Source source, const Listener& onIcon);
   void downloadHomeIcon(const Feature& feature, Source source, const Listener& onIcon);
-  void useBuiltInData(const Listener& onIcon);
 
   const Services& services_;
   AppsData& data_;
