@@ -134,6 +134,34 @@ TEST_F(MoreAppsFetch, TheListDownloadsOnlyNewPicturesAndDoesWithoutThoseThatFail
   EXPECT_EQ(timesRequested("/more-apps/images/banners"), 0);
 }
 
+// Those of a catalogue of hundreds were all asked for at once, and held a gigabyte.
+TEST_F(MoreAppsFetch, AListOfManyAppsAsksForPicturesAsTheyComeNearTheScreen) {
+  constexpr int count = 60;
+  const Json model = catalogue["apps"]["mossimoo"];
+  for (int app = 0; app < count; ++app) {
+    const std::string name = std::to_string(100 + app);
+    Json copy = model;
+    copy["index"] = 100 + app;
+    copy["bannerGraphic"] = "banner" + name + ".png";
+    for (const char* store : {"ios", "google", "amazon"}) {
+      copy[store]["appIcon"] = "icon" + name + ".png";
+    }
+    catalogue["apps"]["app" + name] = copy;
+  }
+  publish();
+  launchToList();
+  EXPECT_THAT(timesRequested("/more-apps/images/icon"),
+              testing::AllOf(testing::Gt(6), testing::Lt(20)));
+  EXPECT_THAT(timesRequested("/more-apps/images/banner"),
+              testing::AllOf(testing::Gt(1), testing::Lt(6)));
+
+  for (int drag = 0; drag < 20 && timesRequested("/more-apps/images/icon") < count; ++drag) {
+    game->drag({150, 1300}, {150, 300});
+    game->wait(1s);
+  }
+  EXPECT_EQ(timesRequested("/more-apps/images/icon1"), count);
+}
+
 TEST_F(MoreAppsFetch, PicturesOfTooManyPixelsAreLeftOutAndThoseOfReasonShow) {
   const std::string huge = clearPng(8192, 8192);
   server.serve("/more-apps/images/mossimoo_1.png", {.body = huge});

@@ -136,7 +136,9 @@ private:
                          link = app_.appStoreLink](const ImageFile& image) {
       if (Node* icon = fadeInOver(placeholder, image)) context.linkToStore(*icon, link);
     };
-    context_.images.getAppIcon(id_, {context_.visit, onIcon});
+    context_.whenNearScreen(placeholder, [context = context_, id = id_, onIcon] {
+      context.images.getAppIcon(id, {context.visit, onIcon});
+    });
   }
 
   static Node* fadeInOver(Node& placeholder, const ImageFile& file) {

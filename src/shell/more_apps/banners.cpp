@@ -34,7 +34,9 @@ void fillPage(const ListContext& context, Group& page, const BannerRecord& banne
     image->alpha = 0;
     gradualAlpha(*image, {.alpha = 1, .dur = 400ms});
   };
-  context.images.getBannerGraphic(banner.id, {context.visit, onBanner});
+  context.whenNearScreen(page, [context, id = banner.id, onBanner] {
+    context.images.getBannerGraphic(id, {context.visit, onBanner});
+  });
 }
 
 PageScrollDots& addDots(Group& list, int total) {

@@ -20,6 +20,10 @@ struct ListContext {
   /// Ends when the list starts to leave, so that no picture reaches it after that.
   const Lifetime& visit;
 
+  /// Once the node comes within a screen of being shown, so that a list of hundreds of apps asks
+  /// only for the pictures that the child scrolls to.
+  void whenNearScreen(Node& node, std::function<void()> action) const;
+
   void linkToStore(Node& node, const std::string& address) const {
     node.tap.set(visit, [&out = links, address](const TapEvent&) {
       out.openStoreLink(address);
