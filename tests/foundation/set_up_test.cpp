@@ -89,6 +89,7 @@ TEST(Log, JoinsItsItemsAndStaysOffTheConsole) {
 
 TEST(NetworkProbe, AnswersOnlyTheLastQuestionThatIsStillOpen) {
   const HttpServer server;
+  SKIP_UNLESS_REACHABLE(server);
   TestFoundation game([&](RuntimeOptions& options) {
     options.profile.offline = false;
     options.profile.probe = server.endpoint();

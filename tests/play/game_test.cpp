@@ -156,10 +156,10 @@ void GameTest::passGate() {
   game->up(circle);
 }
 
-Point GameTest::centreOf(std::string_view what) const {
+const Node& GameTest::shown(std::string_view what) const {
   const Node* node = game->find(what);
   if (!node) throw std::runtime_error(fmt::format("\"{}\" is not shown", what));
-  return node->contentBounds().centre();
+  return *node;
 }
 
 void GameTest::pressBackKey() {

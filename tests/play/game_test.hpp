@@ -71,8 +71,9 @@ protected:
   Point gateCircle(bool named = true) const;
   void passGate();
 
-  /// The centre of what Player::find finds. Like the waits, it throws when there is none.
-  Point centreOf(std::string_view what) const;
+  /// What Player::find finds. Like the waits, it throws when there is none.
+  const Node& shown(std::string_view what) const;
+  Point centreOf(std::string_view what) const { return shown(what).contentBounds().centre(); }
   void tap(std::string_view what) { game->tap(centreOf(what)); }
   void tapBackIcon() { tap("backIcon"); }
   void pressBackKey();

@@ -13,7 +13,7 @@ class MoreAppsFetch : public OnlineTest {
 protected:
   /// The picture on the home icon.
   std::string featured() const {
-    return game->find("moreAppsIcon")->asGroup()->child(3).describe().image;
+    return shown("moreAppsIcon").asGroup()->child(3).describe().image;
   }
   void visitSettings() {
     tap("settings.png");
@@ -24,6 +24,7 @@ protected:
 };
 
 TEST_F(MoreAppsFetch, ThreeVisitsMakeOneRequestAndTheNextRunAsksAgain) {
+  SKIP_UNLESS_REACHABLE(server);
   launchToHome();
   waitForIcon();
   visitSettings();
@@ -58,6 +59,7 @@ TEST_F(MoreAppsFetch, OfflineTheBuiltInAppsTakeTurnsAndAnOldCopyIsNotRead) {
 }
 
 TEST_F(MoreAppsFetch, AnUnusableAnswerGivesTheBuiltInAppsAndIsAskedForAgain) {
+  SKIP_UNLESS_REACHABLE(server);
   Json withoutThisApp = catalogue;
   withoutThisApp["apps"].erase("jumblix");
   const std::string good = catalogue.dump();
@@ -84,6 +86,7 @@ TEST_F(MoreAppsFetch, AnUnusableAnswerGivesTheBuiltInAppsAndIsAskedForAgain) {
 }
 
 TEST_F(MoreAppsFetch, AStalledServerHoldsNothingUpAndEndsInTheBuiltInApps) {
+  SKIP_UNLESS_REACHABLE(server);
   server.serve(dataPath, {.fault = HttpServer::Reply::Fault::stall});
   options.waitForRequests = false;
   launchToHome();
@@ -98,6 +101,7 @@ TEST_F(MoreAppsFetch, AStalledServerHoldsNothingUpAndEndsInTheBuiltInApps) {
 }
 
 TEST_F(MoreAppsFetch, AnIconThatCannotBeHadSafelyIsNotFetched) {
+  SKIP_UNLESS_REACHABLE(server);
   const Json good = catalogue;
   const auto renamed = [&](const std::string& key) {
     Json data = good;
@@ -121,6 +125,7 @@ TEST_F(MoreAppsFetch, AnIconThatCannotBeHadSafelyIsNotFetched) {
 }
 
 TEST_F(MoreAppsFetch, TheListDownloadsOnlyNewPicturesAndDoesWithoutThoseThatFail) {
+  SKIP_UNLESS_REACHABLE(server);
   catalogue["apps"]["zoomelo"]["ios"]["appIcon"] = "gone.png";
   publish();
   server.serve("/more-apps/images/toybox_1.png", {.body = "no picture"});
@@ -163,6 +168,7 @@ TEST_F(MoreAppsFetch, AListOfManyAppsAsksForPicturesAsTheyComeNearTheScreen) {
 }
 
 TEST_F(MoreAppsFetch, PicturesOfTooManyPixelsAreLeftOutAndThoseOfReasonShow) {
+  SKIP_UNLESS_REACHABLE(server);
   const std::string huge = clearPng(8192, 8192);
   server.serve("/more-apps/images/mossimoo_1.png", {.body = huge});
   server.serve("/more-apps/images/mossimoo_1.jpg", {.body = huge});
@@ -199,6 +205,7 @@ TEST_F(MoreAppsFetch, AnUnusableFeaturedIconGivesWayToABuiltInOne) {
 }
 
 TEST_F(MoreAppsFetch, ADirectLinkOpensOnlyBehindTheGate) {
+  SKIP_UNLESS_REACHABLE(server);
   catalogue["directLink_ios"] = "https://quillbay.example/new";
   publish();
   launchToHome();
@@ -219,6 +226,7 @@ TEST_F(MoreAppsFetch, ADirectLinkOpensOnlyBehindTheGate) {
 }
 
 TEST_F(MoreAppsFetch, TheSamsungStoreAllowsNoLinksAndSoNoIcon) {
+  SKIP_UNLESS_REACHABLE(server);
   runOn("android", "samsung");
   launchToHome();
   game->wait(2s);

@@ -9,8 +9,8 @@ using testing::IsEmpty;
 
 class MoreAppsList : public OnlineTest {
 protected:
-  double rowY(const std::string& app) const { return game->find("row " + app)->y; }
-  double listY() const { return game->find("appList")->y; }
+  double rowY(const std::string& app) const { return shown("row " + app).y; }
+  double listY() const { return shown("appList").y; }
   double bannerX(const std::string& app) const { return centreOf("banner " + app).x; }
   const Video* video() const { return dynamic_cast<const Video*>(game->find(videoAddress)); }
   void passGateAndWait() {
@@ -24,6 +24,7 @@ protected:
 };
 
 TEST_F(MoreAppsList, ThisAppComesFirstAndBundlesLastAndAVisitLeavesNothingBehind) {
+  SKIP_UNLESS_REACHABLE(server);
   options.profile.pixels = smallScreen;
   launchToList();
   double y = 600 + 40 + 110;
@@ -42,6 +43,7 @@ TEST_F(MoreAppsList, ThisAppComesFirstAndBundlesLastAndAVisitLeavesNothingBehind
 }
 
 TEST_F(MoreAppsList, TheListFlingsWithinItsRangeAndTheBannersPageOnTheirOwn) {
+  SKIP_UNLESS_REACHABLE(server);
   launchToList();
   const double top = listY();
   EXPECT_NEAR(bannerX("mossimoo"), 1024, 1);
@@ -63,13 +65,14 @@ TEST_F(MoreAppsList, TheListFlingsWithinItsRangeAndTheBannersPageOnTheirOwn) {
   stroke(10, 0);
   EXPECT_DOUBLE_EQ(listY(), top - 80 - 200);
   stroke(300, 0);
-  EXPECT_DOUBLE_EQ(game->find("appList")->contentBounds().bottom, 1536 + 25);
+  EXPECT_DOUBLE_EQ(shown("appList").contentBounds().bottom, 1536 + 25);
   stroke(-300, 0);
   EXPECT_EQ(listY(), top);
   EXPECT_FALSE(shows("parentLock"));
 }
 
 TEST_F(MoreAppsList, EveryWayOutLeadsThroughTheGate) {
+  SKIP_UNLESS_REACHABLE(server);
   launchToList();
   const std::pair<std::function<void()>, std::string> ways[] = {
       {[&] { tap("banner mossimoo"); }, "https://store.example/ios/app?id=mossimoo"},
@@ -95,6 +98,7 @@ TEST_F(MoreAppsList, EveryWayOutLeadsThroughTheGate) {
 }
 
 TEST_F(MoreAppsList, TheHomeIconLeavesAnOpenGateBehind) {
+  SKIP_UNLESS_REACHABLE(server);
   launchToList();
   tap("banner mossimoo");
   game->wait(300ms);
@@ -106,6 +110,7 @@ TEST_F(MoreAppsList, TheHomeIconLeavesAnOpenGateBehind) {
 }
 
 TEST_F(MoreAppsList, LinksThatAreNotOfTheWebDoNothing) {
+  SKIP_UNLESS_REACHABLE(server);
   catalogue["directLink_ios"] = "file:///etc/passwd";
   catalogue["apps"]["mossimoo"]["ios"]["appStoreLink"] = "--help; rm -rf ~";
   catalogue["apps"]["mossimoo"]["bannerGraphicLink"] = "javascript:alert(1)";
@@ -156,6 +161,7 @@ TEST_F(MoreAppsList, TheBackKeyClosesTheAlertAsItsButtonWouldAndThenGoesOn) {
 }
 
 TEST_F(MoreAppsList, TheWheelScrollsTheListButNotBehindTheGate) {
+  SKIP_UNLESS_REACHABLE(server);
   launchToList();
   const double top = listY();
   game->wheel({150, 1200}, -1);
@@ -164,7 +170,7 @@ TEST_F(MoreAppsList, TheWheelScrollsTheListButNotBehindTheGate) {
   EXPECT_DOUBLE_EQ(listY(), top - 800) << "a turn during a glide goes on from its end";
   game->wheel({150, 1200}, -100);
   game->wait(2s);
-  EXPECT_DOUBLE_EQ(game->find("appList")->contentBounds().bottom, 1536 + 25);
+  EXPECT_DOUBLE_EQ(shown("appList").contentBounds().bottom, 1536 + 25);
   game->wheel({1024, 300}, 100);
   game->wait(2s);
   EXPECT_EQ(listY(), top);
@@ -178,6 +184,7 @@ TEST_F(MoreAppsList, TheWheelScrollsTheListButNotBehindTheGate) {
 }
 
 TEST_F(MoreAppsList, TheVideoLoopsInItsWindowWithoutTheGate) {
+  SKIP_UNLESS_REACHABLE(server);
   launchToList();
   watchVideo();
   ASSERT_TRUE(video());
@@ -211,6 +218,7 @@ TEST_F(MoreAppsList, TheVideoLoopsInItsWindowWithoutTheGate) {
 }
 
 TEST_F(MoreAppsList, AVideoThatDoesNotLoadLeavesTheSpinnerTurning) {
+  SKIP_UNLESS_REACHABLE(server);
   server.serve("/more-apps/videos/splishkin.mp4", {.body = "no video"});
   launchToList();
   watchVideo();
@@ -222,6 +230,7 @@ TEST_F(MoreAppsList, AVideoThatDoesNotLoadLeavesTheSpinnerTurning) {
 }
 
 TEST_F(MoreAppsList, OnIosTheReviewFormOpensAndVideosFillTheScreen) {
+  SKIP_UNLESS_REACHABLE(server);
   runOn("ios", "apple");
   launchToList();
   tapInRow("jumblix", "storeButton");
@@ -243,6 +252,7 @@ TEST_F(MoreAppsList, OnIosTheReviewFormOpensAndVideosFillTheScreen) {
 }
 
 TEST_F(MoreAppsList, OnAndroidTheStoreHasItsOwnAppsAndLinks) {
+  SKIP_UNLESS_REACHABLE(server);
   runOn("android", "google");
   launchToList();
   EXPECT_FALSE(shows("row toybox"));

@@ -64,7 +64,7 @@ protected:
   }
   /// By slow drags, until the row is in the lower half of the screen.
   void tapInRow(const std::string& app, std::string_view what) {
-    const auto& row = *game->find("row " + app)->asGroup();
+    const auto& row = *shown("row " + app).asGroup();
     for (int drags = 0; drags < 10 && row.localToContent().y > 1300; ++drags) {
       game->drag({150, 1300}, {150, 1000});
       game->wait(2s);

@@ -19,6 +19,7 @@ protected:
 };
 
 TEST_F(ParentsPage, IsDrawnWithItsStyleAndPicturesAndGoesBeforeTheSceneFades) {
+  SKIP_UNLESS_REACHABLE(server);
   options.profile.pixels = {1024, 768};
   launchToParentsPage();
   game->wait(2s);
@@ -49,6 +50,7 @@ std::string repeated(std::string_view text, int times) {
 }
 
 TEST_F(ParentsPage, AStyleThatWouldTakeGigabytesGivesTheNotice) {
+  SKIP_UNLESS_REACHABLE(server);
   const std::string path = "/jumblix-for-parents-ios";
   std::ostringstream file;
   file << std::ifstream(site + path).rdbuf();
@@ -78,6 +80,7 @@ TEST_F(ParentsPage, AStyleThatWouldTakeGigabytesGivesTheNotice) {
 }
 
 TEST_F(ParentsPage, EachStoreHasItsOwnAddress) {
+  SKIP_UNLESS_REACHABLE(server);
   const std::array<const char*, 3> cases[] = {
       {"ios", "apple", "ios"}, {"android", "google", "gp"}, {"android", "amazon", "amazon"}};
   for (const auto& [platform, store, suffix] : cases) {
@@ -100,6 +103,7 @@ TEST_F(ParentsPage, OfflineItWaitsAndThenSaysSo) {
 }
 
 TEST_F(ParentsPage, LeftDuringTheWaitItAsksForNothing) {
+  SKIP_UNLESS_REACHABLE(server);
   launchToParentsPage();
   goHome();
   game->wait(2s);

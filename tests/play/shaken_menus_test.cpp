@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, ShakenMenuTest,
 
 class ShakenServerTest : public ShakenOnlineTest {
 protected:
+  void SetUp() override { SKIP_UNLESS_REACHABLE(server); }
+
   /// Of every value in the tree, one in `rarity` becomes something else.
   void mutate(Json& value, int rarity) {
     for (const auto& [key, child] : value.items()) {

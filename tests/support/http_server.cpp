@@ -1,9 +1,10 @@
 #include "support/http_server.hpp"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -13,6 +14,17 @@ namespace jumblix {
 namespace {
 
 using Fault = HttpServer::Reply::Fault;
+
+sockaddr_in loopback(int port) {
+  return {.sin_family = AF_INET,
+          .sin_port = htons(static_cast<std::uint16_t>(port)),
+          .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
+std::string failure(const char* what) {
+  const int error = errno;
+  return std::string(what) + ": " + std::strerror(error);
+}
 
 /// Empty when the peer hangs up first, as a probe does.
 std::string readTarget(int connection) {
@@ -40,12 +52,13 @@ void sendReply(int connection, const HttpServer::Reply& reply) {
 }  // namespace
 
 HttpServer::HttpServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-  sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  sockaddr_in place = loopback(0);
   socklen_t size = sizeof place;
   auto* const generic = reinterpret_cast<sockaddr*>(&place);
   if (bind(listener_, generic, size) != 0 || listen(listener_, SOMAXCONN) != 0 ||
       getsockname(listener_, generic, &size) != 0) {
-    throw std::runtime_error("cannot listen on the loopback address");
+    fault_ = failure("cannot listen on the loopback address");
+    return;
   }
   port_ = ntohs(place.sin_port);
   thread_ = std::thread(&HttpServer::run, this);
@@ -53,8 +66,22 @@ HttpServer::HttpServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC,
 
 HttpServer::~HttpServer() {
   shutdown(listener_, SHUT_RDWR);  // Ends the wait for a connection.
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
   close(listener_);
+}
+
+std::optional<std::string> HttpServer::unreachable() const {
+  if (fault_) return fault_;
+  // Where the loopback is down, a socket can still be bound to it, but nothing connects. The
+  // server takes this connection for a probe's.
+  const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const sockaddr_in place = loopback(port_);
+  std::optional<std::string> fault;
+  if (connect(probe, reinterpret_cast<const sockaddr*>(&place), sizeof place) != 0) {
+    fault = failure("cannot connect to the loopback address");
+  }
+  close(probe);
+  return fault;
 }
 
 void HttpServer::serve(const std::string& path, Reply reply) {

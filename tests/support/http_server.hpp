@@ -2,15 +2,24 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/device/device_profile.hpp"
+
+/// Skips the rest of a test that needs the game to reach `server`, and says why it cannot.
+#define SKIP_UNLESS_REACHABLE(server) \
+  if (const std::optional<std::string> whyNot = (server).unreachable()) GTEST_SKIP() << *whyNot
 
 namespace jumblix {
 
 /// A real HTTP server on a free loopback port. What it has not been given is answered with 404.
+/// Where the loopback is down, as in a packager's build without network, it is there but cannot be
+/// reached.
 class HttpServer {
 public:
   struct Reply {
@@ -32,6 +41,9 @@ public:
   /// In place of 404.
   void serveOtherwise(Reply reply);
 
+  /// Why the game cannot reach it, if it cannot: the loopback is down.
+  std::optional<std::string> unreachable() const;
+
   Endpoint endpoint() const { return {"127.0.0.1", port_}; }
   std::string address(const std::string& path = "/") const;
   /// The paths that were asked for so far, with their queries.
@@ -43,6 +55,7 @@ private:
 
   int listener_;
   int port_ = 0;
+  std::optional<std::string> fault_;  ///< Why it does not listen.
   mutable std::mutex mutex_;
   std::map<std::string, Reply> replies_;
   Reply otherwise_{.status = 404};

@@ -15,6 +15,8 @@ using testing::ElementsAre;
 
 class NetworkTest : public OwnResourcesTest {
 protected:
+  void SetUp() override { SKIP_UNLESS_REACHABLE(server); }
+
   Callback<void(const Response&)> note() {
     answer.reset();
     return {life, [this](const Response& response) { answer = response; }};

@@ -148,6 +148,7 @@ TEST_F(VideoTest, AMissingOrDamagedFileIsAnError) {
 
 TEST_F(VideoTest, ARemoteFileComesOnlyFromTheWeb) {
   HttpServer server;
+  SKIP_UNLESS_REACHABLE(server);
   server.serveFolder(resources.path());
   const std::string file = resources.path() + "/film.mp4";
   for (const std::string& address :
@@ -160,8 +161,9 @@ TEST_F(VideoTest, ARemoteFileComesOnlyFromTheWeb) {
 }
 
 TEST_F(VideoTest, ARemoteFileSharperThanAScreenIsAnError) {
-  encodeResource("sharp.mp4", "-f lavfi -i color=white:s=2048x1152:r=10:d=1 -pix_fmt yuv420p");
   HttpServer server;
+  SKIP_UNLESS_REACHABLE(server);
+  encodeResource("sharp.mp4", "-f lavfi -i color=white:s=2048x1152:r=10:d=1 -pix_fmt yuv420p");
   server.serveFolder(resources.path());
   video.loadRemote(server.address("/sharp.mp4"));
   step();

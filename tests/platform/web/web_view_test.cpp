@@ -32,6 +32,8 @@ protected:
           options.profile.pixels = {1024, 768};
         }) {}
 
+  void SetUp() override { SKIP_UNLESS_REACHABLE(server); }
+
   void load(HttpServer::Reply reply) {
     server.serve("/pages/index", std::move(reply));
     view.request(server.address("/pages/index"));
