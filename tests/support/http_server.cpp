@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/net/network.hpp"
+
 namespace jumblix {
 namespace {
 
@@ -71,6 +73,7 @@ HttpServer::~HttpServer() {
 }
 
 std::optional<std::string> HttpServer::unreachable() const {
+  if (!Network::connects()) return "the game is built without network";
   if (fault_) return fault_;
   // Where the loopback is down, a socket can still be bound to it, but nothing connects. The
   // server takes this connection for a probe's.

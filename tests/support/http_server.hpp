@@ -41,7 +41,8 @@ public:
   /// In place of 404.
   void serveOtherwise(Reply reply);
 
-  /// Why the game cannot reach it, if it cannot: the loopback is down.
+  /// Why the game cannot reach it, if it cannot: the loopback is down, or the game is built
+  /// without network.
   std::optional<std::string> unreachable() const;
 
   Endpoint endpoint() const { return {"127.0.0.1", port_}; }

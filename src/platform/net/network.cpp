@@ -10,6 +10,8 @@
 namespace jumblix {
 namespace {
 
+/// A build may leave the network out, for a machine or a distribution that wants none.
+constexpr bool mayConnect = JUMBLIX_NETWORK;
 constexpr Millis reachabilityTimeout = 5s;
 constexpr Millis longestNap = 100ms;
 /// A list of pictures asks for hundreds at once. Held whole, they would take a gigabyte.
@@ -21,6 +23,10 @@ constexpr std::size_t mostBytesUnderWay = std::size_t{48} << 20;
 
 bool Network::Pending::underWay() const {
   return (transfer && !transfer->done()) || (decoding && !decoding->done());
+}
+
+bool Network::connects() {
+  return mayConnect;
 }
 
 Network::Network(const Platform& platform) : platform_(platform) {}
@@ -95,7 +101,9 @@ Task Network::queue(const Request& request, const Owner& owner,
 
 std::unique_ptr<Transfer> Network::fetch(const Request& request) {
   platform_.journal.record(Journal::Type::request, request.address);
-  if (platform_.device.profile().offline || !isWebAddress(request.address)) return nullptr;
+  if (!mayConnect || platform_.device.profile().offline || !isWebAddress(request.address)) {
+    return nullptr;
+  }
   return std::make_unique<Transfer>(transfers(), request);
 }
 
@@ -149,7 +157,7 @@ void Network::waitForAny() {
 
 std::unique_ptr<Transfer> Network::probe(const Endpoint& endpoint, Millis timeout) {
   const DeviceProfile& profile = platform_.device.profile();
-  if (profile.offline) return nullptr;
+  if (!mayConnect || profile.offline) return nullptr;
   return std::make_unique<Transfer>(transfers(), profile.probe.value_or(endpoint), timeout);
 }
 

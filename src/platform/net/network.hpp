@@ -43,6 +43,10 @@ struct Response {
 /// bounded number of bytes; the others wait their turn, in the order in which they were made.
 class Network {
 public:
+  /// False in a build without network: there every probe and request fails at once, as offline,
+  /// and no name is looked up nor any connection opened.
+  static bool connects();
+
   /// `platform` may still be under construction.
   explicit Network(const Platform& platform);
   ~Network();

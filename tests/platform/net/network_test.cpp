@@ -168,5 +168,24 @@ TEST_F(NetworkTest, ProbesSucceedOnlyOnlineAndWhereSomethingListens) {
   EXPECT_THAT(reachable, ElementsAre(true, false));
 }
 
+// So that a build without network can be shown to open nothing, with a server that would answer.
+TEST(NetworkBuiltOut, EveryProbeAndRequestFailsAtOnce) {
+  if (Network::connects()) GTEST_SKIP() << "the game is built with network";
+  const HttpServer server;
+  TestPlatform online([](RuntimeOptions& options) { options.profile.offline = false; });
+  Network& network = online.platform.network;
+  EXPECT_FALSE(network.canConnect(server.endpoint(), 5s));
+
+  std::vector<bool> answers;
+  network.checkReachable(server.endpoint(),
+                         {online.life, [&](bool yes) { answers.push_back(yes); }});
+  network.get({server.address()}, {online.life, [&](const Response& response) {
+                                     answers.push_back(!response.failed);
+                                   }});
+  online.step();
+  EXPECT_THAT(answers, ElementsAre(false, false));
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace jumblix
