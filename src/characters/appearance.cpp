@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/folders.hpp"
-#include "platform/core/journal.hpp"
 #include "platform/files/files.hpp"
 
 namespace jumblix {
@@ -130,7 +129,7 @@ Appearance readAppearance(const Files& files, CharID id) {
     appearance.closetSheets = readSheetKeys(file->at("sheets").at("closet"));
     return appearance;
   } catch (const Json::exception&) {
-    files.journal().missing(path);
+    files.lacks(path);
     return {};
   }
 }

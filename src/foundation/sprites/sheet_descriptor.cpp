@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/journal.hpp"
 #include "platform/files/files.hpp"
 #include "platform/files/json.hpp"
 
@@ -48,7 +47,7 @@ std::optional<SheetDescriptor> readSheetDescriptor(const Files& files, std::stri
   try {
     return descriptorFrom(*json);
   } catch (const Json::exception&) {
-    files.journal().missing(path);
+    files.lacks(path);
     return std::nullopt;
   }
 }

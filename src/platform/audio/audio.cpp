@@ -6,6 +6,7 @@
 #include "platform/audio/sound.hpp"
 #include "platform/audio/speaker.hpp"
 #include "platform/core/journal.hpp"
+#include "platform/files/files.hpp"
 #include "platform/time/clock.hpp"
 
 namespace jumblix {
@@ -29,7 +30,7 @@ Audio::~Audio() = default;
 
 std::shared_ptr<Sound> Audio::load(std::string_view path, Loading loading) {
   auto sound = Sound::load(platform_.files, path, loading);
-  if (!sound) platform_.journal.missing(path);
+  if (!sound) platform_.files.lacks(path);
   return sound;
 }
 

@@ -1,7 +1,9 @@
 #include <array>
+#include <bitset>
 #include <filesystem>
 #include <set>
 
+#include <fmt/format.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
@@ -56,6 +58,17 @@ PangoAlignment toPango(TextAlign align) {
 Rect toRect(const PangoRectangle& r) {
   return {pango_units_to_double(r.x), pango_units_to_double(r.y),
           pango_units_to_double(r.x + r.width), pango_units_to_double(r.y + r.height)};
+}
+
+/// Whether the fonts have the face itself, and not only others that would stand in for it.
+bool holds(FcConfig* config, const Face& face) {
+  const Held<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
+  const std::string family(face.family);
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(face.weight));
+  const Held<FcObjectSet, FcObjectSetDestroy> file(FcObjectSetBuild(FC_FILE, nullptr));
+  const Held<FcFontSet, FcFontSetDestroy> found(FcFontList(config, pattern.get(), file.get()));
+  return found && found->nfont > 0;
 }
 
 /// In a fixed order, since that settles ties between faces.
@@ -116,20 +129,20 @@ Bitmap rasteriseWithRim(PangoLayout* layout, const Rect& pixels, double scale, c
 
 class Fonts::Typesetter {
 public:
-  explicit Typesetter(const Platform& platform) {
+  explicit Typesetter(const Platform& platform) : files_(platform.files) {
     const Held<FcConfig, FcConfigDestroy> config(FcConfigCreate());
     int added = 0;
     for (const std::filesystem::path& file : fontFiles(platform.files)) {
       if (FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()))) {
         ++added;
       } else {
-        platform.journal.missing((folder / file.filename()).string());
+        platform.files.lacks((folder / file.filename()).string());
       }
     }
     if (added > 0) {
       open(config.get());
     } else {
-      platform.journal.missing(folder);
+      platform.files.lacks(folder);
     }
   }
 
@@ -141,6 +154,7 @@ public:
 
     const Face* named = findFace(params.font);
     const Face& face = named ? *named : faces[0];
+    checkOnce(face);
     const Held<PangoFontDescription, pango_font_description_free> font(
         pango_font_description_new());
     pango_font_description_set_family(font.get(), familiesFor(face, language).c_str());
@@ -158,6 +172,19 @@ public:
   }
 
 private:
+  /// Fontconfig would quietly take another face, so the first text in each says what is lacking.
+  void checkOnce(const Face& face) const {
+    const auto index = static_cast<std::size_t>(&face - faces.data());
+    if (checked_[index]) return;
+    checked_.set(index);
+    FcConfig* config =
+        pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(context_.get())));
+    if (!holds(config, face)) {
+      files_.lacks(
+          fmt::format("font of {} at weight {}", face.family, static_cast<int>(face.weight)));
+    }
+  }
+
   void open(FcConfig* config) {
     const Held<PangoFontMap> map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config);
@@ -172,7 +199,9 @@ private:
     pango_context_set_round_glyph_positions(context_.get(), FALSE);
   }
 
+  const Files& files_;
   Held<PangoContext> context_;
+  mutable std::bitset<faces.size()> checked_;
 };
 
 Fonts::Fonts(const Platform& platform) : platform_(platform) {}

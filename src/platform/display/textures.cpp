@@ -105,7 +105,7 @@ std::shared_ptr<Texture> Textures::load(std::string_view path, Folder folder,
 std::shared_ptr<Texture> Textures::loadTop(std::string_view path, double share, Upload upload) {
   auto texture = loadResource(path, upload);
   if (!texture) {
-    platform_.journal.missing(path);
+    platform_.files.lacks(path);
   } else if (share > texture->usedShare_) {
     texture->usedShare_ = share;
     ++texture->revision_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -105,8 +106,18 @@ std::optional<std::string> Files::read(Folder folder, std::string_view path) con
       bytes = folder == Folder::documents ? file.readAtMost(maxSaveBytes) : file.readAll();
     }
   }
-  if (!bytes && folder == Folder::resources) journal_.missing(path);
+  if (!bytes && folder == Folder::resources) lacks(path);
   return bytes;
+}
+
+void Files::lacks(std::string_view resource) const {
+  journal_.missing(resource);
+  if (!lacking_.emplace(resource).second) return;
+  // The server's catalogue may name a resource, so no control character reaches the terminal.
+  std::string shown(resource);
+  std::ranges::replace_if(
+      shown, [](unsigned char c) { return c < ' ' || c == 0x7F; }, '?');
+  std::fprintf(stderr, "jumblix: the resources lack a usable %s\n", shown.c_str());
 }
 
 bool Files::write(Folder folder, std::string_view path, std::string_view bytes) {

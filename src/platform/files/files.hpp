@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,10 @@ public:
   /// A resource that cannot be read also gives a `missing` event. A save that waits is read as
   /// though it had landed, and one on the disk beyond `maxSaveBytes` is not read.
   std::optional<std::string> read(Folder folder, std::string_view path) const;
+  /// A resource that is absent or cannot be used, by its path or, for a font, by what it is: a
+  /// `missing` event and, the first time, a line on the console. The game plays on without it, so
+  /// that line is all that tells a packager what an install has lost.
+  void lacks(std::string_view resource) const;
   /// Writes aside, syncs and renames, so that a failure leaves the old file. Never a resource. A
   /// save to the documents that fails waits, and is tried again with the next one and at `retry`.
   bool write(Folder folder, std::string_view path, std::string_view bytes);
@@ -79,6 +84,7 @@ private:
   Folders folders_;
   TemporaryFolder temporary_;
   Journal& journal_;
+  mutable std::set<std::string, std::less<>> lacking_;
   SaveQueue saves_;
 };
 

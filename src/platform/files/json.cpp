@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/journal.hpp"
 #include "platform/files/files.hpp"
 
 namespace jumblix {
@@ -28,7 +27,7 @@ std::optional<Json> readJson(const Files& files, Folder folder, std::string_view
   const auto text = files.read(folder, path);
   if (!text) return std::nullopt;
   auto value = parseJson(*text);
-  if (!value && folder == Folder::resources) files.journal().missing(path);
+  if (!value && folder == Folder::resources) files.lacks(path);
   return value;
 }
 

@@ -2,7 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include "platform/core/journal.hpp"
 #include "platform/files/files.hpp"
 
 namespace jumblix {
@@ -27,7 +26,7 @@ std::optional<XmlElement> readXml(const Files& files, std::string_view path) {
 
   pugi::xml_document document;
   if (!document.load_buffer(text->data(), text->size())) {
-    files.journal().missing(path);
+    files.lacks(path);
     return std::nullopt;
   }
   return convert(document.document_element());

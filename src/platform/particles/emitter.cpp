@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/journal.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/textures.hpp"
+#include "platform/files/files.hpp"
 #include "platform/render/painter.hpp"
 
 namespace jumblix {
@@ -42,7 +42,7 @@ EmitterDescription readDescription(const Platform& platform, std::string_view pa
   const std::optional<Json> json = readJson(platform.files, Folder::resources, path);
   if (!json) return {};
   std::optional<EmitterDescription> description = EmitterDescription::from(*json);
-  if (!description) platform.journal.missing(path);
+  if (!description) platform.files.lacks(path);
   return description.value_or(EmitterDescription{});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/journal.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/textures.hpp"
+#include "platform/files/files.hpp"
 #include "platform/net/network.hpp"
 #include "platform/render/painter.hpp"
 #include "platform/video/pictures.hpp"
@@ -34,7 +35,7 @@ void Video::load(std::string_view resourcePath) {
   std::optional<std::string> bytes = platform().files.read(Folder::resources, resourcePath);
   const bool found = bytes.has_value();
   if (!open(std::move(bytes), Track::largestPictures) && found)
-    platform().journal.missing(resourcePath);
+    platform().files.lacks(resourcePath);
 }
 
 void Video::loadRemote(const std::string& address) {

@@ -326,5 +326,18 @@ TEST_F(FilesTest, XmlIsReadInOrderAndDamageIsReported) {
   EXPECT_EQ(journaled(Journal::Type::missing), (std::vector<std::string>{"bad.xml", "none.xml"}));
 }
 
+// The server's catalogue may name a resource, so what it names reaches the terminal tamed.
+TEST_F(FilesTest, AResourceThatIsLackedIsNamedOnceAndPlainly) {
+  testing::internal::CaptureStderr();
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_FALSE(platform.files.read(Folder::resources, "none.png"));
+    platform.files.lacks("\x1B]0;red\x07.png");
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "jumblix: the resources lack a usable none.png\n"
+            "jumblix: the resources lack a usable ?]0;red?.png\n");
+  EXPECT_EQ(journaled(Journal::Type::missing).size(), 4);
+}
+
 }  // namespace
 }  // namespace jumblix
