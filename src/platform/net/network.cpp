@@ -81,7 +81,10 @@ void Network::update(bool wait) {
     pending.task.cancel();
     Response response =
         pending.transfer ? pending.transfer->takeResponse() : std::move(pending.response);
-    if (pending.decoding) response.picture = std::move(pending.decoding->picture);
+    if (pending.decoding) {
+      response.body = std::move(pending.decoding->bytes);
+      response.picture = std::move(pending.decoding->picture);
+    }
     pending.answer(std::move(response));
   }
 }

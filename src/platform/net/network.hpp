@@ -24,7 +24,7 @@ struct Request {
   Millis timeout = 30s;
   std::size_t maxBytes = 8 << 20;
   /// When not 0, the answer is a picture of at most that many pixels: with status 200 its body is
-  /// decoded off the game's thread, and comes as `picture` in place of the bytes.
+  /// decoded off the game's thread, and comes as `picture` beside the bytes.
   double maxPixels = 0;
 };
 
@@ -52,7 +52,8 @@ public:
   ~Network();
 
   Task get(const Request& request, const Callback<void(const Response&)>& onAnswer);
-  /// The file appears, whole, only for status 200. The answer has no body.
+  /// The file appears, whole, only for status 200. The answer has no body, but a picture that was
+  /// asked for.
   Task download(const Request& request, Folder folder, std::string path,
                 const Callback<void(const Response&)>& onAnswer);
 

@@ -8,10 +8,10 @@ namespace jumblix {
 namespace {
 
 /// A few hundred kilobytes of file can hold a gigabyte of pixels, so its header is read first.
-std::shared_ptr<const Bitmap> decodeUpTo(std::string bytes, double maxPixels) {
+std::shared_ptr<const Bitmap> decodeUpTo(std::string_view bytes, double maxPixels) {
   const std::optional<Size> size = decodeImageSize(bytes);
   if (!size || size->width * size->height > maxPixels) return nullptr;
-  std::optional<Bitmap> bitmap = decodeImage(std::move(bytes));
+  std::optional<Bitmap> bitmap = decodeImage(bytes);
   return bitmap ? std::make_shared<const Bitmap>(std::move(*bitmap)) : nullptr;
 }
 
@@ -53,8 +53,7 @@ void PictureDecoder::run() {
     const std::shared_ptr<PictureJob> job = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
-    if (!job->abandoned) job->picture = decodeUpTo(std::move(job->bytes), job->maxPixels);
-    job->bytes = {};
+    if (!job->abandoned) job->picture = decodeUpTo(job->bytes, job->maxPixels);
     lock.lock();
     job->finished.store(true, std::memory_order_release);
     changed_.notify_all();

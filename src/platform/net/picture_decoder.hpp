@@ -15,7 +15,7 @@ namespace jumblix {
 /// What one decode is given and gives. Only the game's thread looks at its result, and only once it
 /// is done.
 struct PictureJob {
-  std::string bytes;
+  std::string bytes;  ///< Still there when it is done.
   double maxPixels = 0;
   std::shared_ptr<const Bitmap> picture;  ///< Null when it was none, or too large.
 

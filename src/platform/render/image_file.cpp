@@ -108,12 +108,14 @@ std::optional<Bitmap> readImage(const std::string& file) {
   return read(std::fopen(file.c_str(), "rbe"), Reading::pixels);
 }
 
-std::optional<Bitmap> decodeImage(std::string bytes) {
-  return read(fmemopen(bytes.data(), bytes.size(), "rb"), Reading::pixels);
+// A stream opened for reading never writes to its buffer.
+std::optional<Bitmap> decodeImage(std::string_view bytes) {
+  return read(fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb"), Reading::pixels);
 }
 
-std::optional<Size> decodeImageSize(std::string bytes) {
-  return sizeOf(read(fmemopen(bytes.data(), bytes.size(), "rb"), Reading::header));
+std::optional<Size> decodeImageSize(std::string_view bytes) {
+  return sizeOf(
+      read(fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb"), Reading::header));
 }
 
 bool Bitmap::savePng(const std::string& path) const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/geometry.hpp"
 #include "platform/render/bitmap.hpp"
@@ -14,8 +15,8 @@ namespace jumblix {
 /// Reads only the header.
 std::optional<Size> readImageSize(const std::string& file);
 std::optional<Bitmap> readImage(const std::string& file);
-std::optional<Bitmap> decodeImage(std::string bytes);
+std::optional<Bitmap> decodeImage(std::string_view bytes);
 /// Reads only the header.
-std::optional<Size> decodeImageSize(std::string bytes);
+std::optional<Size> decodeImageSize(std::string_view bytes);
 
 }  // namespace jumblix

@@ -75,14 +75,14 @@ void AppImages::download(const std::string& id, ImageKind kind,
   const std::string address = withTimeStamp(services_, data.graphicsDir + data.imageOf(id, kind));
   if (!isPlainFileName(id) || !isWebAddress(address)) return onDone(std::nullopt);
 
-  const auto onAnswer = [name = id + (kind == ImageKind::icon ? "_icon.png" : "_banner.jpg"),
-                         onDone, &journal = services_.journal](const Response& response) {
+  const std::string name = id + (kind == ImageKind::icon ? "_icon.png" : "_banner.jpg");
+  const auto onAnswer = [name, onDone, &journal = services_.journal](const Response& response) {
     if (response.ok() && !response.picture) journal.missing(name);
     if (!response.ok() || !response.picture) return onDone(std::nullopt);
     onDone(ImageFile{name, Folder::temporary, response.picture});
   };
-  services_.network.get({address, downloadTimeout, maxImageBytes, maxImagePixels},
-                        {onDone.owner(), onAnswer});
+  services_.network.download({address, downloadTimeout, maxImageBytes, maxImagePixels},
+                             Folder::temporary, name, {onDone.owner(), onAnswer});
 }
 
 }  // namespace jumblix::more_apps

@@ -35,7 +35,8 @@ public:
   /// Whether the game has the very picture that the catalogue in force names.
   bool isBuiltIn(const std::string& id, ImageKind kind) const;
   std::optional<ImageFile> resourceOf(const std::string& id, ImageKind kind) const;
-  /// Decoded off the game's thread. A failure, or what is no picture, answers with nothing.
+  /// Into the temporary folder, and decoded off the game's thread. A failure, or what is no
+  /// picture, answers with nothing.
   void download(const std::string& id, ImageKind kind,
                 const Callback<void(std::optional<ImageFile>)>& onDone) const;
 

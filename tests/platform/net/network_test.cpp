@@ -130,10 +130,17 @@ TEST_F(NetworkTest, APictureComesDecodedAndWhatIsNoneOrTooLargeComesWithout) {
   server.serve("/huge.png", {.body = clearPng(4096, 4096)});
   server.serve("/scans.jpg", {.body = manyScansJpeg(64, 2000)});
 
+  const std::string bytes = *platform.files.read(Folder::temporary, "red.png");
   const Response picture = get({.address = server.address("/red.png"), .maxPixels = 6});
   ASSERT_TRUE(picture.picture);
   EXPECT_EQ(picture.picture->pixels, red.pixels);
-  EXPECT_EQ(picture.body, "");
+  EXPECT_EQ(picture.body, bytes);
+  network.download({.address = server.address("/red.png"), .maxPixels = 6}, Folder::temporary,
+                   "copy.png", note());
+  step();
+  ASSERT_TRUE(answer.value().picture);
+  EXPECT_EQ(answer->picture->pixels, red.pixels);
+  EXPECT_EQ(platform.files.read(Folder::temporary, "copy.png"), bytes);
   for (const char* path : {"/text.png", "/huge.png", "/scans.jpg"}) {
     const Response none = get({.address = server.address(path), .maxPixels = 2048 * 2048});
     EXPECT_TRUE(none.ok()) << path;
