@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/core/strings.hpp"
 #include "platform/device/device.hpp"
@@ -166,6 +168,16 @@ std::optional<EarlyExit> lackOfResources(Program program) {
   const ResourceFolder found = findResources(ResourceSearch::ofThisProgram());
   if (!found.fault) return std::nullopt;
   return EarlyExit{fmt::format("{}: {}", nameOf(program), *found.fault), cannotRun};
+}
+
+std::optional<std::string> lackOfSaves(Program program, const std::string& documents) {
+  std::error_code error;
+  if (documents.empty() ||
+      (std::filesystem::is_directory(documents, error) && access(documents.c_str(), W_OK) == 0)) {
+    return std::nullopt;
+  }
+  return fmt::format("{}: cannot write in {}, so nothing will be saved", nameOf(program),
+                     documents);
 }
 
 }  // namespace jumblix

@@ -43,4 +43,8 @@ std::variant<Flags, EarlyExit> parseFlags(Program program, std::span<const char*
 /// Nothing when the program has all its resources; it checks before it opens anything.
 std::optional<EarlyExit> lackOfResources(Program program);
 
+/// A game whose documents folder it cannot write plays on without saving, and says this one line.
+/// Nothing when it can, or has no folder.
+std::optional<std::string> lackOfSaves(Program program, const std::string& documents);
+
 }  // namespace jumblix

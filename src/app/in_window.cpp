@@ -18,6 +18,9 @@ void playInWindow(const Flags& flags, const std::function<void()>& onPicture) {
                stderr);
   }
   const FolderLock lock(options.profile.folders.documents);  // Before a window shows.
+  if (const auto unsaved = lackOfSaves(Program::game, options.profile.folders.documents)) {
+    std::fprintf(stderr, "%s\n", unsaved->c_str());
+  }
 
   Window window({.title = "Jumblix", .size = flags.size, .fullscreen = flags.fullscreen});
   options.profile.pixels = window.pixels();

@@ -1,5 +1,7 @@
 #include "app/flags.hpp"
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,18 @@ TEST(Flags, VersionIsThatOfTheProject) {
   const auto version = std::get<EarlyExit>(parseFlags(Program::game, Arguments{"--version"}));
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.text, std::string("jumblix ") + PROJECT_VERSION);
+}
+
+TEST(Flags, AFolderThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {
+  const std::string folder = testing::TempDir() + "unwritable-saves";
+  std::ofstream(folder) << "a file where the folder would be";
+  EXPECT_EQ(lackOfSaves(Program::game, folder + "/jumblix"),
+            "jumblix: cannot write in " + folder + "/jumblix, so nothing will be saved");
+  std::filesystem::remove(folder);
+  std::filesystem::create_directory(folder);
+  EXPECT_EQ(lackOfSaves(Program::game, folder), std::nullopt);
+  EXPECT_EQ(lackOfSaves(Program::game, ""), std::nullopt);
+  std::filesystem::remove(folder);
 }
 
 }  // namespace

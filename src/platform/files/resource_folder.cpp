@@ -10,6 +10,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The build puts its programs beside its cache; an install copies the programs alone. So an
+/// installed program never looks where a build's resources would lie, nor names that folder.
+constexpr std::string_view buildFolderMark = "CMakeCache.txt";
+
 bool isStamped(const fs::path& folder, std::string_view version) {
   std::ifstream file(folder / resourceStampName, std::ios::binary);
   const std::string stamp(std::istreambuf_iterator<char>(file), {});
@@ -24,11 +28,19 @@ std::string listed(const std::vector<fs::path>& folders) {
 
 }  // namespace
 
+ResourceSearch ResourceSearch::of(const fs::path& programFolder) {
+  ResourceSearch search{.programFolder = programFolder,
+                        .candidates = {INSTALLED_RESOURCES},
+                        .version = PROJECT_VERSION};
+  std::error_code error;
+  if (fs::exists(programFolder / buildFolderMark, error))
+    search.candidates.emplace_back(BUILT_RESOURCES);
+  return search;
+}
+
 ResourceSearch ResourceSearch::ofThisProgram() {
   std::error_code error;
-  return {.programFolder = fs::read_symlink("/proc/self/exe", error).parent_path(),
-          .candidates = {INSTALLED_RESOURCES, BUILT_RESOURCES},
-          .version = PROJECT_VERSION};
+  return of(fs::read_symlink("/proc/self/exe", error).parent_path());
 }
 
 ResourceFolder findResources(const ResourceSearch& search) {

@@ -24,7 +24,9 @@ struct ResourceSearch {
   std::vector<std::filesystem::path> candidates;
   std::string version;
 
-  /// Where this program's install, or else its build, put them.
+  /// Where the install of a program in this folder puts them, or else, for a program in its build
+  /// folder, where the build does.
+  static ResourceSearch of(const std::filesystem::path& programFolder);
   static ResourceSearch ofThisProgram();
 };
 

@@ -76,6 +76,17 @@ TEST_F(ResourceFolderTest, WithoutAStampOfItsOwnVersionItSaysWhatIsWrongInOneLin
                             path("bin/resources"));
 }
 
+TEST_F(ResourceFolderTest, AnInstalledProgramLooksInItsInstallAlone) {
+  const ResourceSearch installed = ResourceSearch::of(prefix_ / "bin");
+  stamp("bin/resources", installed.version);
+  ASSERT_EQ(installed.candidates.size(), 1U);
+  const fs::path data = (prefix_ / "bin" / installed.candidates[0]).lexically_normal();
+  EXPECT_EQ(findResources(installed).fault, "cannot find its resources in " + data.string());
+
+  std::ofstream(prefix_ / "bin/CMakeCache.txt") << "";
+  EXPECT_EQ(ResourceSearch::of(prefix_ / "bin").candidates.size(), 2U);
+}
+
 TEST(ResourceFolder, ThisProgramFindsThoseOfItsBuild) {
   const ResourceSearch search = ResourceSearch::ofThisProgram();
   EXPECT_EQ(search.candidates.size(), 2U);
