@@ -20,8 +20,11 @@ function(jumblix_library name)
 endfunction()
 
 # jumblix_tests(<name> libs...)
-# Makes the program <name>_tests of every .cpp file in and below tests/<name>.
+# Makes the program <name>_tests of every .cpp file in and below tests/<name>, when tests are built.
 function(jumblix_tests name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)
   if(NOT sources)
     return()
@@ -34,3 +37,4 @@ function(jumblix_tests name)
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
+

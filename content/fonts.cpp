@@ -1,4 +1,8 @@
-// The game's fonts and their licences, from the Debian packages that hold them.
+// The game's fonts and their licences, from the Debian packages that hold them, as fonts.list
+// names them; an install reads the same list when it links to them instead. With them, the notice
+// of the sound font that plays the songs and effects, which no install links to.
+
+#include <sstream>
 
 #include "content/files.hpp"
 #include "content/recipe.hpp"
@@ -6,39 +10,24 @@
 namespace jumblix::content {
 namespace {
 
-struct FontPackage {
-  std::string name;
-  std::string folder;
-  std::vector<std::string> faces;
-};
-
-const FontPackage packages[] = {
-    {"fonts-quicksand",
-     "quicksand",
-     {"Quicksand-Light.ttf", "Quicksand-Regular.ttf", "Quicksand-Medium.ttf",
-      "Quicksand-Bold.ttf"}},
-    {"fonts-comfortaa", "comfortaa", {"Comfortaa-Regular.ttf", "Comfortaa-Bold.ttf"}},
-    {"fonts-noto-ui-core",
-     "noto",
-     {"NotoSansDevanagariUI-Regular.ttf", "NotoSansDevanagariUI-Bold.ttf",
-      "NotoSansThaiUI-Regular.ttf", "NotoSansThaiUI-Bold.ttf"}},
-    {"fonts-nanum", "nanum", {"NanumSquareRoundR.ttf", "NanumSquareRoundB.ttf"}},
-    {"fonts-motoya-l-maruberi", "motoya-l-maruberi", {"MTLmr3m.ttf"}},
-    {"fonts-wqy-microhei", "wqy", {"wqy-microhei.ttc"}},
-    {"fonts-liberation2", "liberation2", {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"}},
-};
-
 void addCopy(Book& book, const std::string& path, const std::string& file) {
   book.add({path, {file}, [=](Output& output) { output.write(path, readFile(file)); }});
 }
 
 const Recipe recipe([](Book& book) {
-  for (const auto& [name, folder, faces] : packages) {
-    for (const std::string& face : faces) {
+  std::istringstream list(readFile(book.locate("fonts.list")));
+  for (std::string line; std::getline(list, line);) {
+    std::istringstream words(line);
+    std::string package;
+    std::string folder;
+    if (line.starts_with('#') || !(words >> package >> folder)) continue;
+    for (std::string face; words >> face;) {
       addCopy(book, "fonts/" + face, "/usr/share/fonts/truetype/" + folder + "/" + face);
     }
-    addCopy(book, "fonts/licences/" + name + ".txt", "/usr/share/doc/" + name + "/copyright");
+    addCopy(book, "fonts/licences/" + package + ".txt", "/usr/share/doc/" + package + "/copyright");
   }
+  const std::string soundFont = "musescore-general-soundfont-small";
+  addCopy(book, "licences/" + soundFont + ".txt", "/usr/share/doc/" + soundFont + "/copyright");
 });
 
 }  // namespace
