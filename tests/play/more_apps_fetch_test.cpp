@@ -141,6 +141,7 @@ TEST_F(MoreAppsFetch, TheListDownloadsOnlyNewPicturesAndDoesWithoutThoseThatFail
 
 // Those of a catalogue of hundreds were all asked for at once, and held a gigabyte.
 TEST_F(MoreAppsFetch, AListOfManyAppsAsksForPicturesAsTheyComeNearTheScreen) {
+  SKIP_UNLESS_REACHABLE(server);
   constexpr int count = 60;
   const Json model = catalogue["apps"]["mossimoo"];
   for (int app = 0; app < count; ++app) {
@@ -185,6 +186,7 @@ TEST_F(MoreAppsFetch, PicturesOfTooManyPixelsAreLeftOutAndThoseOfReasonShow) {
 
 // Such an icon left home without the way to the list, at every start, where a 404 did not.
 TEST_F(MoreAppsFetch, AnUnusableFeaturedIconGivesWayToABuiltInOne) {
+  SKIP_UNLESS_REACHABLE(server);
   const std::string featuredIcon = "/more-apps/images/mossimoo_1.png";
   const HttpServer::Reply replies[] = {
       {.status = 404},
