@@ -3,6 +3,7 @@
 namespace jumblix {
 
 class Audio;
+class Background;
 class Clock;
 class Device;
 class Files;
@@ -37,6 +38,7 @@ struct Platform {
   Audio& audio;
   Physics& physics;
   Network& network;
+  Background& background;
 };
 
 }  // namespace jumblix

@@ -1,5 +1,6 @@
 #include "platform/runtime.hpp"
 
+#include "platform/core/background.hpp"
 #include "platform/core/journal.hpp"
 #include "platform/core/random.hpp"
 #include "platform/device/alert.hpp"
@@ -40,8 +41,8 @@ struct Runtime::Services {
     stage.clear();
   }
 
-  Platform platform{clock,    random, journal, device,  files,  timers, tweens,  frames,
-                    textures, fonts,  stage,   touches, scenes, audio,  physics, network};
+  Platform platform{clock, random, journal, device, files, timers,  tweens,  frames,    textures,
+                    fonts, stage,  touches, scenes, audio, physics, network, background};
   Clock clock;
   Random random;
   Journal journal;
@@ -58,6 +59,7 @@ struct Runtime::Services {
   TouchRouter touches{clock, stage};
   Scenes scenes{platform};
   Network network{platform};
+  Background background;  // Last, so that it stops first, before what its jobs answer.
 };
 
 Runtime::Runtime(RuntimeOptions options)
@@ -87,6 +89,7 @@ void Runtime::step() {
   deliverKeys();
   s.audio.update();
   s.network.update(waitForRequests_);
+  s.background.update(waitForRequests_);
   s.timers.fire();
   s.tweens.advance();
   s.stage.animations().dispatch();

@@ -20,7 +20,8 @@ struct RuntimeOptions {
   Audio::Output audio = Audio::Output::none;
   Device::AddressOpener addressOpener;
   bool keepJournal = true;
-  /// Makes a frame wait for the requests that are under way, so that runs repeat exactly.
+  /// Makes a frame wait for the requests and the background jobs that are under way, so that runs
+  /// repeat exactly.
   bool waitForRequests = true;
 };
 

@@ -4,7 +4,6 @@
 
 #include "platform/core/journal.hpp"
 #include "platform/device/device.hpp"
-#include "platform/net/picture_decoder.hpp"
 #include "platform/net/transfer.hpp"
 
 namespace jumblix {
@@ -62,7 +61,7 @@ Task Network::checkReachable(const Endpoint& endpoint, const Callback<void(bool)
 void Network::update(bool wait) {
   std::erase_if(pending_, [](const Pending& pending) {
     if (pending.task.pending()) return false;
-    if (pending.decoding) pending.decoding->abandoned = true;
+    if (pending.decoding) pending.decoding->abandon();
     return true;
   });
   startWaiting();
@@ -81,9 +80,9 @@ void Network::update(bool wait) {
     pending.task.cancel();
     Response response =
         pending.transfer ? pending.transfer->takeResponse() : std::move(pending.response);
-    if (pending.decoding) {
-      response.body = std::move(pending.decoding->bytes);
-      response.picture = std::move(pending.decoding->picture);
+    if (pending.decoding && pending.decoding->result) {
+      response.body = std::move(pending.decoding->result->bytes);
+      response.picture = std::move(pending.decoding->result->picture);
     }
     pending.answer(std::move(response));
   }
@@ -123,7 +122,7 @@ void Network::startWaiting() {
     const std::size_t asked = std::max<std::size_t>(pending.waiting->maxBytes, 1);
     if (count == mostUnderWay || (count > 0 && bytes + asked > mostBytesUnderWay)) return;
     pending.transfer = fetch(*pending.waiting);
-    pending.maxPixels = pending.waiting->maxPixels;
+    pending.picture = {pending.waiting->maxPixels, pending.waiting->fit};
     pending.waiting.reset();
     if (!pending.transfer) continue;
     pending.reserved = asked;
@@ -134,13 +133,16 @@ void Network::startWaiting() {
 
 void Network::decodeArrived() {
   for (Pending& pending : pending_) {
-    if (!pending.transfer || !pending.transfer->done() || pending.maxPixels <= 0) continue;
+    if (!pending.transfer || !pending.transfer->done() || pending.picture.maxPixels <= 0) continue;
     pending.response = pending.transfer->takeResponse();
     pending.transfer.reset();
-    if (pending.response.ok()) {
-      pending.decoding =
-          decoder().decode(std::exchange(pending.response.body, {}), pending.maxPixels);
-    }
+    if (!pending.response.ok()) continue;
+    pending.decoding = platform_.background.start<Decoded>(
+        [bytes = std::exchange(pending.response.body, {}), bounds = pending.picture]() mutable {
+          std::optional<Bitmap> picture = decodePicture(bytes, bounds);
+          return Decoded{std::move(bytes),
+                         picture ? std::make_shared<const Bitmap>(std::move(*picture)) : nullptr};
+        });
   }
 }
 
@@ -152,7 +154,9 @@ void Network::waitForAny() {
     transfers().advance(longestNap);
   } else {
     for (const Pending& pending : pending_) {
-      if (pending.decoding && !pending.decoding->done()) return decoder().wait(*pending.decoding);
+      if (pending.decoding && !pending.decoding->done()) {
+        return platform_.background.wait(*pending.decoding);
+      }
     }
   }
   decodeArrived();
@@ -167,11 +171,6 @@ std::unique_ptr<Transfer> Network::probe(const Endpoint& endpoint, Millis timeou
 Transfers& Network::transfers() {
   if (!transfers_) transfers_ = std::make_unique<Transfers>();
   return *transfers_;
-}
-
-PictureDecoder& Network::decoder() {
-  if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
-  return *decoder_;
 }
 
 }  // namespace jumblix

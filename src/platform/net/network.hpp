@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/background.hpp"
 #include "platform/core/callback.hpp"
 #include "platform/core/time.hpp"
 #include "platform/device/device_profile.hpp"
 #include "platform/platform.hpp"
-#include "platform/render/bitmap.hpp"
+#include "platform/render/image_file.hpp"
 
 namespace jumblix {
 
-class PictureDecoder;
-struct PictureJob;
 class Transfer;
 class Transfers;
 
@@ -26,6 +25,8 @@ struct Request {
   /// When not 0, the answer is a picture of at most that many pixels: with status 200 its body is
   /// decoded off the game's thread, and comes as `picture` beside the bytes.
   double maxPixels = 0;
+  /// A picture larger than this each way is made smaller, to no more pixels than its place needs.
+  std::optional<Size> fit;
 };
 
 struct Response {
@@ -67,15 +68,21 @@ public:
   void update(bool wait);
 
 private:
+  /// A body that is being decoded, and is still there when it is done.
+  struct Decoded {
+    std::string bytes;
+    std::shared_ptr<const Bitmap> picture;
+  };
+
   struct Pending {
     Task task;
     std::optional<Request> waiting;      ///< Until there is room for it.
     std::unique_ptr<Transfer> transfer;  ///< Null when it was refused, or its picture is decoding.
-    std::shared_ptr<PictureJob> decoding;
+    std::shared_ptr<Background::Outcome<Decoded>> decoding;
     Response response;  ///< Taken from the transfer, while its picture is decoded.
     std::function<void(Response)> answer;
     std::size_t reserved = 0;  ///< The bytes its answer may hold, from its start.
-    double maxPixels = 0;
+    PictureBounds picture;
 
     bool underWay() const;
   };
@@ -90,11 +97,9 @@ private:
   void decodeArrived();
   void waitForAny();
   Transfers& transfers();
-  PictureDecoder& decoder();
 
   const Platform& platform_;
   std::unique_ptr<Transfers> transfers_;  // Made on first use: most runs never need it.
-  std::unique_ptr<PictureDecoder> decoder_;
   std::vector<Pending> pending_;
 };
 
