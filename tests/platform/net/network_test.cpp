@@ -6,7 +6,7 @@
 
 #include "support/big_png.hpp"
 #include "support/http_server.hpp"
-#include "support/many_scans_jpeg.hpp"
+#include "support/jpeg_files.hpp"
 #include "support/own_resources_test.hpp"
 
 namespace jumblix {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/big_png.hpp"
-#include "support/many_scans_jpeg.hpp"
+#include "support/jpeg_files.hpp"
 
 namespace jumblix {
 namespace {
