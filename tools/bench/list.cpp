@@ -56,9 +56,13 @@ private:
   }
 };
 
-double worstFrame(const std::vector<FrameCost>& frames) {
+/// With what it did ahead in its spare time, which must not make it late for the next.
+void printWorstFrame(std::string_view what, const std::vector<FrameCost>& frames) {
   const auto busy = [](const FrameCost& frame) { return (frame.whole() + frame.spare).count(); };
-  return busy(std::ranges::max(frames, {}, busy));
+  const FrameCost& worst = std::ranges::max(frames, {}, busy);
+  print({what, busy(worst), "ms", frameTime.count(),
+         fmt::format("logic {:.0f}, picture {:.0f}, ahead {:.0f}", worst.logic.count(),
+                     worst.picture.count(), worst.spare.count())});
 }
 
 }  // namespace
@@ -70,14 +74,14 @@ void measureList() {
     constexpr PixelSize small{1024, 768};
     const OffscreenContext context(small);
     const std::vector<FrameCost> frames = Browser(small).browse(nullptr);
-    print({"worst frame at 1024x768", worstFrame(frames), "ms", frameTime.count()});
+    printWorstFrame("worst frame at 1024x768", frames);
     print({"peak memory at 1024x768", peakMegabytes(), "MB", 180});
   }
   const OffscreenContext context(fullSize);
   Floor floor;
   const std::vector<FrameCost> frames = Browser(fullSize).browse(&floor);
   report({"More apps, browsing"}, frames);
-  print({"worst frame", worstFrame(frames), "ms", frameTime.count()});
+  printWorstFrame("worst frame", frames);
   print({"peak memory", peakMegabytes(), "MB", 400});
 }
 
