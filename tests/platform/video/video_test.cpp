@@ -214,8 +214,10 @@ TEST_F(VideoTest, RunsOnTheGameClockAboveTheTree) {
   video.load("film.mp4");
   video.play();
   EXPECT_TRUE(events.empty());
+  EXPECT_EQ(video.duration(), 0ms) << "opened off the frame, and told at the start of one";
   step();
   EXPECT_THAT(events, ElementsAre(ready));
+  EXPECT_EQ(video.duration(), 4s);
   EXPECT_THAT(journaled(Journal::Type::video), ElementsAre("film.mp4"));
 
   step(29);
@@ -399,7 +401,7 @@ TEST_F(VideoTest, EachPictureDecodesLittleHoweverManyFramesAreDue) {
 TEST_F(VideoTest, ItsSoundStartsWhereThePictureIs) {
   const auto bytes =
       std::make_shared<std::string>(*platform.files.read(Folder::resources, "film.mp4"));
-  const auto sound = openSoundTrack(bytes, 3s);
+  const auto sound = openSoundTrack(Track::open(bytes, AVMEDIA_TYPE_AUDIO), 3s);
   ASSERT_TRUE(sound);
   EXPECT_EQ(sound->rate(), 48000);
   std::vector<StereoSample> samples(100000);
