@@ -12,8 +12,8 @@ constexpr std::uint32_t fourCc(const char (&name)[5]) {
   return code;
 }
 
-// The demuxer reads any table it knows in any box that it reads as a list of boxes, even in a
-// sample description, and gives up below ten levels.
+// The demuxer reads any table that it knows in any box that it reads as a list of boxes, even in a
+// sample description, and gives up some ten levels down.
 constexpr int deepestBox = 12;
 
 bool holdsBoxes(std::uint32_t type) {
@@ -25,7 +25,8 @@ bool holdsBoxes(std::uint32_t type) {
   return std::ranges::find(lists, type) != std::end(lists);
 }
 
-bool isTable(std::uint32_t type) {
+/// The other boxes that bear on the index.
+bool bearsOnIndex(std::uint32_t type) {
   constexpr std::uint32_t tables[] = {
       fourCc("stsz"), fourCc("stz2"), fourCc("stsc"), fourCc("stco"), fourCc("co64"),
       fourCc("elst"), fourCc("trun"), fourCc("stsd"), fourCc("meta"), fourCc("cmov")};
@@ -114,7 +115,7 @@ private:
     for (std::size_t at = begin; end - at >= 8 && fits_; ++at) {
       const auto type = static_cast<std::uint32_t>(number(at + 4, 4));
       const std::uint64_t size = number(at, 4);
-      if ((holdsBoxes(type) || isTable(type)) && size >= 8 && size <= end - at) {
+      if ((holdsBoxes(type) || bearsOnIndex(type)) && size >= 8 && size <= end - at) {
         readBox(type, at + 8, at + size, depth);
       }
     }
