@@ -35,6 +35,7 @@ function(jumblix_tests name)
   # Tests spend their time in the code under test; optimising them only slows the build.
   target_compile_options(${name}_tests PRIVATE -O0)
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
-                       DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+                       DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES ENVIRONMENT ${JUMBLIX_TEST_ENVIRONMENT})
 endfunction()
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files/files.hpp"
+
 namespace jumblix {
 namespace {
 
@@ -59,7 +61,9 @@ TEST(Flags, VersionIsThatOfTheProject) {
 }
 
 TEST(Flags, AFolderThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {
-  const std::string folder = testing::TempDir() + "unwritable-saves";
+  const TemporaryFolder own;
+  ASSERT_FALSE(own.path().empty());
+  const std::string folder = own.path() + "/saves";
   std::ofstream(folder) << "a file where the folder would be";
   EXPECT_EQ(lackOfSaves(Program::game, folder + "/jumblix"),
             "jumblix: cannot write in " + folder + "/jumblix, so nothing will be saved");
@@ -67,7 +71,6 @@ TEST(Flags, AFolderThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {
   std::filesystem::create_directory(folder);
   EXPECT_EQ(lackOfSaves(Program::game, folder), std::nullopt);
   EXPECT_EQ(lackOfSaves(Program::game, ""), std::nullopt);
-  std::filesystem::remove(folder);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "play/online_test.hpp"
 #include "support/big_png.hpp"
-#include "support/many_scans_jpeg.hpp"
+#include "support/jpeg_files.hpp"
+#include "support/variable.hpp"
 
 namespace jumblix {
 namespace {
@@ -20,6 +23,25 @@ protected:
     waitFor(SceneID::settings);
     goHome();
     game->wait(1s);
+  }
+
+  /// Other than on the home icon, which waits below the screen.
+  bool rowHasIcon(const std::string& app) const {
+    return std::ranges::any_of(game->findAll(app + "_icon.png"), [&app](const Node* icon) {
+      return icon->parent()->myName == "row " + app;
+    });
+  }
+
+  /// Whether what is named lies on the screen, and if so whether it shows its picture there.
+  std::optional<bool> showsOnScreen(const std::string& place, const std::string& picture) const {
+    const auto onScreen = [](const Node& node) {
+      const Rect bounds = node.contentBounds();
+      return bounds.left >= 0 && bounds.right <= 2048 && bounds.top >= 0 && bounds.bottom <= 1536;
+    };
+    const Node* shownPlace = game->find(place);
+    if (!shownPlace || !onScreen(*shownPlace)) return std::nullopt;
+    const Node* shownPicture = game->find(picture);
+    return shownPicture && onScreen(*shownPicture) && shownPicture->alpha == 1;
   }
 };
 
@@ -143,18 +165,7 @@ TEST_F(MoreAppsFetch, TheListDownloadsOnlyNewPicturesAndDoesWithoutThoseThatFail
 TEST_F(MoreAppsFetch, AListOfManyAppsAsksForPicturesAsTheyComeNearTheScreen) {
   SKIP_UNLESS_REACHABLE(server);
   constexpr int count = 60;
-  const Json model = catalogue["apps"]["mossimoo"];
-  for (int app = 0; app < count; ++app) {
-    const std::string name = std::to_string(100 + app);
-    Json copy = model;
-    copy["index"] = 100 + app;
-    copy["bannerGraphic"] = "banner" + name + ".png";
-    for (const char* store : {"ios", "google", "amazon"}) {
-      copy[store]["appIcon"] = "icon" + name + ".png";
-    }
-    catalogue["apps"]["app" + name] = copy;
-  }
-  publish();
+  addApps(count);
   launchToList();
   EXPECT_THAT(timesRequested("/more-apps/images/icon"),
               testing::AllOf(testing::Gt(6), testing::Lt(20)));
@@ -166,6 +177,97 @@ TEST_F(MoreAppsFetch, AListOfManyAppsAsksForPicturesAsTheyComeNearTheScreen) {
     game->wait(1s);
   }
   EXPECT_EQ(timesRequested("/more-apps/images/icon1"), count);
+}
+
+// Of 40 apps with icons of 1024 by 1024, 7 icons showed, and of 8 banners as large as the built-in
+// ones 3: a picture was kept as sharp as it came, and for as long as the list was open.
+TEST_F(MoreAppsFetch, EveryRowAndBannerComesToShowItsOwnPictureOnceScrolledOrSwipedTo) {
+  SKIP_UNLESS_REACHABLE(server);
+  struct Catalogue {
+    int apps;
+    Size icon;
+    Size banner;
+    bool swipeEveryBanner;
+  };
+  const Catalogue catalogues[] = {
+      {8, {512, 512}, {1245, 600}, true},
+      {40, {512, 512}, {1024, 500}, true},
+      {40, {1024, 1024}, {1245, 600}, false},
+      {292, {512, 512}, {1245, 600}, false},  // With those of the site, as many as a list takes.
+  };
+  for (const Catalogue& c : catalogues) {
+    SCOPED_TRACE(c.apps);
+    catalogue = Json::parse(std::ifstream(site + dataPath));
+    catalogue["graphicsDir"] = server.address("/more-apps/images/");
+    const std::vector<std::string> apps =
+        addApps(c.apps, clearPng(static_cast<int>(c.icon.width), static_cast<int>(c.icon.height)),
+                clearPng(static_cast<int>(c.banner.width), static_cast<int>(c.banner.height)));
+    expectedProblems = {};
+    launchToList();
+
+    std::set<std::string> seen;
+    std::vector<std::string> bare;
+    const auto look = [&](std::string_view kind, const std::string& place, const std::string& app,
+                          const std::string& picture) {
+      if (const std::optional<bool> shows = showsOnScreen(place + app, app + picture)) {
+        seen.insert(std::string(kind) + app);
+        if (!*shows) bare.push_back(std::string(kind) + app);
+      }
+    };
+    for (int drag = 0; drag < 2 * c.apps && seen.size() < apps.size(); ++drag) {
+      for (const std::string& app : apps) look("row ", "row ", app, "_icon.png");
+      game->drag({150, 1300}, {150, 300}, 20);
+      game->wait(2s);
+    }
+    EXPECT_EQ(seen.size(), apps.size()) << "rows scrolled to";
+
+    game->wheel({1024, 800}, 10 * c.apps);  // Back to the top.
+    game->wait(2s);
+    const int swipes = c.swipeEveryBanner ? c.apps + 1 : 6;
+    for (int swipe = 0; swipe < swipes; ++swipe) {
+      for (const std::string& app : apps) look("banner ", "banner ", app, "_banner.jpg");
+      game->drag({1500, 450}, {500, 450}, 20);
+      game->wait(2500ms);
+    }
+    if (c.swipeEveryBanner) {
+      EXPECT_EQ(seen.size(), 2 * apps.size()) << "banners swiped to";
+    }
+    EXPECT_THAT(bare, IsEmpty()) << "without their pictures";
+  }
+}
+
+// Without a temporary folder that could be written, none of them showed.
+TEST_F(MoreAppsFetch, WhatCameShowsWhereNoCopyCanBeKeptAndIsFetchedAgainWhenItIsNeededAgain) {
+  SKIP_UNLESS_REACHABLE(server);
+  const TemporaryFolder scratch;
+  ASSERT_FALSE(scratch.path().empty());
+  const std::string aFile = scratch.path() + "/a file";
+  std::ofstream(aFile) << "not a folder";
+  const std::string top = addApps(30, clearPng(512, 512), clearPng(1245, 600)).back();
+  const std::string icon = "/more-apps/images/icon" + top.substr(3) + ".png";
+  for (const std::string& folder : {scratch.path() + "/missing", aFile}) {
+    SCOPED_TRACE(folder);
+    const Variable temporary("TMPDIR", folder.c_str());
+    launchToHome();
+    waitForIcon();
+    EXPECT_EQ(featured(), "mossimoo_icon.png");
+    openList();
+    EXPECT_TRUE(rowHasIcon(top));
+    EXPECT_TRUE(shows("mossimoo_banner.jpg"));
+
+    const long asked = timesRequested(icon);
+    for (int drag = 0; drag < 8; ++drag) {
+      game->drag({150, 1300}, {150, 300}, 20);
+      game->wait(2s);
+    }
+    EXPECT_FALSE(rowHasIcon(top)) << "given back, far from the screen";
+    EXPECT_FALSE(shows("mossimoo_banner.jpg"));
+    game->wheel({1024, 800}, 200);
+    game->wait(2s);
+    EXPECT_TRUE(rowHasIcon(top));
+    EXPECT_TRUE(shows("mossimoo_banner.jpg"));
+    EXPECT_EQ(timesRequested(icon), asked + 1);
+  }
 }
 
 TEST_F(MoreAppsFetch, PicturesOfTooManyPixelsAreLeftOutAndThoseOfReasonShow) {
@@ -193,7 +295,6 @@ TEST_F(MoreAppsFetch, AnUnusableFeaturedIconGivesWayToABuiltInOne) {
       {.body = "no picture"},
       {.body = clearPng(512, 512), .fault = HttpServer::Reply::Fault::cutShort},
       {.body = clearPng(8192, 8192)},
-      {.body = clearPng(2048, 2048)},
       {.body = manyScansJpeg(64, 2000)},
   };
   for (const HttpServer::Reply& reply : replies) {
@@ -204,6 +305,13 @@ TEST_F(MoreAppsFetch, AnUnusableFeaturedIconGivesWayToABuiltInOne) {
     waitForIcon();
     EXPECT_THAT(featured(), StartsWith("moreApps/icons/"));
   }
+
+  // One of more pixels than its place needs, but not too many to decode, is made smaller.
+  server.serve(featuredIcon, {.body = clearPng(2048, 2048)});
+  expectedProblems = {};
+  launchToHome();
+  waitForIcon();
+  EXPECT_EQ(featured(), "mossimoo_icon.png");
 }
 
 TEST_F(MoreAppsFetch, ADirectLinkOpensOnlyBehindTheGate) {

@@ -36,6 +36,31 @@ protected:
     options.profile.version = "9.0";
   }
 
+  /// Apps named app100 on, each with a picture of its own for the icon and the banner, which the
+  /// server has only if they are given. The last comes first in the list.
+  std::vector<std::string> addApps(int count, const std::string& icon = {},
+                                   const std::string& banner = {}) {
+    const Json model = catalogue["apps"]["mossimoo"];
+    std::vector<std::string> names;
+    for (int app = 0; app < count; ++app) {
+      const std::string number = std::to_string(100 + app);
+      Json copy = model;
+      copy["index"] = 100 + app;
+      copy["bannerGraphic"] = "banner" + number + ".png";
+      for (const char* store : {"ios", "google", "amazon"}) {
+        copy[store]["appIcon"] = "icon" + number + ".png";
+      }
+      catalogue["apps"]["app" + number] = copy;
+      if (!icon.empty()) server.serve("/more-apps/images/icon" + number + ".png", {.body = icon});
+      if (!banner.empty()) {
+        server.serve("/more-apps/images/banner" + number + ".png", {.body = banner});
+      }
+      names.push_back("app" + number);
+    }
+    publish();
+    return names;
+  }
+
   void waitForIcon() {
     // That of an earlier visit waits below the screen.
     waitUntil([&] { return shows("moreAppsIcon") && centreOf("moreAppsIcon").y < 1536; },

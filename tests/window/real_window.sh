@@ -4,6 +4,10 @@
 set -euo pipefail
 game=$1
 
+# Mesa keeps the shaders that it compiles in the home that the user database gives, whatever HOME
+# says, unless it is told of another folder: the build gives it one of its own.
+[[ ${MESA_SHADER_CACHE_DIR:-} ]] || { echo "Mesa would write in the user's home." && exit 1; }
+
 # Without a display, or told to use a driver that shows nothing, it says so in one line. It has
 # saves of its own, which a copy of the game that is being played does not hold.
 refuses() {
@@ -89,3 +93,5 @@ eventually sounded
 
 kill -TERM $pid
 wait $pid
+[[ $(find "$MESA_SHADER_CACHE_DIR" -type f -print -quit) ]] ||
+  { echo "Mesa kept nothing in $MESA_SHADER_CACHE_DIR." && exit 1; }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 namespace jumblix::bench {
 namespace {
@@ -59,6 +60,12 @@ void print(const Figure& figure) {
 
 bool allWithinBudget() {
   return !missed;
+}
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
 }
 
 }  // namespace jumblix::bench

@@ -37,5 +37,7 @@ void printHeading(std::string_view heading);
 void print(const Figure& figure);
 /// Of the figures that this process has printed.
 bool allWithinBudget();
+/// The most memory that this process has held.
+double peakMegabytes();
 
 }  // namespace jumblix::bench

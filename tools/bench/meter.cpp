@@ -1,5 +1,7 @@
 #include "bench/meter.hpp"
 
+#include <fmt/core.h>
+
 #include "bench/figures.hpp"
 #include "platform/host/frame_pacer.hpp"
 
@@ -8,8 +10,27 @@ namespace {
 
 /// Often enough to bring every texture into memory that play would, and quick.
 constexpr int framesPerIdlePicture = 20;
+constexpr double slowestTimesFloor = 5;
 
 }  // namespace
+
+void report(const Place& place, const std::vector<FrameCost>& frames) {
+  std::vector<double> floors;
+  std::vector<double> drawn;  // Frames without a new picture would flatter the median.
+  std::vector<double> logic;
+  for (const FrameCost& frame : frames) {
+    floors.push_back(frame.floor.count());
+    logic.push_back(frame.logic.count());
+    if (frame.drawn) drawn.push_back(frame.whole().count());
+  }
+  const double floor = median(floors);
+  printHeading(fmt::format("{}: {} of {} frames drawn, the floor {:.2f} ms", place.name,
+                           drawn.size(), frames.size(), floor));
+  print({"frame, median", median(drawn) / floor, "x floor", place.timesFloor});
+  print({"frame, 99th percentile", percentile(drawn, 0.99) / floor, "x floor", slowestTimesFloor});
+  print({"logic, median", median(logic), "ms", place.logic});
+  print({"logic, 99th percentile", percentile(logic, 0.99), "ms"});
+}
 
 Meter::Meter(Driver& game) : game_(game) {
   drawNowAndThen();

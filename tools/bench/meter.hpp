@@ -17,6 +17,16 @@ struct FrameCost {
   Millis whole() const { return logic + picture; }
 };
 
+/// Where frames are measured, and their budgets.
+struct Place {
+  std::string_view name;
+  double timesFloor = 3;
+  double logic = 1;  ///< Milliseconds.
+};
+
+/// Their median and slowest, beside the floor drawn with each.
+void report(const Place& place, const std::vector<FrameCost>& frames);
+
 /// Gives a game the pictures that it would have in a window, and times its frames.
 class Meter {
 public:

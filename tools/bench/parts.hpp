@@ -20,6 +20,10 @@ void showFirstPictureInWindow(const std::string& documents);
 /// What a frame costs in the busiest places.
 void measurePlaces();
 
+/// Browsing a list of the maker's apps as long as it may be, at two sizes: the frames and the most
+/// memory that the process has held.
+void measureList();
+
 /// Through every room, appliance and sport: the frames that build them, the worst frames in play,
 /// and the most memory that the process has held.
 void measureTour(PixelSize pixels, double megabytes);

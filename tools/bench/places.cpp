@@ -13,32 +13,6 @@ namespace jumblix::bench {
 namespace {
 
 constexpr int numFrames = 200;
-constexpr double slowestTimesFloor = 5;
-
-struct Place {
-  std::string_view name;
-  double timesFloor = 3;
-  double logic = 1;  ///< Milliseconds.
-};
-
-void report(const Place& place, const std::vector<FrameCost>& frames) {
-  std::vector<double> floors;
-  std::vector<double> drawn;  // Frames without a new picture would flatter the median.
-  std::vector<double> logic;
-  for (const FrameCost& frame : frames) {
-    floors.push_back(frame.floor.count());
-    logic.push_back(frame.logic.count());
-    if (frame.drawn) drawn.push_back(frame.whole().count());
-  }
-  const double floor = median(floors);
-  printHeading(fmt::format("{}: {} of {} frames drawn, the floor {:.2f} ms", place.name,
-                           drawn.size(), frames.size(), floor));
-  print({"frame, median", median(drawn) / floor, "x floor", place.timesFloor});
-  print({"frame, 99th percentile", percentile(drawn, 0.99) / floor, "x floor", slowestTimesFloor});
-  print({"logic, median", median(logic), "ms", place.logic});
-  print({"logic, 99th percentile", percentile(logic, 0.99), "ms"});
-}
-
 template <class Scenario>
 class Visitor : public Child<Scenario> {
 public:

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include "bench/child.hpp"
 #include "bench/figures.hpp"
@@ -24,12 +23,6 @@ struct Zone {
 constexpr Zone applianceZones[]{{"blender", {484, 250}}, {"microwave", {1300, 330}},
                                 {"oven", {304, 1216}},   {"pot", {164, 776}},
                                 {"pan", {484, 800}},     {"cutting board", {1300, 700}}};
-
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
-}
 
 struct AllGestures : KitchenTest, GymTest {};
 

@@ -37,7 +37,12 @@ void Text::paint(Painter& painter) const {
   const Rect box = *localBounds();
   // Accents and tails may reach out of the box.
   const double reach = 2 * params_.fontSize;
-  if (!painter.sees(Rect::around({}, {size_.width + reach, size_.height + reach}))) return;
+  const Rect inked = Rect::around({}, {size_.width + reach, size_.height + reach});
+  if (!painter.sees(inked)) {
+    // So that the hundreds of texts of a long list hold only the pictures of those near the screen.
+    if (!painter.isNear(inked)) picture_ = {};
+    return;
+  }
 
   const Size scales = painter.pixelsPerUnit();
   const double scale = std::max(scales.width, scales.height);

@@ -59,7 +59,8 @@ private:
 
   TextParams params_;
   Size measured_;
-  mutable TextPicture picture_;  // Made when it is first seen, and again at another scale.
+  // Made when it is seen, again at another scale, and dropped once it lies far from the screen.
+  mutable TextPicture picture_;
 };
 
 /// The fonts of the resource folder's "fonts/", and no others. They are opened on first use.

@@ -19,8 +19,9 @@ std::string withSuffix(std::string_view path, std::string_view suffix) {
 /// A picture from outside may be twice as sharp each way as the full-size art, or a megapixel.
 constexpr double sharpness = 2;
 constexpr double leastPixels = 1 << 20;
-/// Those of all pictures from outside that are in use.
-constexpr std::size_t maxDownloadedBytes = std::size_t{32} << 20;
+/// Those of all pictures from outside that are in use: as many as a few screens show, or 32 MB.
+constexpr double screensOfDownloads = 3;
+constexpr double leastDownloadedBytes = 32 << 20;
 
 std::size_t bytesOf(const std::weak_ptr<Texture>& texture) {
   const auto held = texture.lock();
@@ -173,7 +174,10 @@ bool Textures::suitsDownloads(Size size, std::optional<Size> shownSize) {
   std::size_t held = 0;
   for (const auto& download : downloads_) held += bytesOf(download);
   const double bytes = size.width * size.height * sizeof(Pixel);
-  return bytes <= suited * sizeof(Pixel) && static_cast<double>(held) + bytes <= maxDownloadedBytes;
+  const PixelSize screen = platform_.device.profile().pixels;
+  const double most = std::max(leastDownloadedBytes,
+                               screensOfDownloads * screen.width * screen.height * sizeof(Pixel));
+  return bytes <= suited * sizeof(Pixel) && static_cast<double>(held) + bytes <= most;
 }
 
 std::shared_ptr<Texture> Textures::keepDownload(std::string_view path,

@@ -38,8 +38,9 @@ Task Network::get(const Request& request, const Callback<void(const Response&)>&
 
 Task Network::download(const Request& request, Folder folder, std::string path,
                        const Callback<void(const Response&)>& onAnswer) {
+  // What came is an answer even where no copy of it can be kept.
   auto store = [this, folder, path = std::move(path), onAnswer](Response response) {
-    if (response.ok()) response.failed = !platform_.files.write(folder, path, response.body);
+    if (response.ok()) platform_.files.write(folder, path, response.body);
     response.body.clear();
     onAnswer(response);
   };

@@ -53,8 +53,9 @@ public:
   ~Network();
 
   Task get(const Request& request, const Callback<void(const Response&)>& onAnswer);
-  /// The file appears, whole, only for status 200. The answer has no body, but a picture that was
-  /// asked for.
+  /// The file appears, whole, only for status 200, and only where it can be written: that it
+  /// cannot changes nothing of the answer. The answer has no body, but a picture that was asked
+  /// for.
   Task download(const Request& request, Folder folder, std::string path,
                 const Callback<void(const Response&)>& onAnswer);
 

@@ -317,6 +317,13 @@ bool Painter::sees(const Rect& area) const {
   return state_.toPixels(area).overlaps(state_.visible);
 }
 
+bool Painter::isNear(const Rect& area) const {
+  const Rect& seen = state_.visible;
+  const Rect near{seen.left - seen.width(), seen.top - seen.height(), seen.right + seen.width(),
+                  seen.bottom + seen.height()};
+  return state_.toPixels(area).overlaps(near);
+}
+
 Size Painter::pixelsPerUnit() const {
   const Affine& t = state_.toPixels;
   return {std::hypot(t.a, t.b), std::hypot(t.c, t.d)};

@@ -56,6 +56,8 @@ public:
 
   /// Whether any of the area could be seen. Drawing asks this itself; it is for sparing other work.
   bool sees(const Rect& area) const;
+  /// Whether the area lies within the breadth and the height of what could be seen of it.
+  bool isNear(const Rect& area) const;
   /// Along the x and the y axis of the present coordinates.
   Size pixelsPerUnit() const;
   /// The nearest point that falls on the corner of a pixel; the point itself while turned.

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <gumbo.h>
 #include <litehtml/el_anchor.h>
 #include <litehtml/el_body.h>
 #include <litehtml/el_div.h>
@@ -18,6 +17,8 @@
 #include <litehtml/el_td.h>
 #include <litehtml/el_tr.h>
 
+#include "platform/web/page_parse.hpp"
+
 namespace jumblix {
 namespace {
 
@@ -26,6 +27,17 @@ constexpr int maxDepth = 64;
 constexpr long maxColumnSpan = 100;
 /// Each costs litehtml about half a kilobyte, and time to lay out.
 constexpr std::ptrdiff_t maxWords = 20000;
+/// Words and spaces, each of which litehtml makes an element of.
+constexpr std::ptrdiff_t maxBoxes = 2 * maxWords;
+/// Those of the tags and those that the parser makes again: each costs litehtml a kilobyte or two
+/// and tens of microseconds.
+constexpr std::ptrdiff_t maxElements = 2 * maxTags;
+/// What gumbo may take in all while it parses a page. Twice what the largest page within the
+/// bounds here needs; one that reopens thousands of formatting elements in thousands of blocks
+/// passes it within a few milliseconds, where it would go on to gigabytes.
+constexpr std::size_t maxParseBytes = 16 << 20;
+/// Names that gumbo compares while it reads the tags, a few nanoseconds each.
+constexpr double maxAttributeChecks = 1e7;
 
 /// A table lays out each of its cells up to three times: as narrow as it can be, as wide as it
 /// would like, and as wide as it is given. So what lies in a cell of a cell of a cell is laid out
@@ -52,16 +64,42 @@ constexpr long variableCost = 200;
 constexpr auto leafTags =
     std::to_array<std::string_view>({"base", "br", "img", "li", "link", "script", "title"});
 
-/// litehtml gives each word, and each space between them, a box of its own.
+bool isSpace(char letter) {
+  return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r' || letter == '\f';
+}
+
 std::ptrdiff_t countWords(std::string_view text) {
   std::ptrdiff_t words = 0;
   bool inWord = false;
   for (const char letter : text) {
-    const bool space = letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r';
+    const bool space = isSpace(letter);
     words += !space && !inWord;
     inWord = !space;
   }
   return words;
+}
+
+/// Whether the UTF-8 letter at the start of the text is an ideograph, which litehtml sets apart as
+/// a word of its own.
+bool isIdeograph(std::string_view text) {
+  if (text.size() < 3) return false;
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned letter = (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+  return (byte(0) & 0xF0u) == 0xE0 && (byte(1) & 0xC0u) == 0x80 && (byte(2) & 0xC0u) == 0x80 &&
+         letter >= 0x4E00 && letter <= 0x9FCC;
+}
+
+/// litehtml gives each word, each space and each ideograph a box of its own.
+std::ptrdiff_t countBoxes(std::string_view text) {
+  std::ptrdiff_t boxes = 0;
+  bool inWord = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool alone = isSpace(text[at]) || isIdeograph(text.substr(at));
+    if (alone && !isSpace(text[at])) at += 2;
+    boxes += alone || !inWord;
+    inWord = !alone;
+  }
+  return boxes;
 }
 
 /// As browsers read a span: digits after any spaces, or else 1; none less than 1 nor beyond the
@@ -89,13 +127,13 @@ public:
   /// `layouts` is how often litehtml lays out what lies there.
   bool visit(const GumboNode& node, int levelsLeft, double layouts) {
     if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE) {
-      const std::ptrdiff_t words = countWords(node.v.text.text);
-      words_ += words;
-      layoutCost_ += layouts * 2 * static_cast<double>(words);
-      return words_ <= maxWords && layoutCost_ <= maxLayoutCost;
+      const std::ptrdiff_t boxes = countBoxes(node.v.text.text);
+      boxes_ += boxes;
+      layoutCost_ += layouts * static_cast<double>(boxes);
+      return boxes_ <= maxBoxes && layoutCost_ <= maxLayoutCost;
     }
     if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return true;
-    ++elements_;
+    if (++elements_ > maxElements) return false;
     layoutCost_ += layouts;
     const GumboElement& element = node.v.element;
     const GumboAttribute* span = gumbo_get_attribute(&element.attributes, "colspan");
@@ -154,7 +192,7 @@ private:
   }
 
   std::ptrdiff_t elements_ = 0;
-  std::ptrdiff_t words_ = 0;
+  std::ptrdiff_t boxes_ = 0;
   double layoutCost_ = 0;
   std::vector<SpanEdit> spanEdits_;
   std::vector<std::pair<std::string, StyleScope>> styles_;
@@ -218,16 +256,15 @@ private:
 
 std::optional<AuditedPage> auditPage(const std::string& html) {
   // Before parsing, which takes long for a page of many words; tags have words too.
-  if (std::ranges::count(html, '<') > maxTags || countWords(html) > 2 * maxWords) {
+  if (std::ranges::count(html, '<') > maxTags || countWords(html) > 2 * maxWords ||
+      attributeChecks(html) > maxAttributeChecks) {
     return std::nullopt;
   }
-  GumboOptions options = kGumboDefaultOptions;
-  options.max_errors = 0;
-  GumboOutput* tree = gumbo_parse_with_options(&options, html.data(), html.size());
   HtmlAudit audit;
-  const bool modest = audit.visit(*tree->root, maxDepth, 1);
-  gumbo_destroy_output(&options, tree);
-  if (!modest) return std::nullopt;
+  {
+    const BoundedParse tree(html, maxParseBytes);
+    if (!tree.root() || !audit.visit(*tree.root(), maxDepth, 1)) return std::nullopt;
+  }
   std::optional<StyleAudit> styles = audit.styles();
   if (!styles) return std::nullopt;
   return AuditedPage{audit.heldSpans(html), std::move(*styles)};

@@ -132,13 +132,13 @@ private:
         row_.add<Image>(interfaceDir + file, Size{sizes_.iconSide, sizes_.iconSide});
     placeholder.setPosition(iconCentre_);
     placeholder.fill = placeholderGrey;
-    const auto onIcon = [context = context_, &placeholder,
-                         link = app_.appStoreLink](const ImageFile& image) {
-      if (Node* icon = fadeInOver(placeholder, image)) context.linkToStore(*icon, link);
+    const auto show = [context = context_, &placeholder,
+                       link = app_.appStoreLink](const ImageFile& image) {
+      Node* icon = fadeInOver(placeholder, image);
+      if (icon) context.linkToStore(*icon, link);
+      return icon;
     };
-    context_.whenNearScreen(placeholder, [context = context_, id = id_, onIcon] {
-      context.images.getAppIcon(id, {context.visit, onIcon});
-    });
+    context_.pictures.add(placeholder, ImageKind::icon, id_, show);
   }
 
   static Node* fadeInOver(Node& placeholder, const ImageFile& file) {

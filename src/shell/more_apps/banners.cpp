@@ -21,22 +21,22 @@ double maxDragDist(double screenW) {
 void fillPage(const ListContext& context, Group& page, const BannerRecord& banner) {
   page.myName = "banner " + banner.id;
   page.y = bannerHeight / 2;
-  page.add<Rectangle>(Point{}, bannerSize).fill = placeholderGrey;
+  auto& place = page.add<Rectangle>(Point{}, bannerSize);
+  place.fill = placeholderGrey;
   auto& shadow = page.add<Image>(interfaceDir + "shadow.png", Size{bannerSize.width, 116});
   shadow.anchorY = 0;
   shadow.y = -bannerHeight / 2 - 70;
   context.linkToStore(page, banner.link);
 
-  const auto onBanner = [&page, &shadow](const ImageFile& file) {
+  const auto show = [&page, &shadow](const ImageFile& file) -> Node* {
     Image* image = addAppImage(page, file, bannerSize);
-    if (!image) return;
+    if (!image) return nullptr;
     shadow.toFront();
     image->alpha = 0;
     gradualAlpha(*image, {.alpha = 1, .dur = 400ms});
+    return image;
   };
-  context.whenNearScreen(page, [context, id = banner.id, onBanner] {
-    context.images.getBannerGraphic(id, {context.visit, onBanner});
-  });
+  context.pictures.add(place, ImageKind::banner, banner.id, show);
 }
 
 PageScrollDots& addDots(Group& list, int total) {

@@ -14,7 +14,6 @@
 namespace jumblix::more_apps {
 namespace {
 
-constexpr Size imageSize{220, 220};
 constexpr Point imageFoot{145, -15};
 constexpr Size plateSize{350, 378};
 constexpr double plateX = -50;
@@ -38,12 +37,13 @@ void slideTo(Node& icon, double y) {
 }
 
 void addCaptionAndPlate(Group& icon, const Caption& words) {
-  auto& caption = icon.add<Text>(TextParams{.text = words.text,
-                                            .position = imageFoot - Point{0, imageSize.height + 10},
-                                            .fontSize = 40 + words.sizeOff,
-                                            .width = captionWidth,
-                                            .align = TextAlign::center,
-                                            .color = black});
+  auto& caption =
+      icon.add<Text>(TextParams{.text = words.text,
+                                .position = imageFoot - Point{0, homeIconSize.height + 10},
+                                .fontSize = 40 + words.sizeOff,
+                                .width = captionWidth,
+                                .align = TextAlign::center,
+                                .color = black});
   caption.anchorY = 1;
   caption.toBack();
 
@@ -89,7 +89,7 @@ void HomeIcon::createMoreAppsIcon(const IconRecord& record, const IconFetch::Lis
 
 bool HomeIcon::build(const IconRecord& record) {
   Owned<Group> icon = services_.stage.root().addGroup("moreAppsIcon");
-  Image* image = addAppImage(*icon, record.image, imageSize);
+  Image* image = addAppImage(*icon, record.image, homeIconSize);
   if (record.image.isLocal()) {
     mOut(services_, image ? "Icon fetched locally" : "Home icon not found in the local folder");
   }

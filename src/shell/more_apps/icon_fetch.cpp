@@ -92,7 +92,7 @@ void IconFetch::downloadHomeIcon(const Feature& feature, Source source, const Li
                         (source == Source::sandbox ? " (From Server Using Sandbox Data)" : ""));
     onIcon({feature, *file});
   };
-  images_.download(feature.appName, ImageKind::icon, {life_, onDone});
+  images_.download(feature.appName, ImageKind::icon, homeIconSize, {life_, onDone});
 }
 
 void IconFetch::useBuiltInData(const Listener& onIcon) {

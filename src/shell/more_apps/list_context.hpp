@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/colors.hpp"
-#include "shell/more_apps/app_images.hpp"
 #include "shell/more_apps/links.hpp"
+#include "shell/more_apps/list_pictures.hpp"
 
 namespace jumblix::more_apps {
 
@@ -15,14 +15,10 @@ struct ListContext {
   const Services& services;
   Language& language;
   const AppsData& data;
-  const AppImages& images;
+  ListPictures& pictures;
   Links& links;
   /// Ends when the list starts to leave, so that no picture reaches it after that.
   const Lifetime& visit;
-
-  /// Once the node comes within a screen of being shown, so that a list of hundreds of apps asks
-  /// only for the pictures that the child scrolls to.
-  void whenNearScreen(Node& node, std::function<void()> action) const;
 
   void linkToStore(Node& node, const std::string& address) const {
     node.tap.set(visit, [&out = links, address](const TapEvent&) {

@@ -8,6 +8,7 @@
 #include "shell/more_apps/app_rows.hpp"
 #include "shell/more_apps/banners.hpp"
 #include "shell/more_apps/fling_list.hpp"
+#include "shell/more_apps/list_pictures.hpp"
 #include "shell/more_apps/more_apps.hpp"
 #include "shell/screen_parts.hpp"
 
@@ -26,6 +27,8 @@ constexpr Size homeIconArea{300, 190};
 MoreAppsScene::MoreAppsScene(const Shell& shell, Group& view, MoreApps& moreApps)
     : NavScene(shell, view), moreApps_(moreApps), links_(shell, view) {}
 
+MoreAppsScene::~MoreAppsScene() = default;
+
 void MoreAppsScene::create() {
   view().myName = "screenGroup MoreAppsTest";
   addScreenCover(services_, view(), white);  // A short list does not fill the screen.
@@ -35,8 +38,8 @@ void MoreAppsScene::create() {
 
 void MoreAppsScene::buildList() {
   const AppNames names = moreApps_.data.getAppNames();
-  const ListContext context{services_,        shell_.language, moreApps_.data,
-                            moreApps_.images, links_,          visit_};
+  pictures_ = std::make_unique<ListPictures>(services_, moreApps_.images, visit_);
+  const ListContext context{services_, shell_.language, moreApps_.data, *pictures_, links_, visit_};
   list_ = view().add<FlingList>(services_.screen.topEdge + barHeight);
   carousel_ = buildCarousel(context, *list_);
   const AppRows rows = buildAppRows(context, *list_, names);

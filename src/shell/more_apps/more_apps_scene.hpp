@@ -11,12 +11,14 @@ struct MoreApps;
 
 namespace more_apps {
 class FlingList;
-}
+class ListPictures;
+}  // namespace more_apps
 
 /// The maker's apps: a carousel of banners, and under it a row for each.
 class MoreAppsScene : public NavScene {
 public:
   MoreAppsScene(const Shell& shell, Group& view, MoreApps& moreApps);
+  ~MoreAppsScene() override;
 
 private:
   void create() override;
@@ -34,6 +36,7 @@ private:
   more_apps::Links links_;
   Handle<more_apps::FlingList> list_;
   Handle<ScrollablePage> carousel_;
+  std::unique_ptr<more_apps::ListPictures> pictures_;
   Lifetime visit_;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/files/xml.hpp"
 #include "support/full_disk.hpp"
 #include "support/platform_test.hpp"
+#include "support/variable.hpp"
 
 namespace jumblix {
 namespace {
@@ -249,22 +250,6 @@ TEST(FolderLock, NothingAtTheLockFilesNameLetsASecondCopyIn) {
   EXPECT_FALSE(fs::exists(outside.path() + "/none"));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
-
-/// Sets an environment variable, or unsets it for nullptr, for as long as it lives.
-class Variable {
-public:
-  Variable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~Variable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-  Variable(const Variable&) = delete;
-  Variable& operator=(const Variable&) = delete;
-
-private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(Folders, TheSavesNeverFollowTheWorkingFolder) {
   const std::string ownHome = getpwuid(getuid())->pw_dir;

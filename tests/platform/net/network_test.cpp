@@ -1,10 +1,12 @@
 #include "platform/net/network.hpp"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "support/big_png.hpp"
 #include "support/http_server.hpp"
-#include "support/many_scans_jpeg.hpp"
+#include "support/jpeg_files.hpp"
 #include "support/own_resources_test.hpp"
 
 namespace jumblix {
@@ -67,7 +69,7 @@ TEST_F(NetworkTest, FailsWithoutAWholeAnswerFromTheWeb) {
   }
 }
 
-TEST_F(NetworkTest, OnlyAGoodDownloadReplacesTheFile) {
+TEST_F(NetworkTest, OnlyAGoodDownloadReplacesTheFileAndOneThatCannotBeKeptIsStillAnAnswer) {
   server.serve("/good", {.body = "picture"});
   server.serve("/short", {.body = "pic", .fault = Fault::cutShort});
   server.serve("/broken", {.status = 500, .body = "sorry"});
@@ -78,9 +80,13 @@ TEST_F(NetworkTest, OnlyAGoodDownloadReplacesTheFile) {
     EXPECT_EQ(platform.files.read(Folder::temporary, "icon"), "picture");
   }
 
-  network.download({server.address("/good")}, Folder::temporary, "../icon", note());
+  // What cannot be kept is still an answer, and nothing lands outside the folder.
+  const std::string outside = "jumblix-network-test-outside";
+  network.download({server.address("/good")}, Folder::temporary, "../" + outside, note());
   step();
-  EXPECT_TRUE(answer.value().failed);
+  EXPECT_TRUE(answer.value().ok());
+  const std::filesystem::path inside = platform.files.locate(Folder::temporary, "icon").value();
+  EXPECT_FALSE(std::filesystem::exists(inside.parent_path().parent_path() / outside));
 }
 
 TEST_F(NetworkTest, AnAnswerMayCancelAndMakeRequests) {

@@ -114,6 +114,19 @@ TEST_F(Texts, StayCrispAtAnyScaleAndPlace) {
   }
 }
 
+// One far from the screen gives its picture back, as the rows of a long list do.
+TEST_F(Texts, ComeBackWhole) {
+  installLatin();
+  Text& text = root.add<Text>(TextParams{.text = "Back", .position = {100, 50}});
+  const std::vector<Pixel> shown = capture().pixels;
+  for (const double away : {300.0, 30'000.0}) {
+    text.x = away;
+    capture();
+    text.x = 100;
+    EXPECT_EQ(capture().pixels, shown) << away;
+  }
+}
+
 TEST_F(Texts, FallBackOnTheFaceOfTheirLanguage) {
   installLatin();
   install({"wqy/wqy-microhei.ttc", "motoya-l-maruberi/MTLmr3m.ttf"});

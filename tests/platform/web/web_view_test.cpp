@@ -150,6 +150,40 @@ TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
   }
 }
 
+TEST_F(WebViewTest, APageThatTheParserWouldMultiplyGivesANotice) {
+  const auto each = [](int count, const auto& text) {
+    std::string all;
+    for (int at = 0; at < count; ++at) all += text(at);
+    return all;
+  };
+  const auto named = [](std::string_view form) {
+    return [form](int at) { return fmt::format(fmt::runtime(form), at); };
+  };
+  const auto reopened = [&](int open, int blocks) {
+    return "<div>" + each(open, named("<b id={}>")) + "</div>" + nested("<div>x</div>", blocks);
+  };
+  const std::string replies[] = {
+      // Each bold element left open is made again in each block: 24,000 elements.
+      reopened(60, 400),
+      // 105,000, which the parse gives up on before it has made them all.
+      reopened(300, 350),
+      // gumbo holds each name of a tag against those before it, and each of html's against
+      // those that the element has already.
+      "<p " + each(6000, named("a{}=''")) + ">x",
+      each(60,
+           [&](int at) { return "<html " + each(100, named(fmt::format("n{}_{{}} ", at))) + ">"; }),
+      // litehtml makes a box of each space and each ideograph.
+      "<p>a" + std::string(100000, ' ') + "b",
+      "<p>" + nested("\u4e00", 50000),
+  };
+  for (const std::string& reply : replies) {
+    SCOPED_TRACE(reply.substr(0, 60));
+    load({.body = "<title>Fine</title>"});
+    load({.body = "<title>Fine</title>" + reply});
+    EXPECT_EQ(title(), "Page not available");
+  }
+}
+
 TEST_F(WebViewTest, SpansAreHeldToWhatBrowsersAllow) {
   // A row and its span added up once passed the largest int, and litehtml wrote beyond its grid.
   for (const char* span : {"rowspan=2147483647", "rowspan=4294967298", "rowspan='-2147483649'",

@@ -8,4 +8,8 @@ namespace jumblix {
 /// takes the decoder a pass over the whole picture, and a few bytes of the file.
 std::string manyScansJpeg(int side, int repeats);
 
+/// An opaque JPEG of bands and rings in colours of its own, about as costly to decode as a
+/// photograph of that size.
+std::string pictureJpeg(int width, int height, int seed);
+
 }  // namespace jumblix
