@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace jumblix {
 namespace {
@@ -27,9 +28,10 @@ bool holdsBoxes(std::uint32_t type) {
 
 /// The other boxes that bear on the index.
 bool bearsOnIndex(std::uint32_t type) {
-  constexpr std::uint32_t tables[] = {
-      fourCc("stsz"), fourCc("stz2"), fourCc("stsc"), fourCc("stco"), fourCc("co64"),
-      fourCc("elst"), fourCc("trun"), fourCc("stsd"), fourCc("meta"), fourCc("cmov")};
+  constexpr std::uint32_t tables[] = {fourCc("stsz"), fourCc("stz2"), fourCc("stsc"),
+                                      fourCc("stco"), fourCc("co64"), fourCc("elst"),
+                                      fourCc("trun"), fourCc("sidx"), fourCc("stsd"),
+                                      fourCc("meta"), fourCc("cmov")};
   return std::ranges::find(tables, type) != std::end(tables);
 }
 
@@ -62,6 +64,11 @@ public:
   bool fits() {
     readBoxes(0, file_.size(), 0);
     endTrack();
+    // The demuxer goes to each segment that an index lists when it seeks, and reads boxes on from
+    // there as from the top of the file: one that starts anywhere else would be read unseen here.
+    for (const std::uint64_t segment : segments_) {
+      if (!std::ranges::binary_search(tops_, segment)) fits_ = false;
+    }
     return fits_;
   }
 
@@ -103,6 +110,7 @@ private:
       }
       if (size < header) return;  // So does the demuxer.
       size = std::min<std::uint64_t>(size, end - at);
+      if (depth == 0) tops_.push_back(at);
       readBox(static_cast<std::uint32_t>(number(at + 4, 4)), at + header, at + size, depth);
       at += size;
     }
@@ -182,6 +190,22 @@ private:
       track_.edits = std::max(track_.edits, shown);
     } else if (type == fourCc("trun")) {
       index(claimed);
+    } else if (type == fourCc("sidx")) {
+      readSegments(begin, end);
+    }
+  }
+
+  /// Notes where each segment of an index starts. The demuxer reads as many as it claims.
+  void readSegments(std::size_t begin, std::size_t end) {
+    const bool wide = number(begin, 1) == 1;
+    const std::size_t first = begin + (wide ? 32 : 24);
+    if (first > file_.size()) return;
+    std::uint64_t at = wide ? number(begin + 20, 8) : number(begin + 16, 4);
+    at = at > file_.size() ? file_.size() + 1 : end + at;
+    const std::uint64_t count = number(first - 2, 2);
+    for (std::uint64_t i = 0; i < count && first + 12 * (i + 1) <= file_.size() && spend(1); ++i) {
+      segments_.push_back(at);
+      at = std::min<std::uint64_t>(at + (number(first + 12 * i, 4) & 0x7fffffff), file_.size() + 1);
     }
   }
 
@@ -228,6 +252,9 @@ private:
   bool fits_ = true;
   Track track_;
   std::uint64_t indexed_ = 0;
+  /// Where the boxes of the top level start, in order.
+  std::vector<std::uint64_t> tops_;
+  std::vector<std::uint64_t> segments_;
 };
 
 }  // namespace

@@ -12,7 +12,8 @@ constexpr std::int64_t maxIndexedSamples = std::int64_t{1} << 18;
 /// Reads the boxes of an MP4 file where the demuxer would look for sample tables, and answers
 /// whether what they claim is held by the file: every sample that the index would point to lies
 /// within it, and the index, in which each edit of a track lists its samples anew, stays within
-/// maxIndexedSamples. A compressed header hides its tables, and does not fit.
+/// maxIndexedSamples. A compressed header hides its tables, and so does a segment that starts
+/// elsewhere than at a box of the top level: neither fits.
 bool sampleTablesFit(std::string_view file);
 
 }  // namespace jumblix

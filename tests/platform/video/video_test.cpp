@@ -262,13 +262,26 @@ TEST_F(VideoTest, AFilmWhoseTablesClaimMoreThanItHoldsIsAnError) {
     edits.body = list;
     return file.bytes();
   };
-  const auto fragment = [&] {
-    Boxes file(film);
+  // Tells the header of fragments, and makes one whose run claims a million samples of 10 bytes.
+  const auto claimingFragment = [](Boxes& file) {
     const std::uint32_t id = file.trackId();
     file.moov().boxes.push_back({"mvex", Box{"trex", words({0, id, 1, 512, 10, 0})}.bytes()});
     const Box run{"trun", words({0, 1'000'000})};
     const Box track{"traf", Box{"tfhd", words({0x020000, id})}.bytes() + run.bytes()};
-    file.top.push_back({"moof", Box{"mfhd", words({0, 1})}.bytes() + track.bytes()});
+    return Box{"moof", Box{"mfhd", words({0, 1})}.bytes() + track.bytes()};
+  };
+  const auto fragment = [&] {
+    Boxes file(film);
+    file.top.push_back(claimingFragment(file));
+    return file.bytes();
+  };
+  const auto hiddenFragment = [&] {
+    Boxes file(film);
+    const std::string hidden = claimingFragment(file).bytes();
+    // An index of one segment, which starts inside the box that follows it.
+    const auto size = static_cast<std::uint32_t>(hidden.size());
+    file.top.push_back({"sidx", words({0, file.trackId(), 1000, 0, 8, 1, size, 1000, 1U << 31})});
+    file.top.push_back({"free", hidden});
     return file.bytes();
   };
   const auto hidingSizes = [&](bool inDescription) {
@@ -308,6 +321,8 @@ TEST_F(VideoTest, AFilmWhoseTablesClaimMoreThanItHoldsIsAnError) {
       // Each edit has the demuxer index the film's samples again.
       {"edits", repeatingEdits()},
       {"fragment", fragment()},
+      // Read only once a seek goes to it.
+      {"fragment where a segment index points", hiddenFragment()},
       // Where the demuxer reads tables too.
       {"sizes in a sample description", hidingSizes(true)},
       {"sizes in the track's data", hidingSizes(false)},
