@@ -18,7 +18,7 @@ constexpr std::uint32_t fourCc(const char (&name)[5]) {
 constexpr int deepestBox = 12;
 
 bool holdsBoxes(std::uint32_t type) {
-  constexpr std::uint32_t lists[] = {
+  static constexpr std::uint32_t lists[] = {
       fourCc("moov"), fourCc("trak"), fourCc("mdia"), fourCc("minf"),
       fourCc("stbl"), fourCc("edts"), fourCc("dinf"), fourCc("mvex"),
       fourCc("moof"), fourCc("traf"), fourCc("udta"), fourCc("ilst"),
@@ -28,10 +28,10 @@ bool holdsBoxes(std::uint32_t type) {
 
 /// The other boxes that bear on the index.
 bool bearsOnIndex(std::uint32_t type) {
-  constexpr std::uint32_t tables[] = {fourCc("stsz"), fourCc("stz2"), fourCc("stsc"),
-                                      fourCc("stco"), fourCc("co64"), fourCc("elst"),
-                                      fourCc("trun"), fourCc("sidx"), fourCc("stsd"),
-                                      fourCc("meta"), fourCc("cmov")};
+  static constexpr std::uint32_t tables[] = {fourCc("stsz"), fourCc("stz2"), fourCc("stsc"),
+                                             fourCc("stco"), fourCc("co64"), fourCc("elst"),
+                                             fourCc("trun"), fourCc("sidx"), fourCc("stsd"),
+                                             fourCc("meta"), fourCc("cmov")};
   return std::ranges::find(tables, type) != std::end(tables);
 }
 
@@ -121,11 +121,10 @@ private:
   void findBoxes(std::size_t begin, std::size_t end, int depth) {
     if (depth > deepestBox || !spend(static_cast<std::int64_t>(end - begin))) return;
     for (std::size_t at = begin; end - at >= 8 && fits_; ++at) {
-      const auto type = static_cast<std::uint32_t>(number(at + 4, 4));
       const std::uint64_t size = number(at, 4);
-      if ((holdsBoxes(type) || bearsOnIndex(type)) && size >= 8 && size <= end - at) {
-        readBox(type, at + 8, at + size, depth);
-      }
+      if (size < 8 || size > end - at) continue;
+      const auto type = static_cast<std::uint32_t>(number(at + 4, 4));
+      if (holdsBoxes(type) || bearsOnIndex(type)) readBox(type, at + 8, at + size, depth);
     }
   }
 
