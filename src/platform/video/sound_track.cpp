@@ -45,9 +45,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SampleSource> openSoundTrack(std::shared_ptr<const std::string> bytes,
-                                             Millis from) {
-  std::unique_ptr<Track> track = Track::open(std::move(bytes), AVMEDIA_TYPE_AUDIO);
+std::unique_ptr<SampleSource> openSoundTrack(std::unique_ptr<Track> track, Millis from) {
   if (!track) return nullptr;
   if (from > 0ms) track->seek(from);
   AvFrame first = track->decodeNext();

@@ -8,7 +8,10 @@
 
 namespace jumblix {
 
-/// The sound of an MP4 file from a given time on. Null when it has none.
-std::unique_ptr<SampleSource> openSoundTrack(std::shared_ptr<const std::string> bytes, Millis from);
+class Track;
+
+/// The sound of an MP4 file from a given time on, of its sound track as Track::open gives it. Null
+/// when there is none, or it cannot be played.
+std::unique_ptr<SampleSource> openSoundTrack(std::unique_ptr<Track> track, Millis from);
 
 }  // namespace jumblix

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/video/sample_tables.hpp"
+
 namespace jumblix {
 namespace {
 
@@ -25,6 +27,8 @@ std::int64_t seekBytes(void* file, std::int64_t offset, int whence) {
 std::unique_ptr<Track> Track::open(std::shared_ptr<const std::string> bytes, AVMediaType type,
                                    std::int64_t maxPixels) {
   av_log_set_level(AV_LOG_QUIET);
+  // The demuxer indexes every sample that the header claims while it opens the file.
+  if (!sampleTablesFit(*bytes)) return nullptr;
   std::unique_ptr<Track> track(new Track(std::move(bytes), maxPixels));
   return track->readHeader(type) ? std::move(track) : nullptr;
 }

@@ -30,8 +30,8 @@ class Track {
 public:
   static constexpr std::int64_t largestPictures = std::int64_t{4096} * 2304;
 
-  /// Reads only the header. Null when the file is damaged or has no such track, or its pictures
-  /// have more pixels than that.
+  /// Reads only the header. Null when the file is damaged or has no such track, its tables claim
+  /// more than it holds, or its pictures have more pixels than that.
   static std::unique_ptr<Track> open(std::shared_ptr<const std::string> bytes, AVMediaType type,
                                      std::int64_t maxPixels = largestPictures);
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio.hpp"
 #include "platform/audio/voice.hpp"
+#include "platform/core/background.hpp"
 #include "platform/core/journal.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/textures.hpp"
@@ -20,6 +21,14 @@ constexpr Millis downloadTimeout = 120s;
 constexpr std::size_t maxDownloadBytes = 32 << 20;
 constexpr std::int64_t maxRemotePixels = std::int64_t{1920} * 1088;
 
+/// Catches a sound up with the pictures, which went on while it was opened.
+std::unique_ptr<SampleSource> caughtUp(std::unique_ptr<SampleSource> sound, Millis behind) {
+  const double samples = std::max(behind, Millis{}) / 1s * sound->rate();
+  std::vector<StereoSample> passed(static_cast<std::size_t>(samples));
+  sound->read(passed);
+  return sound;
+}
+
 }  // namespace
 
 Video::Video(Birth birth, Point centre, Size size)
@@ -33,15 +42,22 @@ Video::~Video() = default;
 void Video::load(std::string_view resourcePath) {
   unload(resourcePath);
   std::optional<std::string> bytes = platform().files.read(Folder::resources, resourcePath);
-  const bool found = bytes.has_value();
-  if (!open(std::move(bytes), Track::largestPictures) && found)
-    platform().files.lacks(resourcePath);
+  if (bytes) {
+    open(std::move(*bytes), Track::largestPictures,
+         {playback_, [this, path = source_] { platform().files.lacks(path); }});
+  } else {
+    untold_ = VideoEvent::error;
+  }
 }
 
 void Video::loadRemote(const std::string& address) {
   unload(address);
   const auto onAnswer = [this](const Response& response) {
-    open(response.ok() ? std::optional(response.body) : std::nullopt, maxRemotePixels);
+    if (response.ok()) {
+      open(response.body, maxRemotePixels, {});
+    } else {
+      untold_ = VideoEvent::error;
+    }
   };
   download_ =
       platform().network.get({address, downloadTimeout, maxDownloadBytes}, {playback_, onAnswer});
@@ -50,6 +66,7 @@ void Video::loadRemote(const std::string& address) {
 void Video::unload(std::string_view nextSource) {
   pause();
   download_.cancel();
+  opening_.cancel();
   untold_.reset();
   pictures_.reset();
   bytes_.reset();
@@ -57,13 +74,21 @@ void Video::unload(std::string_view nextSource) {
   source_ = nextSource;
 }
 
-bool Video::open(std::optional<std::string> bytes, std::int64_t maxPixels) {
-  bytes_ = std::make_shared<std::string>(std::move(bytes).value_or(""));
-  if (auto track = Track::open(bytes_, AVMEDIA_TYPE_VIDEO, maxPixels)) {
-    pictures_ = std::make_unique<Pictures>(std::move(track));
-  }
-  untold_ = pictures_ ? VideoEvent::ready : VideoEvent::error;
-  return pictures_ != nullptr;
+void Video::open(std::string bytes, std::int64_t maxPixels, Callback<> onDamaged) {
+  auto file = std::make_shared<const std::string>(std::move(bytes));
+  const auto onOpened = [this, file, onDamaged](std::unique_ptr<Track> track) {
+    if (track) {
+      bytes_ = file;
+      pictures_ = std::make_unique<Pictures>(std::move(track));
+    } else {
+      onDamaged();
+    }
+    untold_ = pictures_ ? VideoEvent::ready : VideoEvent::error;
+  };
+  // However little a file is, its header may have the demuxer work at length.
+  opening_ = platform().background.run<std::unique_ptr<Track>>(
+      [file, maxPixels] { return Track::open(file, AVMEDIA_TYPE_VIDEO, maxPixels); },
+      {playback_, onOpened});
 }
 
 void Video::play() {
@@ -104,11 +129,18 @@ void Video::advance() {
 
 void Video::startSound() {
   stopSound();
-  Audio& audio = platform().audio;
-  if (pictures_ && audio.audible()) sound_ = audio.playBeside(openSoundTrack(bytes_, time_));
+  if (!pictures_ || !platform().audio.audible()) return;
+  const Millis from = time_;
+  const auto onOpened = [this, from](std::unique_ptr<SampleSource> sound) {
+    if (sound) sound_ = platform().audio.playBeside(caughtUp(std::move(sound), time_ - from));
+  };
+  soundOpening_ = platform().background.run<std::unique_ptr<SampleSource>>(
+      [file = bytes_, from] { return openSoundTrack(Track::open(file, AVMEDIA_TYPE_AUDIO), from); },
+      {playback_, onOpened});
 }
 
 void Video::stopSound() {
+  soundOpening_.cancel();
   if (sound_) std::exchange(sound_, nullptr)->stop();
 }
 

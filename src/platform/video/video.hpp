@@ -13,7 +13,7 @@ class Voice;
 enum class VideoEvent { ready, ended, error };
 
 /// Plays an MP4 file on the game clock, as large as fits its size. It takes its place from the tree
-/// but is drawn above it. Pictures are decoded only when they are drawn.
+/// but is drawn above it. Files are opened off the frame, and pictures decoded only when drawn.
 class Video : public Graphic {
 public:
   Video(Birth birth, Point centre, Size size);
@@ -23,7 +23,7 @@ public:
   Listener<void(VideoEvent)> videoListener;
 
   void load(std::string_view resourcePath);
-  /// Only http and https. It is ready once the whole file has come.
+  /// Only http and https. It is ready once the whole file has come and been opened.
   void loadRemote(const std::string& address);
   /// Starts as soon as the file is ready; after the end, starts again.
   void play();
@@ -39,8 +39,8 @@ public:
 
 private:
   void unload(std::string_view nextSource);
-  /// Answers whether the bytes are a video.
-  bool open(std::optional<std::string> bytes, std::int64_t maxPixels);
+  /// Off the frame; it is ready, or an error, at the start of a later one.
+  void open(std::string bytes, std::int64_t maxPixels, Callback<> onDamaged);
   void advance();
   void startSound();
   void stopSound();
@@ -53,6 +53,8 @@ private:
   std::shared_ptr<Voice> sound_;
   std::optional<VideoEvent> untold_;
   Task download_;
+  Task opening_;
+  Task soundOpening_;
   Millis time_{};
   bool playing_ = false;
   FrameListener ticker_;

@@ -1,6 +1,9 @@
 #include "platform/video/video.hpp"
 
+#include <set>
+
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include "platform/display/shapes.hpp"
 #include "platform/render/bitmap.hpp"
@@ -85,6 +88,106 @@ void writeFrames(const std::string& path, int count, Micros span, int keyEvery) 
   avio_closep(&file->pb);
 }
 
+/// Big-endian numbers of four bytes, as MP4 boxes hold them.
+std::string words(std::initializer_list<std::uint32_t> values) {
+  std::string bytes;
+  for (const std::uint32_t value : values) {
+    for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(value >> shift & 0xff);
+  }
+  return bytes;
+}
+
+std::uint32_t wordAt(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = at; i < at + 4; ++i)
+    value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+  return value;
+}
+
+/// A box of an MP4 file, to be changed and written again. The lists that lead to the sample tables
+/// are read as lists; every other box is kept as it is.
+struct Box {
+  std::string type;
+  std::string body;
+  std::vector<Box> boxes;
+
+  static std::vector<Box> read(std::string_view bytes) {
+    static const std::set<std::string_view> lists{"moov", "trak", "mdia", "minf", "stbl", "edts"};
+    std::vector<Box> boxes;
+    while (bytes.size() >= 8) {
+      const std::uint32_t size = wordAt(bytes, 0);
+      Box box{std::string(bytes.substr(4, 4))};
+      const std::string_view body = bytes.substr(8, size - 8);
+      if (lists.contains(box.type)) {
+        box.boxes = read(body);
+      } else {
+        box.body = body;
+      }
+      boxes.push_back(std::move(box));
+      bytes.remove_prefix(size);
+    }
+    return boxes;
+  }
+
+  std::string bytes() const {
+    std::string content = body;
+    for (const Box& box : boxes) content += box.bytes();
+    return words({static_cast<std::uint32_t>(content.size() + 8)}) + type + content;
+  }
+
+  Box& only(std::string_view wanted) { return *std::ranges::find(boxes, wanted, &Box::type); }
+  void drop(std::initializer_list<std::string_view> unwanted) {
+    std::erase_if(boxes, [&](const Box& box) { return std::ranges::count(unwanted, box.type); });
+  }
+};
+
+/// The boxes of an MP4 file whose header follows its samples, so that a header that grows moves
+/// none.
+struct Boxes {
+  explicit Boxes(std::string_view file) : top(Box::read(file)) {}
+
+  Box& only(std::string_view wanted) { return *std::ranges::find(top, wanted, &Box::type); }
+  Box& moov() { return only("moov"); }
+  Box& pictures() {
+    return *std::ranges::find_if(moov().boxes, [](Box& trak) {
+      return trak.type == "trak" && trak.only("mdia").only("hdlr").body.substr(8, 4) == "vide";
+    });
+  }
+  std::uint32_t trackId() { return wordAt(pictures().only("tkhd").body, 12); }
+  /// Where the samples start.
+  std::uint32_t samplesAt() {
+    std::uint32_t at = 8;
+    for (auto box = top.begin(); box->type != "mdat"; ++box) at += box->bytes().size();
+    return at;
+  }
+  std::string bytes() const {
+    std::string file;
+    for (const Box& box : top) file += box.bytes();
+    return file;
+  }
+
+  std::vector<Box> top;
+};
+
+/// The shape of a hostile film: only its first 4 KB of pictures, and in place of its tracks that
+/// many copies of its pictures' track, each claiming so many samples of that size in one chunk,
+/// with no key frames and no times of their own. Samples of no size are listed one by one.
+std::string claiming(std::string_view film, int tracks, std::uint32_t samples, std::uint32_t size) {
+  Boxes file(film);
+  file.only("mdat").body.resize(4096);
+  Box track = file.pictures();
+  Box& tables = track.only("mdia").only("minf").only("stbl");
+  tables.drop({"stts", "stss", "ctts", "stsc", "stsz", "stco"});
+  tables.boxes.push_back({"stts", words({0, 1, samples, 1})});
+  tables.boxes.push_back({"stsc", words({0, 1, 1, samples, 1})});
+  tables.boxes.push_back(
+      {"stsz", words({0, size, samples}) + std::string(size ? 0 : 4 * samples, 0)});
+  tables.boxes.push_back({"stco", words({0, 1, file.samplesAt()})});
+  file.moov().drop({"trak"});
+  for (int i = 0; i < tracks; ++i) file.moov().boxes.push_back(track);
+  return file.bytes();
+}
+
 class VideoTest : public OwnResourcesTest {
 protected:
   VideoTest() {
@@ -111,8 +214,10 @@ TEST_F(VideoTest, RunsOnTheGameClockAboveTheTree) {
   video.load("film.mp4");
   video.play();
   EXPECT_TRUE(events.empty());
+  EXPECT_EQ(video.duration(), 0ms) << "opened off the frame, and told at the start of one";
   step();
   EXPECT_THAT(events, ElementsAre(ready));
+  EXPECT_EQ(video.duration(), 4s);
   EXPECT_THAT(journaled(Journal::Type::video), ElementsAre("film.mp4"));
 
   step(29);
@@ -144,6 +249,97 @@ TEST_F(VideoTest, AMissingOrDamagedFileIsAnError) {
   }
   EXPECT_THAT(events, ElementsAre(error, error, error));
   EXPECT_THAT(journaled(Journal::Type::missing), ElementsAre("absent.mp4", "cut.mp4", "list.mp4"));
+}
+
+TEST_F(VideoTest, AFilmWhoseTablesClaimMoreThanItHoldsIsAnError) {
+  const std::string film = *platform.files.read(Folder::resources, "film.mp4");
+  const auto repeatingEdits = [&] {
+    Boxes file(film);
+    Box& edits = file.pictures().only("edts").only("elst");
+    constexpr std::uint32_t count = 10000;
+    std::string list = words({0, count});
+    for (std::uint32_t i = 0; i < count; ++i) list += edits.body.substr(8, 12);
+    edits.body = list;
+    return file.bytes();
+  };
+  // Tells the header of fragments, and makes one whose run claims a million samples of 10 bytes.
+  const auto claimingFragment = [](Boxes& file) {
+    const std::uint32_t id = file.trackId();
+    file.moov().boxes.push_back({"mvex", Box{"trex", words({0, id, 1, 512, 10, 0})}.bytes()});
+    const Box run{"trun", words({0, 1'000'000})};
+    const Box track{"traf", Box{"tfhd", words({0x020000, id})}.bytes() + run.bytes()};
+    return Box{"moof", Box{"mfhd", words({0, 1})}.bytes() + track.bytes()};
+  };
+  const auto fragment = [&] {
+    Boxes file(film);
+    file.top.push_back(claimingFragment(file));
+    return file.bytes();
+  };
+  const auto hiddenFragment = [&] {
+    Boxes file(film);
+    const std::string hidden = claimingFragment(file).bytes();
+    // An index of one segment, which starts inside the box that follows it.
+    const auto size = static_cast<std::uint32_t>(hidden.size());
+    file.top.push_back({"sidx", words({0, file.trackId(), 1000, 0, 8, 1, size, 1000, 1U << 31})});
+    file.top.push_back({"free", hidden});
+    return file.bytes();
+  };
+  const auto hidingSizes = [&](bool inDescription) {
+    Boxes file(claiming(film, 1, 1'000'000, 10));
+    Box& tables = file.pictures().only("mdia").only("minf").only("stbl");
+    const Box sizes = tables.only("stsz");
+    tables.drop({"stsz"});
+    if (inDescription) {  // After the fields of its only sample description.
+      std::string& description = tables.only("stsd").body;
+      description.replace(8, 4, words({wordAt(description, 8) + 20}));
+      description += sizes.bytes();
+    } else {
+      file.pictures().boxes.push_back({"udta", sizes.bytes()});
+    }
+    return file.bytes();
+  };
+  const auto compressed = [&] {
+    Boxes file(claiming(film, 1, 1'000'000, 0));
+    const std::string header = file.moov().bytes();
+    uLongf length = compressBound(header.size());
+    std::string packed(length, 0);
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &length,
+              reinterpret_cast<const Bytef*>(header.data()), header.size(), Z_BEST_COMPRESSION);
+    packed.resize(length);
+    const Box data{"cmvd", words({static_cast<std::uint32_t>(header.size())}) + packed};
+    file.moov().boxes = {{"cmov", Box{"dcom", "zlib"}.bytes() + data.bytes()}};
+    return file.bytes();
+  };
+  const std::pair<const char*, std::string> cases[] = {
+      // As a hostile server may send: 4 KB of pictures, and four tracks that each claim ten
+      // megabytes of samples, which the demuxer would index while the film opens.
+      {"tracks", claiming(film, 4, 1'000'000, 10)},
+      // Few, but beyond the file.
+      {"large samples", claiming(film, 1, 100'000, 1000)},
+      // Within any file, but each a place in the index.
+      {"samples of no size", claiming(film, 1, 1'000'000, 0)},
+      // Each edit has the demuxer index the film's samples again.
+      {"edits", repeatingEdits()},
+      {"fragment", fragment()},
+      // Read only once a seek goes to it.
+      {"fragment where a segment index points", hiddenFragment()},
+      // Where the demuxer reads tables too.
+      {"sizes in a sample description", hidingSizes(true)},
+      {"sizes in the track's data", hidingSizes(false)},
+      {"compressed header", compressed()},
+  };
+  for (const auto& [name, bytes] : cases) {
+    writeResource("claims.mp4", bytes);
+    video.load("claims.mp4");
+    step();
+    EXPECT_THAT(events, ElementsAre(error)) << name;
+    events.clear();
+  }
+  // Samples that the file holds.
+  writeResource("holds.mp4", claiming(film, 4, 400, 10));
+  video.load("holds.mp4");
+  step();
+  EXPECT_THAT(events, ElementsAre(ready));
 }
 
 TEST_F(VideoTest, ARemoteFileComesOnlyFromTheWeb) {
@@ -220,7 +416,7 @@ TEST_F(VideoTest, EachPictureDecodesLittleHoweverManyFramesAreDue) {
 TEST_F(VideoTest, ItsSoundStartsWhereThePictureIs) {
   const auto bytes =
       std::make_shared<std::string>(*platform.files.read(Folder::resources, "film.mp4"));
-  const auto sound = openSoundTrack(bytes, 3s);
+  const auto sound = openSoundTrack(Track::open(bytes, AVMEDIA_TYPE_AUDIO), 3s);
   ASSERT_TRUE(sound);
   EXPECT_EQ(sound->rate(), 48000);
   std::vector<StereoSample> samples(100000);
