@@ -69,6 +69,10 @@ struct Rect {
   constexpr bool overlaps(const Rect& other) const {
     return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
   }
+  /// Larger by that much on either side.
+  constexpr Rect grown(double across, double down) const {
+    return {left - across, top - down, right + across, bottom + down};
+  }
   constexpr Rect united(const Rect& other) const {
     return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
             std::max(bottom, other.bottom)};

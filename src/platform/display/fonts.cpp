@@ -242,8 +242,7 @@ TextPicture Fonts::draw(const TextParams& params, double pixelsPerUnit) {
   if (params.height > 0) ink.bottom = std::min(ink.bottom, *params.height);
   if (ink.width() <= 0 || ink.height() <= 0) return picture;
   if (const auto& rim = params.rim) {
-    ink = {ink.left - rim->width, ink.top - rim->width, ink.right + rim->width,
-           ink.bottom + rim->width};
+    ink = ink.grown(rim->width, rim->width);
   }
 
   // A clear pixel all round keeps the edges smooth when the text is turned.

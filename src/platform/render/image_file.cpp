@@ -162,7 +162,7 @@ void averageSpans(const std::vector<Span>& spans, float scale, Get get, Put put)
 
 /// Opens the file twice: for its header, then for as few pixels as will do.
 template <class Open>
-std::optional<Bitmap> readPicture(const Open& open, const PictureBounds& bounds) {
+std::optional<Bitmap> readWithin(const Open& open, const PictureBounds& bounds) {
   const std::optional<Size> size = sizeOf(read(open(), Reading::header));
   if (!size || size->width * size->height > bounds.maxPixels) return std::nullopt;
   const Size fit = bounds.fit.value_or(*size);
@@ -175,7 +175,7 @@ std::optional<Bitmap> readPicture(const Open& open, const PictureBounds& bounds)
   }
   std::optional<Bitmap> bitmap = read(open(), Reading::pixels, reduction);
   if (bitmap && (bitmap->width > width || bitmap->height > height)) {
-    bitmap = shrink(*bitmap, std::min(width, bitmap->width), std::min(height, bitmap->height));
+    bitmap = shrink(*bitmap, width, height);
   }
   return bitmap;
 }
@@ -238,11 +238,11 @@ std::optional<Size> decodeImageSize(std::string_view bytes) {
 }
 
 std::optional<Bitmap> decodePicture(std::string_view bytes, const PictureBounds& bounds) {
-  return readPicture([&bytes] { return openBytes(bytes); }, bounds);
+  return readWithin([&bytes] { return openBytes(bytes); }, bounds);
 }
 
 std::optional<Bitmap> readPicture(const std::string& file, const PictureBounds& bounds) {
-  return readPicture([&file] { return openFile(file); }, bounds);
+  return readWithin([&file] { return openFile(file); }, bounds);
 }
 
 bool Bitmap::savePng(const std::string& path) const {

@@ -319,9 +319,7 @@ bool Painter::sees(const Rect& area) const {
 
 bool Painter::isNear(const Rect& area) const {
   const Rect& seen = state_.visible;
-  const Rect near{seen.left - seen.width(), seen.top - seen.height(), seen.right + seen.width(),
-                  seen.bottom + seen.height()};
-  return state_.toPixels(area).overlaps(near);
+  return state_.toPixels(area).overlaps(seen.grown(seen.width(), seen.height()));
 }
 
 Size Painter::pixelsPerUnit() const {

@@ -11,10 +11,7 @@ constexpr double askedWithin = 1;
 constexpr double keptWithin = 1.5;
 
 Rect around(const ScreenDims& screen, double screens) {
-  const double across = screen.screenW * screens;
-  const double down = screen.screenH * screens;
-  return {screen.leftEdge - across, screen.topEdge - down, screen.rightEdge + across,
-          screen.botEdge + down};
+  return screen.visibleArea().grown(screen.screenW * screens, screen.screenH * screens);
 }
 
 }  // namespace
