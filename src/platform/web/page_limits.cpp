@@ -64,10 +64,6 @@ constexpr long variableCost = 200;
 constexpr auto leafTags =
     std::to_array<std::string_view>({"base", "br", "img", "li", "link", "script", "title"});
 
-bool isSpace(char letter) {
-  return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r' || letter == '\f';
-}
-
 std::ptrdiff_t countWords(std::string_view text) {
   std::ptrdiff_t words = 0;
   bool inWord = false;

@@ -90,10 +90,6 @@ constexpr auto textIgnoredWithin =
 /// and leaves it open after that.
 constexpr long adoptionLoops = 8;
 
-bool isSpace(char letter) {
-  return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\f' || letter == '\r';
-}
-
 bool contains(std::span<const std::string_view> names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();
 }

@@ -12,6 +12,11 @@
 // nodes or compare billions of names. Both are bounded here before anything parses a page for good.
 namespace jumblix {
 
+/// Space as HTML has it, which parts words and tags.
+constexpr bool isSpace(char letter) {
+  return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\f' || letter == '\r';
+}
+
 /// A page parsed by gumbo, or given up once the parse has asked for more memory than `budget`
 /// bytes in all. gumbo cannot be stopped, so its allocator leaves it by a long jump and all that it
 /// had taken is given back here.
