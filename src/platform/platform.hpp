@@ -19,6 +19,7 @@ class Textures;
 class Timers;
 class TouchRouter;
 class Tweens;
+class Workers;
 
 /// The platform's services. Runtime owns them, and they outlive every node and every scene.
 struct Platform {
@@ -39,6 +40,7 @@ struct Platform {
   Physics& physics;
   Network& network;
   Background& background;
+  Workers& workers;
 };
 
 }  // namespace jumblix

@@ -33,7 +33,8 @@ struct Runtime::Services {
         journal(clock, options.keepJournal),
         device(options.profile, options.content, journal, options.addressOpener),
         files(options.profile.folders, journal),
-        audio(platform, options.audio) {}
+        audio(platform, options.audio),
+        workers(platform, std::move(options.workers)) {}
 
   // Nodes use the other services while they are taken down, so they go while all still stand.
   ~Services() {
@@ -41,8 +42,8 @@ struct Runtime::Services {
     stage.clear();
   }
 
-  Platform platform{clock, random, journal, device, files, timers,  tweens,  frames,    textures,
-                    fonts, stage,  touches, scenes, audio, physics, network, background};
+  Platform platform{clock, random, journal, device, files, timers,  tweens,  frames,     textures,
+                    fonts, stage,  touches, scenes, audio, physics, network, background, workers};
   Clock clock;
   Random random;
   Journal journal;
@@ -58,6 +59,7 @@ struct Runtime::Services {
   Tweens tweens{clock};
   TouchRouter touches{clock, stage};
   Scenes scenes{platform};
+  Workers workers;  // Before what hands it jobs, so that it outlives them.
   Network network{platform};
   Background background;  // Last, so that it stops first, before what its jobs answer.
 };
@@ -90,6 +92,8 @@ void Runtime::step() {
   s.audio.update();
   s.network.update(waitForRequests_);
   s.background.update(waitForRequests_);
+  s.workers.update(waitForRequests_);
+  s.network.handOut();
   s.timers.fire();
   s.tweens.advance();
   s.stage.animations().dispatch();
@@ -124,6 +128,7 @@ void Runtime::exit() {
   services_->device.appEvents.emit(AppEvent::exit);
   services_->scenes.removeAll();
   services_->stage.flush();
+  services_->workers.endAll();
   services_->files.retry();
 }
 

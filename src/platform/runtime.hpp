@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio.hpp"
 #include "platform/device/device.hpp"
+#include "platform/outside/workers.hpp"
 #include "platform/platform.hpp"
 #include "platform/time/clock.hpp"
 
@@ -20,8 +21,9 @@ struct RuntimeOptions {
   Audio::Output audio = Audio::Output::none;
   Device::AddressOpener addressOpener;
   bool keepJournal = true;
-  /// Makes a frame wait for the requests and the background jobs that are under way, so that runs
-  /// repeat exactly.
+  WorkerOptions workers;
+  /// Makes a frame wait for the requests, the background jobs and the workers' jobs that are under
+  /// way, so that runs repeat exactly.
   bool waitForRequests = true;
 };
 

@@ -5,6 +5,8 @@
 #include "platform/core/journal.hpp"
 #include "platform/device/device.hpp"
 #include "platform/net/transfer.hpp"
+#include "platform/outside/picture_job.hpp"
+#include "platform/outside/workers.hpp"
 
 namespace jumblix {
 namespace {
@@ -21,7 +23,7 @@ constexpr std::size_t mostBytesUnderWay = std::size_t{48} << 20;
 }  // namespace
 
 bool Network::Pending::underWay() const {
-  return (transfer && !transfer->done()) || (decoding && !decoding->done());
+  return (transfer && !transfer->done()) || decoding.pending();
 }
 
 bool Network::connects() {
@@ -62,14 +64,24 @@ Task Network::checkReachable(const Endpoint& endpoint, const Callback<void(bool)
 void Network::update(bool wait) {
   std::erase_if(pending_, [](const Pending& pending) {
     if (pending.task.pending()) return false;
-    if (pending.decoding) pending.decoding->abandon();
+    pending.decoding.cancel();
     return true;
   });
   startWaiting();
-  if (std::ranges::any_of(pending_, &Pending::underWay)) transfers().advance(0ms);
+  const auto transferring = [this] {
+    return std::ranges::any_of(pending_, [](const Pending& pending) {
+      return pending.transfer && !pending.transfer->done();
+    });
+  };
+  if (transferring()) transfers().advance(0ms);
   decodeArrived();
-  while (wait && std::ranges::any_of(pending_, &Pending::underWay)) waitForAny();
+  while (wait && transferring()) {
+    transfers().advance(longestNap);
+    decodeArrived();
+  }
+}
 
+void Network::handOut() {
   // Set aside first, because an answer may make a new request.
   std::vector<Pending> answered;
   for (Pending& pending : std::exchange(pending_, {})) {
@@ -81,10 +93,7 @@ void Network::update(bool wait) {
     pending.task.cancel();
     Response response =
         pending.transfer ? pending.transfer->takeResponse() : std::move(pending.response);
-    if (pending.decoding && pending.decoding->result) {
-      response.body = std::move(pending.decoding->result->bytes);
-      response.picture = std::move(pending.decoding->result->picture);
-    }
+    if (pending.decoded) response.picture = std::move(*pending.decoded);
     pending.answer(std::move(response));
   }
 }
@@ -132,35 +141,24 @@ void Network::startWaiting() {
   }
 }
 
+// Outside bytes: decoded in a worker, which may fail, but cannot hold or crash the game.
 void Network::decodeArrived() {
   for (Pending& pending : pending_) {
     if (!pending.transfer || !pending.transfer->done() || pending.picture.maxPixels <= 0) continue;
     pending.response = pending.transfer->takeResponse();
     pending.transfer.reset();
     if (!pending.response.ok()) continue;
-    pending.decoding = platform_.background.start<Decoded>(
-        [bytes = std::exchange(pending.response.body, {}), bounds = pending.picture]() mutable {
-          std::optional<Bitmap> picture = decodePicture(bytes, bounds);
-          return Decoded{std::move(bytes),
-                         picture ? std::make_shared<const Bitmap>(std::move(*picture)) : nullptr};
-        });
-  }
-}
-
-void Network::waitForAny() {
-  const bool transferring = std::ranges::any_of(pending_, [](const Pending& pending) {
-    return pending.transfer && !pending.transfer->done();
-  });
-  if (transferring) {
-    transfers().advance(longestNap);
-  } else {
-    for (const Pending& pending : pending_) {
-      if (pending.decoding && !pending.decoding->done()) {
-        return platform_.background.wait(*pending.decoding);
+    std::optional<WorkerJob> job = pictureJob(pending.response.body, pending.picture);
+    if (!job) continue;
+    auto decoded = std::make_shared<std::shared_ptr<const Bitmap>>();
+    pending.decoded = decoded;
+    const auto onDecoded = [decoded, bounds = pending.picture](const WorkerReply& reply) {
+      if (std::optional<Bitmap> picture = pictureOf(reply, bounds)) {
+        *decoded = std::make_shared<const Bitmap>(std::move(*picture));
       }
-    }
+    };
+    pending.decoding = platform_.workers.ask(std::move(*job), {life_, onDecoded});
   }
-  decodeArrived();
 }
 
 std::unique_ptr<Transfer> Network::probe(const Endpoint& endpoint, Millis timeout) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/background.hpp"
 #include "platform/core/callback.hpp"
 #include "platform/core/time.hpp"
 #include "platform/device/device_profile.hpp"
@@ -64,22 +63,20 @@ public:
   /// The same question without blocking.
   Task checkReachable(const Endpoint& endpoint, const Callback<void(bool)>& onAnswer);
 
-  /// Starts what may start and hands out the answers that have come, their pictures decoded; with
+  /// Starts what may start and gives the pictures that have come to a worker to decode; with
   /// `wait`, first waits for all that are under way, but not for those still waiting their turn.
   void update(bool wait);
+  /// Hands out the answers that have come, their pictures decoded; after the workers' update.
+  void handOut();
 
 private:
-  /// A body that is being decoded, and is still there when it is done.
-  struct Decoded {
-    std::string bytes;
-    std::shared_ptr<const Bitmap> picture;
-  };
-
   struct Pending {
     Task task;
     std::optional<Request> waiting;      ///< Until there is room for it.
     std::unique_ptr<Transfer> transfer;  ///< Null when it was refused, or its picture is decoding.
-    std::shared_ptr<Background::Outcome<Decoded>> decoding;
+    Task decoding;
+    /// What the worker made of it, once it has answered.
+    std::shared_ptr<std::shared_ptr<const Bitmap>> decoded;
     Response response;  ///< Taken from the transfer, while its picture is decoded.
     std::function<void(Response)> answer;
     std::size_t reserved = 0;  ///< The bytes its answer may hold, from its start.
@@ -96,12 +93,12 @@ private:
   std::unique_ptr<Transfer> probe(const Endpoint& endpoint, Millis timeout);
   void startWaiting();
   void decodeArrived();
-  void waitForAny();
   Transfers& transfers();
 
   const Platform& platform_;
   std::unique_ptr<Transfers> transfers_;  // Made on first use: most runs never need it.
   std::vector<Pending> pending_;
+  Lifetime life_;
 };
 
 }  // namespace jumblix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/time.hpp"
+#include "platform/outside/shared_memory.hpp"
+
+namespace jumblix {
+
+/// What a worker can be asked to do. The worker's side of each is in src/worker.
+enum class JobKind : std::uint8_t {
+  picture,  ///< Decodes a picture into the output, as `decodePicture` does.
+  last = picture,
+};
+
+/// One job for a worker: plain data, the outside bytes that it is to work on, and the memory into
+/// which it is to put its result, which the game makes at a size of its own choosing.
+struct WorkerJob {
+  JobKind kind = JobKind::picture;
+  std::string fields;  ///< As a MessageWriter wrote them.
+  std::optional<SharedMemory> input;
+  std::shared_ptr<SharedMemory> output;
+  /// Of wall time from when the worker is given the job; without one, that of its limits.
+  std::optional<Millis> deadline;
+};
+
+struct WorkerReply {
+  /// The worker crashed, passed a limit or the deadline and was ended, or answered nonsense; its
+  /// process is gone.
+  bool failed = true;
+  std::string fields;  ///< The worker's answer, to be read as outside input.
+  std::shared_ptr<SharedMemory> output;
+};
+
+/// What a worker process may take. Memory is its address space, and processor time is counted
+/// for each job apart.
+struct WorkerLimits {
+  std::size_t memory = std::size_t{1} << 30;
+  Millis processorTime = 2s;
+  Millis deadline = 2s;
+};
+
+}  // namespace jumblix

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/callback.hpp"
+#include "platform/outside/worker_process.hpp"
+#include "platform/platform.hpp"
+
+namespace jumblix {
+
+class Workers;
+
+/// An answer that has come, to be handed out once every worker has been looked at.
+struct WorkerAnswer {
+  Task task;
+  Callback<void(const WorkerReply&)> onReply;
+  WorkerReply reply;
+};
+
+struct WorkerOptions {
+  /// Without one, `jumblix-worker` where the build or the install put it beside this program.
+  std::optional<std::filesystem::path> program;
+  WorkerLimits limits;
+};
+
+/// A worker process of one's own, for a page or a film whose state lives there between jobs. Its
+/// jobs are answered in order, at the start of a frame and never inside a call, and not once the
+/// callback's owner is gone. Once one has failed, so does every later one: the state is lost.
+/// Its process starts with its first job and ends with it.
+class Worker {
+public:
+  explicit Worker(Workers& workers) : Worker(workers, false) {}
+  ~Worker();
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+
+  Task ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onReply);
+  bool failed() const { return failed_; }
+
+private:
+  friend class Workers;
+
+  struct Pending {
+    Task task;
+    WorkerJob job;
+    Callback<void(const WorkerReply&)> onReply;
+  };
+
+  /// One that starts its process again after a failure fails only the job that was under way.
+  Worker(Workers& workers, bool restarts);
+  /// Gives out the next job, and takes the answer to the one under way if it has come.
+  void advance(std::vector<WorkerAnswer>& answers);
+  bool busy() const { return !pending_.empty(); }
+  void waitForAnswer();
+  void fail(std::vector<WorkerAnswer>& answers);
+
+  Workers& workers_;
+  bool restarts_;
+  std::unique_ptr<WorkerProcess> process_;
+  std::deque<Pending> pending_;
+  bool given_ = false;  ///< The first of `pending_` is under way.
+  bool failed_ = false;
+};
+
+/// The processes in which outside bytes are parsed, laid out and decoded, so that no page, film
+/// or picture can crash, hold or bloat the game: each runs under limits of memory and processor
+/// time, and is ended once a job passes its deadline, which fails the job. The scripted player's
+/// frames wait for their answers, as for requests.
+class Workers {
+public:
+  /// `platform` may still be under construction.
+  Workers(const Platform& platform, WorkerOptions options);
+  ~Workers();
+
+  /// For jobs that keep nothing between them, such as pictures: they share a process, which is
+  /// started again after a failure for the jobs that follow.
+  Task ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onReply);
+
+  /// Hands out the answers that have come; with `wait`, first waits for every job given so far.
+  void update(bool wait);
+  /// Ends every worker at once, as the game exits.
+  void endAll();
+
+  const WorkerLimits& limits() const { return options_.limits; }
+  /// How many worker processes have been started so far.
+  int started() const { return started_; }
+
+private:
+  friend class Worker;
+  std::unique_ptr<WorkerProcess> startProcess();
+  void retire(std::unique_ptr<WorkerProcess> process);
+
+  const Platform& platform_;
+  WorkerOptions options_;
+  std::optional<WorkerLaunch> launch_;  // Found on first use.
+  std::vector<Worker*> workers_;
+  std::vector<std::unique_ptr<WorkerProcess>> ending_;
+  std::unique_ptr<Worker> shared_;
+  std::uint64_t jobs_ = 0;
+  int started_ = 0;
+};
+
+}  // namespace jumblix
