@@ -36,11 +36,11 @@ struct WorkerReply {
 };
 
 /// What a worker process may take. Memory is its address space, and processor time is counted
-/// for each job apart.
+/// for each job apart, in whole seconds. A fair page or film needs a small part of each.
 struct WorkerLimits {
   std::size_t memory = std::size_t{1} << 30;
-  Millis processorTime = 2s;
-  Millis deadline = 2s;
+  Millis processorTime = 1s;
+  Millis deadline = 1s;
 };
 
 }  // namespace jumblix
