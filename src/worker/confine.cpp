@@ -1,9 +1,11 @@
 #include "worker/confine.hpp"
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
+#include <sched.h>
 #include <seccomp.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -31,6 +33,11 @@ void forbidSystemCalls() {
     if (call != __NR_SCMP_ERROR)
       ok &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), call, 0) == 0;
   }
+  // Threads, but no process: clone3 hides its flags from the filter, and without it the C library
+  // makes its threads with clone, whose flags show.
+  ok &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0) == 0;
+  ok &= seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(clone), 1,
+                         SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, 0)) == 0;
   // Signals only to itself, which is how it aborts.
   const auto self = static_cast<scmp_datum_t>(getpid());
   for (const char* name : {"kill", "tgkill", "rt_sigqueueinfo", "rt_tgsigqueueinfo"}) {
