@@ -91,9 +91,9 @@ void Runtime::step() {
   deliverKeys();
   s.audio.update();
   s.network.update(waitForRequests_);
-  s.background.update(waitForRequests_);
   s.workers.update(waitForRequests_);
   s.network.handOut();
+  s.background.update(waitForRequests_);
   s.timers.fire();
   s.tweens.advance();
   s.stage.animations().dispatch();

@@ -47,6 +47,9 @@ public:
   void resume();
   void exit();
   bool suspended() const { return state_ == State::suspended; }
+  /// As the options had it; off, frames go on while requests and jobs are under way, as in a
+  /// window.
+  void waitForRequests(bool wait) { waitForRequests_ = wait; }
   bool ended() const { return state_ == State::ended; }
 
 private:

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <sys/stat.h>
+
 #include "play/online_test.hpp"
 #include "support/big_png.hpp"
 #include "support/jpeg_files.hpp"
@@ -268,6 +270,74 @@ TEST_F(MoreAppsFetch, WhatCameShowsWhereNoCopyCanBeKeptAndIsFetchedAgainWhenItIs
     EXPECT_TRUE(shows("mossimoo_banner.jpg"));
     EXPECT_EQ(timesRequested(icon), asked + 1);
   }
+}
+
+// Scrolled fast to and fro in a window, the list asked the server again on every pass for each
+// picture whose download was under way as its row went, and so never kept some of them.
+TEST_F(MoreAppsFetch, APictureIsAskedForOnceHoweverOftenItsRowComesAndGoesWhileItDownloads) {
+  SKIP_UNLESS_REACHABLE(server);
+  const std::vector<std::string> apps = addApps(24);
+  const std::string icon = clearPng(512, 512);
+  for (const std::string& app : apps) {
+    server.serve("/more-apps/images/icon" + app.substr(3) + ".png",
+                 {.body = icon, .fault = HttpServer::Reply::Fault::slow});
+  }
+  launchToList();
+  game->runtime.waitForRequests(false);  // As in a window, where downloads take frames.
+  for (int pass = 0; pass < 6; ++pass) {
+    game->wheel({1024, 800}, -100);  // To the end, and back.
+    game->wait(1s);
+    game->wheel({1024, 800}, 100);
+    game->wait(1s);
+  }
+  game->runtime.waitForRequests(true);
+  game->wait(2s);
+  for (const std::string& app : apps) {
+    EXPECT_EQ(timesRequested("/more-apps/images/icon" + app.substr(3) + ".png"), 1) << app;
+  }
+  EXPECT_TRUE(rowHasIcon(apps.back()));
+}
+
+// A copy that had become a pipe held the thread that reads copies for good, and one that had grown
+// to gigabytes for minutes: no picture came again, and the game could not end.
+TEST_F(MoreAppsFetch, ACopyThatIsNoLongerAPlainFileOfPictureSizeIsFetchedAgain) {
+  SKIP_UNLESS_REACHABLE(server);
+  const std::string top = addApps(30, clearPng(512, 512), clearPng(1245, 600)).back();
+  const std::string icon = "/more-apps/images/icon" + top.substr(3) + ".png";
+  launchToList();
+  ASSERT_TRUE(rowHasIcon(top));
+  const std::string copy =
+      game->platform.files.locate(Folder::temporary, top + "_icon.png").value();
+  const auto awayAndBack = [&] {
+    for (int drag = 0; drag < 8; ++drag) {
+      game->drag({150, 1300}, {150, 300}, 20);
+      game->wait(2s);
+    }
+    EXPECT_FALSE(rowHasIcon(top));
+  };
+  const auto replaced = [&](const std::function<void()>& make) {
+    awayAndBack();
+    std::filesystem::remove(copy);
+    make();
+    const long asked = timesRequested(icon);
+    game->wheel({1024, 800}, 200);
+    game->wait(2s);
+    EXPECT_TRUE(rowHasIcon(top));
+    EXPECT_EQ(timesRequested(icon), asked + 1);
+  };
+  replaced([&] { ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0); });
+  replaced([&] {
+    std::ofstream(copy).close();
+    std::filesystem::resize_file(copy, std::uintmax_t{64} << 30);
+  });
+  replaced([&] { std::filesystem::create_symlink("/dev/zero", copy); });
+  // And one that is whole is read again, without asking.
+  awayAndBack();
+  const long asked = timesRequested(icon);
+  game->wheel({1024, 800}, 200);
+  game->wait(2s);
+  EXPECT_TRUE(rowHasIcon(top));
+  EXPECT_EQ(timesRequested(icon), asked);
 }
 
 TEST_F(MoreAppsFetch, PicturesOfTooManyPixelsAreLeftOutAndThoseOfReasonShow) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -123,19 +124,46 @@ HttpServer::Reply HttpServer::replyTo(const std::string& target) {
 }
 
 void HttpServer::run() {
+  struct Delayed {
+    int connection;
+    Reply reply;
+    std::chrono::steady_clock::time_point due;
+  };
   std::vector<int> stalled;
-  for (int connection = 0;
-       (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+  std::vector<Delayed> delayed;
+  while (true) {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(delayed, [now](const Delayed& slow) {
+      if (slow.due > now) return false;
+      sendReply(slow.connection, slow.reply);
+      close(slow.connection);
+      return true;
+    });
+    int wait = -1;
+    for (const Delayed& slow : delayed) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(slow.due - now).count();
+      wait = wait < 0 ? static_cast<int>(left) : std::min(wait, static_cast<int>(left));
+    }
+    pollfd listening{.fd = listener_, .events = POLLIN};
+    const int ready = poll(&listening, 1, wait);
+    if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
+    const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0) break;
     if (const std::string target = readTarget(connection); !target.empty()) {
       const Reply reply = replyTo(target);
       if (reply.fault == Fault::stall) {
         stalled.push_back(connection);
         continue;
       }
+      if (reply.fault == Fault::slow) {
+        delayed.push_back({connection, reply, std::chrono::steady_clock::now() + Reply::slowBy});
+        continue;
+      }
       sendReply(connection, reply);
     }
     close(connection);
   }
+  for (const Delayed& slow : delayed) close(slow.connection);
   for (const int connection : stalled) close(connection);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -23,7 +24,9 @@ namespace jumblix {
 class HttpServer {
 public:
   struct Reply {
-    enum class Fault { none, stall, cutShort };
+    /// A slow reply comes whole, `slowBy` after it was asked for, while others are served.
+    enum class Fault { none, stall, cutShort, slow };
+    static constexpr std::chrono::milliseconds slowBy{300};
 
     int status = 200;
     std::string body;

@@ -50,6 +50,12 @@ bool Descriptor::isPlainFile() const {
   return fstat(fd_, &found) == 0 && S_ISREG(found.st_mode);
 }
 
+std::optional<std::string> readPlainFile(const std::string& path, std::size_t limit) {
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+  if (!file || !file.isPlainFile()) return std::nullopt;
+  return file.readAtMost(limit);
+}
+
 bool Descriptor::sync() const {
   return fsync(fd_) == 0;
 }

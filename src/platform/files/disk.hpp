@@ -33,6 +33,10 @@ private:
   int fd_;
 };
 
+/// A plain file of at most `limit` bytes, never waiting: nothing for a pipe, a device, a link or
+/// a larger file.
+std::optional<std::string> readPlainFile(const std::string& path, std::size_t limit);
+
 /// Removes whatever stands there, unfollowed and unopened, with a line in the journal.
 void removeLeftover(const std::string& path, Journal& journal);
 

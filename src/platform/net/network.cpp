@@ -42,8 +42,7 @@ Task Network::download(const Request& request, Folder folder, std::string path,
                        const Callback<void(const Response&)>& onAnswer) {
   // What came is an answer even where no copy of it can be kept.
   auto store = [this, folder, path = std::move(path), onAnswer](Response response) {
-    if (response.ok()) platform_.files.write(folder, path, response.body);
-    response.body.clear();
+    response.kept = response.ok() && platform_.files.write(folder, path, response.body);
     onAnswer(response);
   };
   return queue(request, onAnswer.owner(), std::move(store));

@@ -34,6 +34,8 @@ struct Response {
   std::string body;
   /// Of a request for a picture, when it was one of no more pixels than were allowed.
   std::shared_ptr<const Bitmap> picture;
+  /// Of a download: its copy has been written whole.
+  bool kept = false;
 
   bool ok() const { return !failed && status == 200; }
 };
@@ -53,8 +55,7 @@ public:
 
   Task get(const Request& request, const Callback<void(const Response&)>& onAnswer);
   /// The file appears, whole, only for status 200, and only where it can be written: that it
-  /// cannot changes nothing of the answer. The answer has no body, but a picture that was asked
-  /// for.
+  /// cannot changes nothing of the answer but `kept`.
   Task download(const Request& request, Folder folder, std::string path,
                 const Callback<void(const Response&)>& onAnswer);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/outside/message.hpp"
+#include "platform/outside/workers.hpp"
 
 namespace jumblix {
 namespace {
@@ -47,6 +48,18 @@ std::optional<Bitmap> pictureOf(const WorkerReply& reply, const PictureBounds& b
   Bitmap bitmap = Bitmap::filled(static_cast<int>(width), static_cast<int>(height));
   std::memcpy(bitmap.pixels.data(), reply.output->bytes().data(), pixels * bytesPerPixel);
   return bitmap;
+}
+
+Task decodePicture(Workers& workers, std::string_view bytes, const PictureBounds& bounds,
+                   const Callback<void(std::shared_ptr<const Bitmap>)>& onDone) {
+  // Without memory for it, the worker is asked for nothing, and answers so.
+  WorkerJob job = pictureJob(bytes, bounds).value_or(WorkerJob{.kind = JobKind::picture});
+  return workers.ask(
+      std::move(job),
+      {onDone.owner(), [bounds, onDone](const WorkerReply& reply) {
+         std::optional<Bitmap> picture = pictureOf(reply, bounds);
+         onDone(picture ? std::make_shared<const Bitmap>(std::move(*picture)) : nullptr);
+       }});
 }
 
 }  // namespace jumblix

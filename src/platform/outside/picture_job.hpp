@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/callback.hpp"
 #include "platform/outside/job.hpp"
 #include "platform/render/image_file.hpp"
 
@@ -10,10 +11,17 @@
 // bounds allow: what comes back can be no larger.
 namespace jumblix {
 
+class Workers;
+
 /// Nothing when no memory can be had for it.
 std::optional<WorkerJob> pictureJob(std::string_view bytes, const PictureBounds& bounds);
 /// Null when the worker found no such picture. The answer is outside input.
 std::optional<Bitmap> pictureOf(const WorkerReply& reply, const PictureBounds& bounds);
+
+/// Such a picture, decoded by the worker that takes stateless jobs: null when there was no such
+/// picture, or the worker failed on it. The answer comes as the worker's do.
+Task decodePicture(Workers& workers, std::string_view bytes, const PictureBounds& bounds,
+                   const Callback<void(std::shared_ptr<const Bitmap>)>& onDone);
 
 /// The largest picture that those bounds allow, in pixels.
 std::size_t largestPicture(const PictureBounds& bounds);

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "platform/core/callback.hpp"
 #include "platform/display/image.hpp"
 #include "platform/render/image_file.hpp"
 #include "shell/more_apps/apps_data.hpp"
+
+namespace jumblix {
+struct Response;
+}
 
 namespace jumblix::more_apps {
 
@@ -34,25 +41,38 @@ public:
   AppImages(const Services& services, const AppsData& data) : services_(services), data_(data) {}
 
   /// A resource is answered inside the call, and an app without that picture never.
-  void getAppIcon(const std::string& id, Size shown, const Listener& listener) const;
-  void getBannerGraphic(const std::string& id, Size shown, const Listener& listener) const;
+  void getAppIcon(const std::string& id, Size shown, const Listener& listener);
+  void getBannerGraphic(const std::string& id, Size shown, const Listener& listener);
 
   /// Whether the game has the very picture that the catalogue in force names.
   bool isBuiltIn(const std::string& id, ImageKind kind) const;
   std::optional<ImageFile> resourceOf(const std::string& id, ImageKind kind) const;
-  /// Decoded off the game's thread, and kept in the temporary folder where it can be. A failure,
-  /// or what is no picture, answers with nothing.
-  void download(const std::string& id, ImageKind kind, Size shown, const Answer& onDone) const;
-  /// A download again, from its copy in the temporary folder, also off the game's thread. Nothing
-  /// when the copy is gone or spoilt.
+  /// Decoded in a worker, and kept in the temporary folder where it can be. A failure, or what
+  /// is no picture, answers with nothing. A download goes on to its end, and keeps its copy, though
+  /// all that asked for it have gone: only their decoding is given up. So a picture is asked of
+  /// the server once, however often its row comes and goes.
+  void download(const std::string& id, ImageKind kind, Size shown, const Answer& onDone);
+  /// A download again, from its copy in the temporary folder, read off the game's thread and
+  /// decoded in a worker. Nothing when the copy is gone or spoilt, or no longer a plain file.
   void reread(const ImageFile& file, Size shown, const Answer& onDone) const;
 
 private:
-  void fetch(const std::string& id, ImageKind kind, Size shown, const Listener& listener) const;
+  /// One that is under way, and those that wait for it.
+  struct Download {
+    std::vector<std::pair<Answer, PictureBounds>> waiting;
+  };
+
+  void fetch(const std::string& id, ImageKind kind, Size shown, const Listener& listener);
+  void arrived(const std::string& name, const Response& response);
+  void decode(const std::string& name, std::string_view bytes, const PictureBounds& bounds,
+              const Answer& onDone) const;
   PictureBounds boundsFor(Size shown) const;
 
   const Services& services_;
   const AppsData& data_;
+  std::map<std::string, Download> downloads_;  ///< By the name of their copy.
+  std::set<std::string> kept_;                 ///< Copies that have been written whole.
+  Lifetime life_;
 };
 
 }  // namespace jumblix::more_apps

@@ -56,8 +56,7 @@ void addCaptionAndPlate(Group& icon, const Caption& words) {
 
 }  // namespace
 
-HomeIcon::HomeIcon(const Services& services, const Shell& shell, AppsData& data,
-                   const AppImages& images)
+HomeIcon::HomeIcon(const Services& services, const Shell& shell, AppsData& data, AppImages& images)
     : services_(services), shell_(shell), fetch_(services, data, images) {}
 
 void HomeIcon::loadMoreAppsIcon(MoreAppsIconHost host, const IconFetch::Listener& onRecord) {

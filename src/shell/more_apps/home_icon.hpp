@@ -11,7 +11,7 @@ namespace jumblix::more_apps {
 class HomeIcon final : public MoreAppsIcon {
 public:
   /// `shell` may still be under construction.
-  HomeIcon(const Services& services, const Shell& shell, AppsData& data, const AppImages& images);
+  HomeIcon(const Services& services, const Shell& shell, AppsData& data, AppImages& images);
 
   void loadMoreAppsIcon(MoreAppsIconHost host) override { loadMoreAppsIcon(std::move(host), {}); }
   /// `onRecord` hears of the featured app once its icon has been dealt with, even if none is made.

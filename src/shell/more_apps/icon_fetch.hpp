@@ -23,7 +23,7 @@ public:
 
   using Listener = Callback<void(const IconRecord&)>;
 
-  IconFetch(const Services& services, AppsData& data, const AppImages& images)
+  IconFetch(const Services& services, AppsData& data, AppImages& images)
       : services_(services), data_(data), images_(images) {}
 
   /// Answers at once, later, or never when no app can be featured.
@@ -45,7 +45,7 @@ private:
 
   const Services& services_;
   AppsData& data_;
-  const AppImages& images_;
+  AppImages& images_;
   Lifetime life_;
 };
 

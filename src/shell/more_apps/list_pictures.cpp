@@ -30,7 +30,7 @@ struct ListPictures::Picture {
   Lifetime asking;
 };
 
-ListPictures::ListPictures(const Services& services, const AppImages& images, const Lifetime& visit)
+ListPictures::ListPictures(const Services& services, AppImages& images, const Lifetime& visit)
     : services_(services), images_(images), visit_(visit), ticker_(services.frames) {
   ticker_.set(visit, [this] { update(); });
 }

@@ -19,7 +19,7 @@ public:
   using Show = std::function<Node*(const ImageFile&)>;
 
   /// Nothing more comes once the visit has ended.
-  ListPictures(const Services& services, const AppImages& images, const Lifetime& visit);
+  ListPictures(const Services& services, AppImages& images, const Lifetime& visit);
   ~ListPictures();
   ListPictures(const ListPictures&) = delete;
   ListPictures& operator=(const ListPictures&) = delete;
@@ -37,7 +37,7 @@ private:
   static void giveBack(Picture& picture);
 
   const Services& services_;
-  const AppImages& images_;
+  AppImages& images_;
   Owner visit_;
   std::vector<std::unique_ptr<Picture>> pictures_;
   FrameListener ticker_;

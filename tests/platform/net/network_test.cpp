@@ -77,6 +77,7 @@ TEST_F(NetworkTest, OnlyAGoodDownloadReplacesTheFileAndOneThatCannotBeKeptIsStil
     network.download({server.address(path)}, Folder::temporary, "icon", note());
     step();
     EXPECT_EQ(answer.value().ok(), path == "/good");
+    EXPECT_EQ(answer->kept, path == "/good");
     EXPECT_EQ(platform.files.read(Folder::temporary, "icon"), "picture");
   }
 
@@ -85,6 +86,8 @@ TEST_F(NetworkTest, OnlyAGoodDownloadReplacesTheFileAndOneThatCannotBeKeptIsStil
   network.download({server.address("/good")}, Folder::temporary, "../" + outside, note());
   step();
   EXPECT_TRUE(answer.value().ok());
+  EXPECT_FALSE(answer->kept);
+  EXPECT_EQ(answer->body, "picture");
   const std::filesystem::path inside = platform.files.locate(Folder::temporary, "icon").value();
   EXPECT_FALSE(std::filesystem::exists(inside.parent_path().parent_path() / outside));
 }
