@@ -201,5 +201,18 @@ TEST_F(WorkersTest, AWorkerIsHeldToItsMemory) {
   EXPECT_EQ(small.picture->width, 2);
 }
 
+TEST_F(WorkersTest, AnInstalledProgramTakesTheWorkerOfItsInstallAndABuiltOneThatOfItsBuild) {
+  const fs::path bin = fs::path(folder.path()) / "bin";
+  fs::create_directories(bin);
+  std::ofstream(bin / "jumblix-worker") << "";
+  EXPECT_EQ(findWorkerProgram(bin), std::nullopt);
+  std::ofstream(bin / "CMakeCache.txt") << "";
+  EXPECT_EQ(findWorkerProgram(bin), bin / "jumblix-worker");
+
+  std::error_code error;
+  const fs::path tests = fs::read_symlink("/proc/self/exe", error).parent_path();
+  EXPECT_EQ(findWorkerProgram(tests), tests / "jumblix-worker");
+}
+
 }  // namespace
 }  // namespace jumblix

@@ -13,9 +13,10 @@ constexpr std::string_view programName = "jumblix-worker";
 /// As for the resources: only a program in its build folder looks where the build put it.
 constexpr std::string_view buildFolderMark = "CMakeCache.txt";
 
-std::optional<fs::path> findProgram() {
+}  // namespace
+
+std::optional<fs::path> findWorkerProgram(const fs::path& folder) {
   std::error_code error;
-  const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
   std::vector<fs::path> candidates{folder / INSTALLED_WORKER};
   if (fs::exists(folder / buildFolderMark, error)) candidates.push_back(folder / programName);
   for (const fs::path& candidate : candidates) {
@@ -23,8 +24,6 @@ std::optional<fs::path> findProgram() {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 Worker::Worker(Workers& workers, bool restarts) : workers_(workers), restarts_(restarts) {
   workers_.workers_.push_back(this);
@@ -129,7 +128,10 @@ void Workers::endAll() {
 
 std::unique_ptr<WorkerProcess> Workers::startProcess() {
   if (!launch_) {
-    const std::optional<fs::path> program = options_.program ? options_.program : findProgram();
+    std::error_code error;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const std::optional<fs::path> program =
+        options_.program ? options_.program : findWorkerProgram(folder);
     if (!program) return nullptr;
     const std::string fonts = platform_.files.locate(Folder::resources, "fonts").value_or("");
     launch_ = WorkerLaunch{*program, fonts, options_.limits};

@@ -21,6 +21,10 @@ struct WorkerAnswer {
   WorkerReply reply;
 };
 
+/// Where the install of a program in that folder puts its worker, or else, for a program in its
+/// build folder, where the build does.
+std::optional<std::filesystem::path> findWorkerProgram(const std::filesystem::path& programFolder);
+
 struct WorkerOptions {
   /// Without one, `jumblix-worker` where the build or the install put it beside this program.
   std::optional<std::filesystem::path> program;
