@@ -118,6 +118,21 @@ TEST_F(WorkersTest, AWorkerThatHangsDiesOrTalksNonsenseFailsItsJobAndTheNextGets
   }
 }
 
+TEST_F(WorkersTest, AWorkerThatCannotBeStartedFailsItsJobsAndIsNamedOnce) {
+  const fs::path missing = fs::path(folder.path()) / "lost-worker";
+  TestPlatform game([&missing](RuntimeOptions& options) { options.workers.program = missing; });
+  Decoded first;
+  Decoded second;
+  testing::internal::CaptureStderr();
+  decode(game.platform.workers, game.life, fourColours(folder), first);
+  decode(game.platform.workers, game.life, fourColours(folder), second);
+  game.step();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "jumblix: cannot start its worker " + missing.string() + "\n");
+  EXPECT_TRUE(first.failed);
+  EXPECT_TRUE(second.failed);
+}
+
 TEST_F(WorkersTest, AWorkerOfOnesOwnFailsForGoodWhileTheSharedOneStartsAgain) {
   const fs::path program = script(folder, "worker", "exit 3");
   TestPlatform game([&program](RuntimeOptions& options) { options.workers.program = program; });

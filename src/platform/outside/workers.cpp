@@ -1,6 +1,7 @@
 #include "platform/outside/workers.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/files/files.hpp"
 
@@ -137,14 +138,18 @@ std::unique_ptr<WorkerProcess> Workers::startProcess() {
   if (!launch_) {
     std::error_code error;
     const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-    const std::optional<fs::path> program =
-        options_.program ? options_.program : findWorkerProgram(folder);
-    if (!program) return nullptr;
     const std::string fonts = platform_.files.locate(Folder::resources, "fonts").value_or("");
-    launch_ = WorkerLaunch{*program, fonts, options_.limits};
+    launch_ = WorkerLaunch{options_.program.value_or(findWorkerProgram(folder).value_or("")), fonts,
+                           options_.limits};
   }
   ++started_;
-  return WorkerProcess::start(*launch_);
+  std::unique_ptr<WorkerProcess> process = WorkerProcess::start(*launch_);
+  // The game plays on without what the worker would have made, but a packager should know.
+  if (!process && !std::exchange(toldLack_, true)) {
+    std::fprintf(stderr, "jumblix: cannot start its worker%s%s\n",
+                 launch_->program.empty() ? "" : " ", launch_->program.c_str());
+  }
+  return process;
 }
 
 void Workers::retire(std::unique_ptr<WorkerProcess> process) {

@@ -107,6 +107,7 @@ private:
   std::unique_ptr<Worker> shared_;
   std::uint64_t jobs_ = 0;
   int started_ = 0;
+  bool toldLack_ = false;
 };
 
 }  // namespace jumblix
