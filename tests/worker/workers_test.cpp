@@ -201,8 +201,8 @@ TEST_F(WorkersTest, TheWorkersEndWithTheGameWhateverTheyAreDoing) {
     options.workers = {.program = program, .limits = {.deadline = 60s}};
     options.waitForRequests = false;
   });
-  Worker own(game->platform.workers);
-  own.ask({.kind = JobKind::picture}, {game->life, [](const WorkerReply&) {}});
+  std::optional<Worker> own(std::in_place, game->platform.workers);
+  own->ask({.kind = JobKind::picture}, {game->life, [](const WorkerReply&) {}});
   game->step();
   for (int i = 0; i < 200 && readFile(pidFile).empty(); ++i) std::this_thread::sleep_for(10ms);
   const pid_t pid = std::stoi(readFile(pidFile));
@@ -211,14 +211,12 @@ TEST_F(WorkersTest, TheWorkersEndWithTheGameWhateverTheyAreDoing) {
   const auto ending = std::chrono::steady_clock::now();
   game->runtime.exit();
   EXPECT_LT(std::chrono::steady_clock::now() - ending, 1s);
+  own.reset();  // As the nodes that own workers go before the platform.
   game.reset();
   EXPECT_NE(kill(pid, 0), 0);  // Gone, and reaped.
 }
 
 TEST_F(WorkersTest, AWorkerIsHeldToItsMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "The sanitizers reserve more address space than any limit would allow.";
-#endif
   TestPlatform game([](RuntimeOptions& options) {
     options.workers.limits = {.memory = 200 << 20, .processorTime = 20s, .deadline = 20s};
   });
