@@ -12,6 +12,9 @@ constexpr double hemSag = 14;
 constexpr double nextTaper = 0.05;
 /// How far cloth that begins flat starts above the limb inside it.
 constexpr double clothRise = 6;
+/// How far a flat segment clears its shade and edge beyond their soft sides, which would stay as
+/// faint lines, and how much further in the rings under it reach to fill that.
+constexpr double jointOverlap = 1.5;
 
 std::vector<Point> edge(const Limb& limb, double side, double inset, double fromY, double toY) {
   std::vector<Point> points;
@@ -114,7 +117,7 @@ namespace {
 Path endRing(const Limb& limb, double outer, double towards) {
   constexpr int steps = 12;
   const bool atEnd = towards > 0;
-  const double inner = (atEnd ? limb.endRadius : limb.topRadius) - limbShade;
+  const double inner = (atEnd ? limb.endRadius : limb.topRadius) - limbShade - jointOverlap;
   const Point centre{0, atEnd ? limb.length : 0};
   std::vector<Point> corners;
   for (const double radius : {outer, inner}) {
@@ -132,15 +135,15 @@ Path endRing(const Limb& limb, double outer, double towards) {
 /// the shade.
 void openJoint(Canvas& canvas, const Limb& limb, Point centre, double radius, double edgeWidth) {
   const Box reach = limb.reach();
-  // A little beyond what it clears, or the soft inner edge of that would stay as a faint line.
-  constexpr double overlap = 1.5;
   const auto strip = [&](double side, double inset, double within) {
     const double outside = side > 0 ? reach.right() : reach.x;
-    canvas.clipped(circle(centre, within), [&] {
-      canvas.erase(polyline(edge(limb, side, inset + overlap, centre.y - radius, centre.y + radius))
-                       .lineTo({outside, centre.y + radius})
-                       .lineTo({outside, centre.y - radius})
-                       .close());
+    // Inside the joint's circle, or the soft edge of the segment under it would show.
+    canvas.clipped(circle(centre, within - jointOverlap), [&] {
+      canvas.erase(
+          polyline(edge(limb, side, inset + jointOverlap, centre.y - radius, centre.y + radius))
+              .lineTo({outside, centre.y + radius})
+              .lineTo({outside, centre.y - radius})
+              .close());
     });
   };
   strip(1, limbShade, radius - edgeWidth);
@@ -156,12 +159,23 @@ void paintLimb(Canvas& canvas, const Limb& limb, Color color, const Canvas::Draw
   canvas.layer(1, [&] {
     canvas.fill(limb.outline(), color);
     if (details) details();
-    if (edgeColor) {
-      canvas.atop([&] { canvas.stroke(limb.showingEdge(), *edgeColor, 2 * limbEdge); });
-    }
-    const Box reach = limb.reach();
     const bool ringAtEnd = limb.isOverlaid && !limb.hemY;
     const bool flatEnd = limb.isFlatEnd && !limb.hemY;
+    if (edgeColor) {
+      canvas.atop([&] {
+        canvas.stroke(limb.showingEdge(), *edgeColor, 2 * limbEdge);
+        const double ring = 2 * (limbEdge + jointOverlap);
+        if (ringAtEnd) {
+          canvas.stroke(Path().arc({0, limb.length}, {limb.endRadius, limb.endRadius}, 0, 180),
+                        *edgeColor, ring);
+        }
+        if (limb.hasTopRing) {
+          canvas.stroke(Path().arc({}, {limb.topRadius, limb.topRadius}, 180, 360), *edgeColor,
+                        ring);
+        }
+      });
+    }
+    const Box reach = limb.reach();
     const double top = limb.hasTopRing ? 0 : -limb.topRadius;
     const double bottom = ringAtEnd || flatEnd ? limb.length : limb.endY() + limb.endRadius;
     castShade(canvas, polyline(edge(limb, 1, limbShade, top, bottom))
