@@ -70,8 +70,18 @@ Figure measure(CharID id, Posture posture, SizeClass size) {
     figure.upperArm.isOverlaid = true;
     figure.forearm.flatTopY = 0;
   }
+  figure.forearm.endCovered = true;  // It lies over the hand.
   figure.thigh = {joints.legBRight.y / ratio, girth.hip + build.bulk, knee, 2};
   figure.shin = {joints.footY / ratio, knee, girth.ankle, 5};
+  // The thighs lie over the shins in front, and under them in profile. (In profile the near
+  // forearm lies over its upper arm, and the far one under it, so those stay round.)
+  if (posture == Posture::front) {
+    figure.thigh.isFlatEnd = true;
+    figure.shin.hasTopRing = true;
+  } else {
+    figure.thigh.isOverlaid = true;
+    figure.shin.flatTopY = 0;
+  }
 
   figure.shoulders = {toPoint(joints.armRight) / ratio, toPoint(joints.armLeft) / ratio};
   figure.neckY = joints.headNeckGrY / ratio;

@@ -1,6 +1,7 @@
 #include "content/characters/body/hands.hpp"
 
 #include "characters/skin_colors.hpp"
+#include "content/characters/body/skin.hpp"
 #include "content/characters/head_geometry.hpp"
 
 namespace jumblix::content {
@@ -32,21 +33,35 @@ void paintPads(Canvas& canvas, const std::vector<Point>& tips, Color color) {
   for (const Point tip : tips) canvas.fill(ellipse(tip - Point{0, 5}, 10.5, 13), color);
 }
 
-void paintHand(Canvas& canvas, const Figure& figure, double wrist) {
+/// `edgeWidth` is that of the arm's edge in the hand's own units.
+void paintHand(Canvas& canvas, const Figure& figure, double wrist, double edgeWidth) {
   const bool open = !figure.isSide();
   const auto& fingers = hasSkinColor(figure.id) ? childFingers : animalFingers;
-  Path hand = capsule({}, wrist, {0, 76}, 51);
-  hand += capsule({22, 50}, 26, open ? Point{74, 92} : Point{62, 96}, fingers[0].radius * 0.4 + 11);
+  const std::optional<Color> edge = furEdge(figure.id);
+  // The same shape again, thinner by the edge, in the skin's colour over the edge's.
+  const double inset = edge ? edgeWidth : 0;
+  Path hand;
+  Path inner;
+  const auto add = [&](Point from, double fromRadius, Point to, double toRadius) {
+    hand += capsule(from, fromRadius, to, toRadius);
+    inner += capsule(from, fromRadius - inset, to, toRadius - inset);
+  };
+  add({}, wrist, {0, 76}, 51);
+  add({22, 50}, 26, open ? Point{74, 92} : Point{62, 96}, fingers[0].radius * 0.4 + 11);
   std::vector<Point> tips;
   for (const Finger& finger : fingers) {
     const double angle = open ? 90 + finger.spread : 80 + finger.spread * 0.25;
     tips.push_back(finger.knuckle + polar(finger.length * (open ? 1 : 0.8), angle));
-    hand += capsule(finger.knuckle, finger.radius + 1, tips.back(), finger.radius - 1);
+    add(finger.knuckle, finger.radius + 1, tips.back(), finger.radius - 1);
     if (figure.id == CharID::char4) {
       canvas.fill(capsule(tips.back(), 15, tips.back() + polar(40, angle), 5), palette::ivory);
     }
   }
   canvas.shaded(hand, figure.skin, handShade, [&] {
+    if (edge) {
+      canvas.paint(*edge);
+      canvas.fill(inner, figure.skin);
+    }
     for (std::size_t i = 1; i < fingers.size(); ++i) {
       const Point web = mix(fingers[i - 1].knuckle, fingers[i].knuckle, 0.5);
       const Point gap = mix(tips[i - 1], tips[i], 0.5);
@@ -87,7 +102,8 @@ Piece handSkin(const Figure& figure) {
   const double wrist = figure.forearm.endRadius;
   const double scale = 0.62 + wrist / 75;
   return {{-130, -70, 280, 340}, [=](Canvas& canvas) {
-            canvas.placed({.scale = scale}, [&] { paintHand(canvas, figure, wrist / scale); });
+            canvas.placed({.scale = scale},
+                          [&] { paintHand(canvas, figure, wrist / scale, limbEdge / scale); });
           }};
 }
 

@@ -22,6 +22,12 @@ struct Limb {
   bool isOverlaid = false;
   /// The other side of that: where this segment begins, flat, over the one above.
   std::optional<double> flatTopY{};
+  /// The same the other way round, where this segment lies over the next one: it ends flat at
+  /// the joint, and the next one's top fills the bend with a ring (`hasTopRing`).
+  bool isFlatEnd = false;
+  bool hasTopRing = false;
+  /// This end lies over the hand, and does not show the round part of its outline.
+  bool endCovered = false;
 
   double radiusAt(double y) const;
   double endY() const { return hemY.value_or(length); }
@@ -34,16 +40,25 @@ struct Limb {
   Path seam(double side, double inset) const;
   /// A ring round the limb between two heights, sticking out by `proud`.
   Path band(double fromY, double toY, double proud = 0) const;
+  /// The parts of the outline that show where segments meet, as open lines.
+  Path showingEdge() const;
   Box reach() const;
 };
 
-/// Fills the limb, lays `details` on it and shades it. The shade runs straight through the joints,
-/// since one that followed their curve would show as a seam on the next segment, unless that
-/// segment covers the curve (`isOverlaid`).
-void paintLimb(Canvas& canvas, const Limb& limb, Color color, const Canvas::Drawing& details = {});
+/// Fills the limb, lays `details` on it, edges it if asked and shades it. The shade runs straight
+/// through the joints, since one that followed their curve would show as a seam on the next
+/// segment, unless that segment covers the curve (`isOverlaid`, `hasTopRing`).
+///
+/// A segment that begins or ends flat leaves its edges open inside the joint's circle, where the
+/// segment under it shows through: that one's ring continues them round the outside of a bend,
+/// and on the inside of one they would lie across the other segment as a step.
+void paintLimb(Canvas& canvas, const Limb& limb, Color color, const Canvas::Drawing& details = {},
+               std::optional<Color> edge = {});
 
 /// The width of the shade on limbs and hips.
 inline constexpr double limbShade = 15;
+/// The width of an edge drawn round a pale limb, which would be lost on pale walls.
+inline constexpr double limbEdge = 11;
 
 /// Darkens what is already drawn within the path.
 void castShade(Canvas& canvas, const Path& path);

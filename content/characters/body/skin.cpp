@@ -54,13 +54,14 @@ void paintCrocodileTail(Canvas& canvas, Color skin, Color crest, bool side) {
       skin, Point{10, 18});
 }
 
-void paintDogTail(Canvas& canvas, Color fur, Color tip) {
-  canvas.shaded(
+void paintDogTail(Canvas& canvas, Color fur, Color tip, Color edge) {
+  const Path tail(
       "M50,-40 C-40,-20 -100,-50 -134,-160 C-140,-178 -160,-178 -168,-158 "
-      "C-200,-40 -100,46 50,34Z",
-      fur, Point{6, 14}, [&] {
-        canvas.fill(circle({-160, -170}, 92), tip);
-      });
+      "C-200,-40 -100,46 50,34Z");
+  canvas.shaded(tail, fur, Point{6, 14}, [&] {
+    canvas.stroke(tail, edge, 2 * limbEdge);
+    canvas.fill(circle({-160, -170}, 92), tip);
+  });
 }
 
 void paintCatTail(Canvas& canvas, Color fur, Color stripe) {
@@ -75,10 +76,17 @@ void paintCatTail(Canvas& canvas, Color fur, Color stripe) {
 
 }  // namespace
 
+std::optional<Color> furEdge(CharID id) {
+  if (speciesOf(id) == Species::dog) return rgb(0x96765F);
+  return std::nullopt;
+}
+
 Piece limbSkin(const Figure& figure, const Limb& limb) {
   return {limb.reach(), [=](Canvas& canvas) {
-            paintLimb(canvas, limb, figure.skin,
-                      [&] { canvas.atop([&] { paintMarkings(canvas, figure.id, limb); }); });
+            paintLimb(
+                canvas, limb, figure.skin,
+                [&] { canvas.atop([&] { paintMarkings(canvas, figure.id, limb); }); },
+                furEdge(figure.id));
           }};
 }
 
@@ -106,7 +114,7 @@ void paintTail(Canvas& canvas, const Figure& figure) {
   canvas.placed(root, [&] {
     switch (figure.id) {
       case CharID::char4: return paintCrocodileTail(canvas, figure.skin, markings, figure.isSide());
-      case CharID::char5: return paintDogTail(canvas, figure.skin, markings);
+      case CharID::char5: return paintDogTail(canvas, figure.skin, markings, *furEdge(figure.id));
       case CharID::char8: return paintCatTail(canvas, figure.skin, markings);
       default: return;
     }

@@ -4,6 +4,9 @@
 
 namespace jumblix::content {
 
+/// The edge that a pale animal's limbs and hands need to stand out from pale walls.
+std::optional<Color> furEdge(CharID id);
+
 Piece limbSkin(const Figure& figure, const Limb& limb);
 Piece torsoSkin(const Figure& figure);
 Piece neckSkin(const Figure& figure);

@@ -55,6 +55,10 @@ public:
         thigh_(figure.thigh.eased(cut_.room)),
         shin_(figure.shin.eased(cut_.room)),
         ankle_(figure.shin) {
+    // Their stripes and seams run on through the knee, round as it is.
+    thigh_.isOverlaid = false;
+    shin_.flatTopY.reset();
+    ankle_.flatTopY.reset();
     Limb& last = cut_.isLong ? shin_ : thigh_;
     // From the side a skirt swings with the thighs; in front they wear shorts under it.
     const double flare = isSide_ && pants.cut == PantsCut::skirt ? 58 : cut_.flare;
