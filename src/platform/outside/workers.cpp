@@ -48,7 +48,7 @@ void Worker::advance(std::vector<WorkerAnswer>& answers) {
       std::erase_if(pending_, [](const Pending& pending) { return !pending.task.pending(); });
       if (pending_.empty()) return;
       if (failed_) return fail(answers);
-      if (!process_) process_ = workers_.startProcess();
+      if (!process_) process_ = workers_.startProcess(limits_);
       WorkerJob& job = pending_.front().job;
       const Millis deadline = job.deadline.value_or(workers_.limits().deadline);
       if (!process_ || !process_->give(++workers_.jobs_, job, deadline)) {
@@ -127,7 +127,7 @@ void Workers::endAll() {
   ending_.clear();
 }
 
-std::unique_ptr<WorkerProcess> Workers::startProcess() {
+std::unique_ptr<WorkerProcess> Workers::startProcess(const std::optional<WorkerLimits>& limits) {
   if (!launch_) {
     const std::optional<fs::path> program = options_.program ? options_.program : findProgram();
     if (!program) return nullptr;
@@ -135,7 +135,10 @@ std::unique_ptr<WorkerProcess> Workers::startProcess() {
     launch_ = WorkerLaunch{*program, fonts, options_.limits};
   }
   ++started_;
-  return WorkerProcess::start(*launch_);
+  if (!limits) return WorkerProcess::start(*launch_);
+  WorkerLaunch launch = *launch_;
+  launch.limits = *limits;
+  return WorkerProcess::start(launch);
 }
 
 void Workers::retire(std::unique_ptr<WorkerProcess> process) {

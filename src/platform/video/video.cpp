@@ -28,6 +28,10 @@ constexpr std::int64_t maxOwnPixels = std::int64_t{4096} * 2304;
 constexpr std::int64_t largestSide = 1 << 16;
 constexpr std::size_t bytesPerPixel = sizeof(Pixel);
 
+/// A film's worker holds the file, the decoder's frames and one picture; a full-HD film with sound
+/// takes a fraction of this, and whatever the file is, the game and its worker stay within a few
+/// hundred megabytes together.
+constexpr std::size_t filmMemory = std::size_t{256} << 20;
 /// A film whose pictures take longer than this cannot keep to a few a second, and is an error.
 constexpr Millis pictureDeadline = 400ms;
 /// How much sound is kept ahead of the mixer, and how much is asked for at a time.
@@ -88,7 +92,9 @@ void Video::open(std::string_view bytes, std::int64_t maxPixels, Callback<> onDa
     untold_ = VideoEvent::error;
     return;
   }
-  worker_ = std::make_unique<Worker>(platform().workers);
+  WorkerLimits limits = platform().workers.limits();
+  limits.memory = std::min(limits.memory, filmMemory);
+  worker_ = std::make_unique<Worker>(platform().workers, limits);
   MessageWriter fields;
   fields.integer(maxPixels);
   const auto onOpened = [this, onDamaged](const WorkerReply& reply) { opened(reply, onDamaged); };
