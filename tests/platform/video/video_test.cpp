@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include "platform/audio/audio.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/render/bitmap.hpp"
 #include "support/http_server.hpp"
@@ -387,6 +388,30 @@ TEST_F(VideoTest, HostileFilmsAreAnErrorOrHarmlessWithinTheWorkersLimits) {
         << hostile.name;
   }
   EXPECT_THAT(playFor(film), ElementsAre(ready)) << "and the game plays on";
+}
+
+TEST_F(VideoTest, ItsSoundIsFedToADeviceWhileThePicturesGoOn) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  TestPlatform game([this](RuntimeOptions& options) {
+    useOwnResources()(options);
+    options.audio = Audio::Output::device;
+  });
+  game.platform.audio.awaitDevice();
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(game.platform.audio.audible());
+  std::vector<VideoEvent> told;
+  Video& film = game.root.add<Video>(Point{800, 800}, Size{700, 500});
+  film.videoListener.set(game.life, [&](VideoEvent event) { told.push_back(event); });
+  film.load("film.mp4");
+  film.play();
+  game.step(45);
+  film.pause();  // Sought again where it goes on, and at the start after a rewind.
+  game.step(5);
+  film.play();
+  game.step(30);
+  film.rewind();
+  game.step(120);
+  EXPECT_THAT(told, ElementsAre(ready, ended));
 }
 
 TEST_F(VideoTest, ARemoteFileComesOnlyFromTheWeb) {
