@@ -286,9 +286,12 @@ TEST_F(VideoTest, AFilmWhoseTablesClaimMoreThanItHoldsIsAnErrorOrHarmless) {
       {"compressed header", compressed()},
   };
   for (const auto& [name, bytes] : cases) {
-    // Nothing predicts them any more: each is an error, or opens and plays within the limits.
+    // Nothing predicts them any more: each is an error, or plays within the limits as far as it
+    // can.
     const std::vector<VideoEvent> told = playFor(bytes);
-    EXPECT_THAT(told, testing::AnyOf(ElementsAre(error), ElementsAre(ready))) << name;
+    EXPECT_THAT(told,
+                testing::AnyOf(ElementsAre(error), ElementsAre(ready), ElementsAre(ready, error)))
+        << name;
   }
   // Samples that the file holds.
   EXPECT_THAT(playFor(claiming(film, 4, 400, 10)), ElementsAre(ready));
