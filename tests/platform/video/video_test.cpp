@@ -362,9 +362,11 @@ TEST_F(VideoTest, HostileFilmsAreAnErrorOrHarmlessWithinTheWorkersLimits) {
   // Full HD at 480 frames a second, of which only the first is a key frame, in a codec that takes
   // long over each.
   const auto slow = [&] {
-    encodeResource("slow.mp4",
-                   "-f lavfi -i testsrc2=s=1920x1080:r=480 -frames:v 8 "
-                   "-c:v jpeg2000 -pix_fmt yuv420p");
+    // Of noise, which the codec takes longest over.
+    encodeResource(
+        "slow.mp4",
+        "-f lavfi -i \"nullsrc=s=1920x1080:r=480,geq=lum='random(1)*255':cb=128:cr=128\" "
+        "-frames:v 3 -c:v jpeg2000 -pix_fmt yuv420p");
     Boxes file(*platform.files.read(Folder::resources, "slow.mp4"));
     file.tables("vide").boxes.push_back({"stss", words({0, 1, 1})});
     return file.bytes();
