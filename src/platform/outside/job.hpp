@@ -12,8 +12,11 @@ namespace jumblix {
 
 /// What a worker can be asked to do. The worker's side of each is in src/worker.
 enum class JobKind : std::uint8_t {
-  picture,  ///< Decodes a picture into the output, as `decodePicture` does.
-  last = picture,
+  picture,      ///< Decodes a picture into the output, as `decodePicture` does.
+  openFilm,     ///< Opens the film of the input, which the worker keeps for the jobs that follow.
+  filmPicture,  ///< The film's picture at a time, at a size, into the output.
+  filmSound,    ///< The film's sound that follows, or that from a time on, into the output.
+  last = filmSound,
 };
 
 /// One job for a worker: plain data, the outside bytes that it is to work on, and the memory into

@@ -38,6 +38,10 @@ struct WorkerOptions {
 class Worker {
 public:
   explicit Worker(Workers& workers) : Worker(workers, false) {}
+  /// Under limits of its own, such as a smaller share of memory.
+  Worker(Workers& workers, const WorkerLimits& limits) : Worker(workers, false) {
+    limits_ = limits;
+  }
   ~Worker();
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
@@ -64,6 +68,7 @@ private:
 
   Workers& workers_;
   bool restarts_;
+  std::optional<WorkerLimits> limits_;
   std::unique_ptr<WorkerProcess> process_;
   std::deque<Pending> pending_;
   bool given_ = false;  ///< The first of `pending_` is under way.
@@ -96,7 +101,7 @@ public:
 
 private:
   friend class Worker;
-  std::unique_ptr<WorkerProcess> startProcess();
+  std::unique_ptr<WorkerProcess> startProcess(const std::optional<WorkerLimits>& limits);
   void retire(std::unique_ptr<WorkerProcess> process);
 
   const Platform& platform_;

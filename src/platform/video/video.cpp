@@ -1,16 +1,20 @@
 #include "platform/video/video.hpp"
 
+#include <cmath>
+#include <cstring>
+
 #include "platform/audio/audio.hpp"
 #include "platform/audio/voice.hpp"
-#include "platform/core/background.hpp"
 #include "platform/core/journal.hpp"
+#include "platform/device/device.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/textures.hpp"
 #include "platform/files/files.hpp"
 #include "platform/net/network.hpp"
+#include "platform/outside/message.hpp"
+#include "platform/outside/workers.hpp"
 #include "platform/render/painter.hpp"
-#include "platform/video/pictures.hpp"
-#include "platform/video/sound_track.hpp"
+#include "platform/video/film_sound.hpp"
 
 namespace jumblix {
 namespace {
@@ -20,14 +24,20 @@ constexpr Millis downloadTimeout = 120s;
 // screen, so full HD is plenty.
 constexpr std::size_t maxDownloadBytes = 32 << 20;
 constexpr std::int64_t maxRemotePixels = std::int64_t{1920} * 1088;
+constexpr std::int64_t maxOwnPixels = std::int64_t{4096} * 2304;
+constexpr std::int64_t largestSide = 1 << 16;
+constexpr std::size_t bytesPerPixel = sizeof(Pixel);
 
-/// Catches a sound up with the pictures, which went on while it was opened.
-std::unique_ptr<SampleSource> caughtUp(std::unique_ptr<SampleSource> sound, Millis behind) {
-  const double samples = std::max(behind, Millis{}) / 1s * sound->rate();
-  std::vector<StereoSample> passed(static_cast<std::size_t>(samples));
-  sound->read(passed);
-  return sound;
-}
+/// A film's worker holds the file, the decoder's frames and one picture; a full-HD film with sound
+/// takes a fraction of this, and whatever the file is, the game and its worker stay within a few
+/// hundred megabytes together.
+constexpr std::size_t filmMemory = std::size_t{256} << 20;
+/// A film whose pictures take longer than this cannot keep to a few a second, and is an error.
+constexpr Millis pictureDeadline = 400ms;
+/// How much sound is kept ahead of the mixer, and how much is asked for at a time.
+constexpr Millis soundAhead = 250ms;
+constexpr std::size_t soundChunk = 4096;
+constexpr std::int64_t highestRate = 384000;
 
 }  // namespace
 
@@ -43,7 +53,7 @@ void Video::load(std::string_view resourcePath) {
   unload(resourcePath);
   std::optional<std::string> bytes = platform().files.read(Folder::resources, resourcePath);
   if (bytes) {
-    open(std::move(*bytes), Track::largestPictures,
+    open(*bytes, maxOwnPixels,
          {playback_, [this, path = source_] { platform().files.lacks(path); }});
   } else {
     untold_ = VideoEvent::error;
@@ -66,37 +76,66 @@ void Video::loadRemote(const std::string& address) {
 void Video::unload(std::string_view nextSource) {
   pause();
   download_.cancel();
-  opening_.cancel();
+  pictureJob_.cancel();
   untold_.reset();
-  pictures_.reset();
-  bytes_.reset();
+  worker_.reset();
+  film_.reset();
+  picture_.reset();
+  pictureAsked_.reset();
   time_ = 0ms;
   source_ = nextSource;
 }
 
-void Video::open(std::string bytes, std::int64_t maxPixels, Callback<> onDamaged) {
-  auto file = std::make_shared<const std::string>(std::move(bytes));
-  const auto onOpened = [this, file, onDamaged](std::unique_ptr<Track> track) {
-    if (track) {
-      bytes_ = file;
-      pictures_ = std::make_unique<Pictures>(std::move(track));
-    } else {
-      onDamaged();
-    }
-    untold_ = pictures_ ? VideoEvent::ready : VideoEvent::error;
-  };
-  // However little a file is, its header may have the demuxer work at length.
-  opening_ = platform().background.run<std::unique_ptr<Track>>(
-      [file, maxPixels] { return Track::open(file, AVMEDIA_TYPE_VIDEO, maxPixels); },
-      {playback_, onOpened});
+void Video::open(std::string_view bytes, std::int64_t maxPixels, Callback<> onDamaged) {
+  std::optional<SharedMemory> input = SharedMemory::holding(bytes);
+  if (!input) {
+    untold_ = VideoEvent::error;
+    return;
+  }
+  WorkerLimits limits = platform().workers.limits();
+  limits.memory = std::min(limits.memory, filmMemory);
+  worker_ = std::make_unique<Worker>(platform().workers, limits);
+  MessageWriter fields;
+  fields.integer(maxPixels);
+  const auto onOpened = [this, onDamaged](const WorkerReply& reply) { opened(reply, onDamaged); };
+  worker_->ask({.kind = JobKind::openFilm, .fields = fields.take(), .input = std::move(*input)},
+               {playback_, onOpened});
+}
+
+void Video::opened(const WorkerReply& reply, const Callback<>& onDamaged) {
+  MessageReader fields(reply.fields);
+  Film film;
+  bool ok = !reply.failed && fields.integer(0, 1) == 1;
+  if (ok) {
+    film.duration = Millis{fields.number()};
+    film.width = static_cast<int>(fields.integer(1, largestSide));
+    film.height = static_cast<int>(fields.integer(1, largestSide));
+    film.hasSound = fields.integer(0, 1) == 1;
+    ok = fields.done() && film.duration > 0ms;
+  }
+  if (!ok) {
+    onDamaged();
+    return fail();
+  }
+  film_ = film;
+  untold_ = VideoEvent::ready;
+}
+
+// The worker's state is lost with a failure, and every later job fails too.
+void Video::fail() {
+  pause();
+  pictureJob_.cancel();
+  film_.reset();
+  untold_ = VideoEvent::error;
 }
 
 void Video::play() {
   if (playing_ || removed()) return;
-  if (pictures_ && time_ == pictures_->duration()) time_ = 0ms;
+  if (film_ && time_ == film_->duration) time_ = 0ms;
   playing_ = true;
   platform().journal.record(Journal::Type::video, source_);
   if (!untold_) startSound();
+  askPicture();
 }
 
 void Video::pause() {
@@ -107,10 +146,11 @@ void Video::pause() {
 void Video::rewind() {
   time_ = 0ms;
   if (playing_ && !untold_) startSound();
+  askPicture();
 }
 
 Millis Video::duration() const {
-  return pictures_ ? pictures_->duration() : 0ms;
+  return film_ ? film_->duration : 0ms;
 }
 
 void Video::advance() {
@@ -118,39 +158,140 @@ void Video::advance() {
     if (event == VideoEvent::error) pause();
     if (playing_) startSound();
     videoListener(*event);
-  } else if (playing_ && pictures_) {
+  } else if (playing_ && film_) {
     time_ += frameTime;
-    if (!reached(time_, pictures_->duration())) return;
-    time_ = pictures_->duration();
-    pause();
-    videoListener(VideoEvent::ended);
+    if (reached(time_, film_->duration)) {
+      time_ = film_->duration;
+      pause();
+      videoListener(VideoEvent::ended);
+    }
+  }
+  if (removed()) return;
+  askPicture();
+  askSound();
+}
+
+void Video::askPicture() {
+  if (!worker_ || !film_ || pictureJob_.pending()) return;
+  // Asked a frame ahead, so that it comes when its time does.
+  const Millis wanted = std::min(time_ + (playing_ ? frameTime : 0ms), film_->duration);
+  const double unit = platform().device.pixelsPerUnit();
+  const Size scale = pixelsPerUnit_.value_or(Size{unit, unit});
+  const double fit = std::min(
+      {size_.width * scale.width / film_->width, size_.height * scale.height / film_->height, 1.0});
+  const int width = std::max(static_cast<int>(std::lround(film_->width * fit)), 1);
+  const int height = std::max(static_cast<int>(std::lround(film_->height * fit)), 1);
+  const bool sameSize = picture_ && picture_->pixelSize() == Size{width * 1.0, height * 1.0};
+  if (pictureAsked_ == wanted && (sameSize || !picture_)) return;
+
+  const std::size_t bytes = std::size_t{1} * width * height * bytesPerPixel;
+  if (!pictureMemory_ || pictureMemory_->size() != bytes) {
+    std::optional<SharedMemory> memory = SharedMemory::make(bytes);
+    if (!memory) return fail();
+    pictureMemory_ = std::make_shared<SharedMemory>(std::move(*memory));
+  }
+  MessageWriter fields;
+  fields.number(wanted.count()).integer(width).integer(height);
+  pictureAsked_ = wanted;
+  const auto onPicture = [this, width, height](const WorkerReply& reply) {
+    showPicture(reply, width, height);
+  };
+  pictureJob_ =
+      worker_->ask({.kind = JobKind::filmPicture,
+                    .fields = fields.take(),
+                    .output = pictureMemory_,
+                    .deadline = std::min(pictureDeadline, platform().workers.limits().deadline)},
+                   {playback_, onPicture});
+}
+
+void Video::showPicture(const WorkerReply& reply, int width, int height) {
+  if (reply.failed) return fail();
+  MessageReader fields(reply.fields);
+  const bool shown = fields.integer(0, 1) == 1;
+  const std::size_t bytes = std::size_t{1} * width * height * bytesPerPixel;
+  if (!fields.done() || (shown && (!reply.output || reply.output->size() < bytes))) return fail();
+  if (!shown) return;
+  Bitmap bitmap = Bitmap::filled(width, height);
+  std::memcpy(bitmap.pixels.data(), reply.output->bytes().data(), bytes);
+  if (picture_) {
+    picture_->setPixels(std::move(bitmap));
+  } else {
+    picture_ = Texture::fromPixels(std::move(bitmap));
   }
 }
 
 void Video::startSound() {
   stopSound();
-  if (!pictures_ || !platform().audio.audible()) return;
-  const Millis from = time_;
-  const auto onOpened = [this, from](std::unique_ptr<SampleSource> sound) {
-    if (sound) sound_ = platform().audio.playBeside(caughtUp(std::move(sound), time_ - from));
-  };
-  soundOpening_ = platform().background.run<std::unique_ptr<SampleSource>>(
-      [file = bytes_, from] { return openSoundTrack(Track::open(file, AVMEDIA_TYPE_AUDIO), from); },
-      {playback_, onOpened});
+  if (!film_ || !film_->hasSound || !worker_ || !platform().audio.audible()) return;
+  soundWanted_ = true;
+  soundFrom_ = time_;
+  askSound();
+}
+
+void Video::askSound() {
+  if (!soundWanted_ || !worker_ || soundJob_.pending()) return;
+  if (sound_ && !soundFrom_ && sound_->buffered() >= soundAhead / 1s * sound_->rate()) return;
+  if (!soundMemory_) {
+    std::optional<SharedMemory> memory = SharedMemory::make(soundChunk * sizeof(StereoSample));
+    if (!memory) return stopSound();
+    soundMemory_ = std::make_shared<SharedMemory>(std::move(*memory));
+  }
+  MessageWriter fields;
+  fields.integer(soundFrom_ ? 1 : 0);
+  if (soundFrom_) fields.number(soundFrom_->count());
+  const bool sought = std::exchange(soundFrom_, std::nullopt).has_value();
+  soundJob_ = worker_->ask(
+      {.kind = JobKind::filmSound, .fields = fields.take(), .output = soundMemory_},
+      {playback_, [this, sought](const WorkerReply& reply) { addSound(reply, sought); }});
+}
+
+void Video::addSound(const WorkerReply& reply, bool sought) {
+  if (reply.failed) return fail();
+  MessageReader fields(reply.fields);
+  const auto rate = static_cast<int>(fields.integer(0, highestRate));
+  const auto count = static_cast<std::size_t>(fields.integer(0, soundChunk));
+  const Millis start{fields.number()};
+  if (!fields.done() || !reply.output || reply.output->size() < count * sizeof(StereoSample)) {
+    return fail();
+  }
+  if (rate == 0 || (sound_ && sound_->rate() != rate)) return stopSound();
+  if (count == 0) {
+    if (sound_) sound_->finish();
+    soundWanted_ = false;
+    return;
+  }
+  std::span samples(reinterpret_cast<const StereoSample*>(reply.output->bytes().data()), count);
+  if (sought) {
+    // The pictures went on while it was sought: what they have passed is left out, and where
+    // that is more than came, it is sought again from where they are now.
+    const double behind = std::max((time_ - start) / 1s * rate, 0.0);
+    if (behind >= static_cast<double>(count)) {
+      soundFrom_ = time_;
+      return askSound();
+    }
+    samples = samples.subspan(static_cast<std::size_t>(behind));
+  }
+  if (!sound_) {
+    sound_ = std::make_shared<FilmSound>(rate);
+    voice_ = platform().audio.playBeside(FilmSound::source(sound_));
+  }
+  sound_->add(samples);
 }
 
 void Video::stopSound() {
-  soundOpening_.cancel();
-  if (sound_) std::exchange(sound_, nullptr)->stop();
+  soundWanted_ = false;
+  soundFrom_.reset();
+  soundJob_.cancel();
+  sound_.reset();
+  if (voice_) std::exchange(voice_, nullptr)->stop();
 }
 
 void Video::paint(Painter& painter) const {
-  if (!pictures_ || !painter.sees(*localBounds())) return;
-  const std::shared_ptr<Texture>& picture = pictures_->at(time_);
-  if (!picture) return;
-  const Size pixels = picture->pixelSize();
+  if (!picture_ || !painter.sees(*localBounds())) return;
+  pixelsPerUnit_ = painter.pixelsPerUnit();
+  const Size pixels = picture_->pixelSize();
   const double fit = std::min(size_.width / pixels.width, size_.height / pixels.height);
-  painter.drawAbove({.texture = picture, .color = fill},
+  painter.drawAbove({.texture = picture_, .color = fill},
                     Rect::around({}, {pixels.width * fit, pixels.height * fit}));
 }
 

@@ -5,10 +5,9 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include "platform/audio/audio.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/render/bitmap.hpp"
-#include "platform/video/pictures.hpp"
-#include "platform/video/sound_track.hpp"
 #include "support/http_server.hpp"
 #include "support/own_resources_test.hpp"
 
@@ -17,76 +16,6 @@ namespace {
 
 using enum VideoEvent;
 using testing::ElementsAre;
-using Micros = std::chrono::microseconds;
-
-/// An MP4 of small grey pictures spread evenly over the span: a key frame of a new shade every so
-/// many, and after each, copies of a frame that changes nothing. Made here, since ffmpeg would take
-/// minutes over tens of thousands.
-void writeFrames(const std::string& path, int count, Micros span, int keyEvery) {
-  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
-  const AvPointer<AVCodecContext, avcodec_free_context> encoder(avcodec_alloc_context3(codec));
-  encoder->width = 64;
-  encoder->height = 48;
-  encoder->pix_fmt = AV_PIX_FMT_YUV420P;
-  encoder->time_base = {1, 25};
-  encoder->gop_size = 600;  // As long as it may be: the key frames are asked for.
-  encoder->max_b_frames = 0;
-  encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  ASSERT_EQ(avcodec_open2(encoder.get(), codec, nullptr), 0);
-
-  // The first key frame, the frame that changes nothing, and the other key frames.
-  const int keys = (count + keyEvery - 1) / keyEvery;
-  const AvFrame picture(av_frame_alloc());
-  picture->format = encoder->pix_fmt;
-  picture->width = encoder->width;
-  picture->height = encoder->height;
-  av_frame_get_buffer(picture.get(), 0);
-  using Packet = AvPointer<AVPacket, av_packet_free>;
-  std::vector<Packet> encoded;
-  const auto receive = [&] {
-    for (Packet packet(av_packet_alloc()); avcodec_receive_packet(encoder.get(), packet.get()) == 0;
-         packet.reset(av_packet_alloc())) {
-      encoded.push_back(std::move(packet));
-    }
-  };
-  for (int index = 0; index <= keys; ++index) {
-    const int key = std::max(index - 1, 0);
-    av_frame_make_writable(picture.get());
-    std::fill_n(picture->data[0], picture->linesize[0] * encoder->height, 32 + 4 * key);
-    for (const int plane : {1, 2}) {
-      std::fill_n(picture->data[plane], picture->linesize[plane] * encoder->height / 2, 128);
-    }
-    picture->pts = index;
-    picture->pict_type = index == 1 ? AV_PICTURE_TYPE_NONE : AV_PICTURE_TYPE_I;
-    avcodec_send_frame(encoder.get(), picture.get());
-    receive();
-  }
-  avcodec_send_frame(encoder.get(), nullptr);
-  receive();
-  ASSERT_EQ(encoded.size(), keys + 1);
-  ASSERT_FALSE(encoded[1]->flags & AV_PKT_FLAG_KEY);
-
-  AVFormatContext* file = nullptr;
-  avformat_alloc_output_context2(&file, nullptr, "mp4", nullptr);
-  const AvPointer<AVFormatContext, avformat_close_input> closeFile(file);  // Frees an output too.
-  AVStream* stream = avformat_new_stream(file, nullptr);
-  avcodec_parameters_from_context(stream->codecpar, encoder.get());
-  constexpr AVRational micros{1, 1000000};
-  stream->time_base = micros;
-  ASSERT_GE(avio_open(&file->pb, path.c_str(), AVIO_FLAG_WRITE), 0);
-  ASSERT_EQ(avformat_write_header(file, nullptr), 0);
-  for (std::int64_t index = 0; index < count; ++index) {
-    const std::int64_t key = index / keyEvery;
-    const Packet packet(av_packet_clone(encoded[index % keyEvery ? 1 : key ? key + 1 : 0].get()));
-    packet->stream_index = stream->index;
-    packet->pts = packet->dts =
-        av_rescale_q(index * span.count() / count, micros, stream->time_base);
-    packet->duration = av_rescale_q(span.count() / count, micros, stream->time_base);
-    av_interleaved_write_frame(file, packet.get());
-  }
-  av_write_trailer(file);
-  avio_closep(&file->pb);
-}
 
 /// Big-endian numbers of four bytes, as MP4 boxes hold them.
 std::string words(std::initializer_list<std::uint32_t> values) {
@@ -148,10 +77,14 @@ struct Boxes {
 
   Box& only(std::string_view wanted) { return *std::ranges::find(top, wanted, &Box::type); }
   Box& moov() { return only("moov"); }
-  Box& pictures() {
-    return *std::ranges::find_if(moov().boxes, [](Box& trak) {
-      return trak.type == "trak" && trak.only("mdia").only("hdlr").body.substr(8, 4) == "vide";
+  Box& pictures() { return track("vide"); }
+  Box& track(std::string_view handler) {
+    return *std::ranges::find_if(moov().boxes, [&](Box& trak) {
+      return trak.type == "trak" && trak.only("mdia").only("hdlr").body.substr(8, 4) == handler;
     });
+  }
+  Box& tables(std::string_view handler) {
+    return track(handler).only("mdia").only("minf").only("stbl");
   }
   std::uint32_t trackId() { return wordAt(pictures().only("tkhd").body, 12); }
   /// Where the samples start.
@@ -188,9 +121,17 @@ std::string claiming(std::string_view film, int tracks, std::uint32_t samples, s
   return file.bytes();
 }
 
-class VideoTest : public OwnResourcesTest {
+/// Small enough that a film which takes all of it leaves the game and its worker together within
+/// a few hundred megabytes.
+constexpr WorkerLimits filmLimits{.memory = std::size_t{256} << 20};
+
+class VideoTest : public OwnResources, public PlatformTest {
 protected:
-  VideoTest() {
+  VideoTest()
+      : PlatformTest([this](RuntimeOptions& options) {
+          useOwnResources()(options);
+          options.workers.limits = filmLimits;
+        }) {
     // Four seconds with a tone: white for the first, then red, and blue for the last.
     encodeResource("film.mp4",
                    "-f lavfi -i 'color=white:s=70x50:r=10:d=4,"
@@ -200,9 +141,24 @@ protected:
   }
 
   std::string colorShown() {
-    const Pixel pixel = capture().at(100, 100);
+    const Pixel pixel = capture().at(100, 100);  // The middle of the film.
     if (pixel == Pixel{255, 255, 255, 255}) return "white";
     return pixel.r > 240 && pixel.b < 9 ? "red" : pixel.b > 240 && pixel.r < 9 ? "blue" : "other";
+  }
+
+  /// Plays those bytes for a second, and answers what it was told; within two seconds, as the
+  /// worker's deadlines allow.
+  std::vector<VideoEvent> playFor(std::string_view bytes) {
+    writeResource("opened.mp4", bytes);
+    events.clear();
+    const auto start = std::chrono::steady_clock::now();
+    video.load("opened.mp4");
+    video.play();
+    step(30);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    // One whose tables make it short may well end meanwhile.
+    std::erase(events, ended);
+    return std::exchange(events, {});
   }
 
   Video& video = root.add<Video>(Point{800, 800}, Size{700, 500});
@@ -235,6 +191,7 @@ TEST_F(VideoTest, RunsOnTheGameClockAboveTheTree) {
   EXPECT_THAT(events, ElementsAre(ready, ended));
   EXPECT_EQ(colorShown(), "blue");
   video.rewind();
+  step();
   EXPECT_EQ(colorShown(), "white");
 }
 
@@ -251,7 +208,7 @@ TEST_F(VideoTest, AMissingOrDamagedFileIsAnError) {
   EXPECT_THAT(journaled(Journal::Type::missing), ElementsAre("absent.mp4", "cut.mp4", "list.mp4"));
 }
 
-TEST_F(VideoTest, AFilmWhoseTablesClaimMoreThanItHoldsIsAnError) {
+TEST_F(VideoTest, AFilmWhoseTablesClaimMoreThanItHoldsIsAnErrorOrHarmless) {
   const std::string film = *platform.files.read(Folder::resources, "film.mp4");
   const auto repeatingEdits = [&] {
     Boxes file(film);
@@ -329,17 +286,137 @@ TEST_F(VideoTest, AFilmWhoseTablesClaimMoreThanItHoldsIsAnError) {
       {"compressed header", compressed()},
   };
   for (const auto& [name, bytes] : cases) {
-    writeResource("claims.mp4", bytes);
-    video.load("claims.mp4");
-    step();
-    EXPECT_THAT(events, ElementsAre(error)) << name;
-    events.clear();
+    // Nothing predicts them any more: each is an error, or plays within the limits as far as it
+    // can.
+    const std::vector<VideoEvent> told = playFor(bytes);
+    EXPECT_THAT(told,
+                testing::AnyOf(ElementsAre(error), ElementsAre(ready), ElementsAre(ready, error)))
+        << name;
   }
   // Samples that the file holds.
-  writeResource("holds.mp4", claiming(film, 4, 400, 10));
-  video.load("holds.mp4");
-  step();
-  EXPECT_THAT(events, ElementsAre(ready));
+  EXPECT_THAT(playFor(claiming(film, 4, 400, 10)), ElementsAre(ready));
+}
+
+TEST_F(VideoTest, HostileFilmsAreAnErrorOrHarmlessWithinTheWorkersLimits) {
+  const std::string film = *platform.files.read(Folder::resources, "film.mp4");
+  // Thirty million samples whose encryption each copies the track's default, which takes no
+  // byte of the file: gigabytes.
+  const auto encrypted = [&] {
+    Boxes file(film);
+    Box& tables = file.tables("vide");
+    const Box tenc{"tenc", words({0, 0x0100}) + std::string(16, 'k') + '\x08' + "constant"};
+    const Box scheme{"schm", words({0}) + "cenc" + words({0x10000})};
+    const Box protection{
+        "sinf", Box{"frma", "avc1"}.bytes() + scheme.bytes() + Box{"schi", tenc.bytes()}.bytes()};
+    std::string& description = tables.only("stsd").body;
+    description.replace(
+        8, 4,
+        words({wordAt(description, 8) + static_cast<std::uint32_t>(protection.bytes().size())}));
+    description += protection.bytes();
+    tables.boxes.push_back({"senc", words({0, 30'000'000})});
+    return file.bytes();
+  };
+  // A sound of one time entry of duration 1 is indexed chunk by chunk, a place for each 1024
+  // samples that its chunks claim: some two gigabytes over its chunks.
+  const auto chunked = [&] {
+    Boxes file(film);
+    Box& tables = file.tables("soun");
+    const std::uint64_t places = 85'000'000 / wordAt(tables.only("stco").body, 4);
+    const auto samples = static_cast<std::uint32_t>(std::min<std::uint64_t>(places * 1024, 4e9));
+    tables.drop({"stts", "stsc"});
+    tables.boxes.push_back({"stts", words({0, 1, 1000, 1})});
+    tables.boxes.push_back({"stsc", words({0, 1, 1, samples, 1})});
+    return file.bytes();
+  };
+  const auto emptyFragments = [&] {
+    std::string bytes = film;
+    for (int i = 0; i < 400'000; ++i) bytes += words({8}) + "moof";
+    return bytes;
+  };
+  // The sound track named as the chapters' 10,000 times over.
+  const auto chapters = [&] {
+    Boxes file(film);
+    const std::uint32_t sound = wordAt(file.track("soun").only("tkhd").body, 12);
+    std::string named;
+    for (int i = 0; i < 10'000; ++i) named += words({sound});
+    file.pictures().boxes.push_back({"tref", Box{"chap", named}.bytes()});
+    return file.bytes();
+  };
+  // 200 tracks more, whose times and key frames claim 20,000 samples each.
+  const auto tail = [&] {
+    Boxes file(film);
+    Box track = file.pictures();
+    Box& tables = track.only("mdia").only("minf").only("stbl");
+    tables.drop({"stts", "stss", "ctts", "stsc", "stsz", "stco"});
+    constexpr std::uint32_t samples = 20'000;
+    std::string keys = words({0, samples});
+    for (std::uint32_t i = 1; i <= samples; ++i) keys += words({i});
+    tables.boxes.push_back({"stts", words({0, 1, samples, 1})});
+    tables.boxes.push_back({"stss", keys});
+    tables.boxes.push_back({"stsc", words({0, 1, 1, samples, 1})});
+    tables.boxes.push_back({"stsz", words({0, 10, samples})});
+    tables.boxes.push_back({"stco", words({0, 1, file.samplesAt()})});
+    for (int i = 0; i < 200; ++i) file.moov().boxes.push_back(track);
+    return file.bytes();
+  };
+  // Full HD at 480 frames a second, of which only the first is a key frame, in a codec that takes
+  // long over each.
+  const auto slow = [&] {
+    // Of noise, which the codec takes longest over.
+    encodeResource(
+        "slow.mp4",
+        "-f lavfi -i \"nullsrc=s=1920x1080:r=480,geq=lum='random(1)*255':cb=128:cr=128\" "
+        "-frames:v 3 -c:v jpeg2000 -pix_fmt yuv420p");
+    Boxes file(*platform.files.read(Folder::resources, "slow.mp4"));
+    file.tables("vide").boxes.push_back({"stss", words({0, 1, 1})});
+    return file.bytes();
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    /// Under the worker's limits the demuxer gives up the index that it cannot have, and plays
+    /// what is left.
+    bool mayPlay = false;
+  };
+  const Case cases[] = {
+      {"encrypted", encrypted()},
+      {"chunked sound", chunked(), true},
+      {"empty fragments", emptyFragments(), true},
+      {"chapters", chapters(), true},
+      {"tail", tail(), true},
+      {"slow pictures", slow()},
+  };
+  for (const Case& hostile : cases) {
+    const std::vector<VideoEvent> told = playFor(hostile.bytes);
+    if (hostile.mayPlay && told == std::vector{ready}) continue;
+    EXPECT_THAT(told, testing::AnyOf(ElementsAre(error), ElementsAre(ready, error)))
+        << hostile.name;
+  }
+  EXPECT_THAT(playFor(film), ElementsAre(ready)) << "and the game plays on";
+}
+
+TEST_F(VideoTest, ItsSoundIsFedToADeviceWhileThePicturesGoOn) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  TestPlatform game([this](RuntimeOptions& options) {
+    useOwnResources()(options);
+    options.audio = Audio::Output::device;
+  });
+  game.platform.audio.awaitDevice();
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(game.platform.audio.audible());
+  std::vector<VideoEvent> told;
+  Video& film = game.root.add<Video>(Point{800, 800}, Size{700, 500});
+  film.videoListener.set(game.life, [&](VideoEvent event) { told.push_back(event); });
+  film.load("film.mp4");
+  film.play();
+  game.step(45);
+  film.pause();  // Sought again where it goes on, and at the start after a rewind.
+  game.step(5);
+  film.play();
+  game.step(30);
+  film.rewind();
+  game.step(120);
+  EXPECT_THAT(told, ElementsAre(ready, ended));
 }
 
 TEST_F(VideoTest, ARemoteFileComesOnlyFromTheWeb) {
@@ -350,9 +427,10 @@ TEST_F(VideoTest, ARemoteFileComesOnlyFromTheWeb) {
   for (const std::string& address :
        {file, "file://" + file, server.address("/absent.mp4"), server.address("/film.mp4")}) {
     video.loadRemote(address);
-    step();
+    step(2);  // It arrives, and then its worker opens it.
   }
   EXPECT_THAT(events, ElementsAre(error, error, error, ready));
+  step();
   EXPECT_EQ(colorShown(), "white");
 }
 
@@ -362,66 +440,10 @@ TEST_F(VideoTest, ARemoteFileSharperThanAScreenIsAnError) {
   encodeResource("sharp.mp4", "-f lavfi -i color=white:s=2048x1152:r=10:d=1 -pix_fmt yuv420p");
   server.serveFolder(resources.path());
   video.loadRemote(server.address("/sharp.mp4"));
-  step();
+  step(2);
   video.load("sharp.mp4");  // The game's own may be.
   step();
   EXPECT_THAT(events, ElementsAre(error, ready));
-}
-
-TEST_F(VideoTest, EachPictureDecodesLittleHoweverManyFramesAreDue) {
-  struct Case {
-    const char* name;
-    int frames;
-    Micros span;
-    int keyEvery;
-    std::vector<Millis> shown;
-  };
-  const Case cases[] = {
-      // As a hostile server may send: 60,000 frames within 88 ms, drawn frame by frame past the
-      // end, and then from the start again.
-      {"crowded",
-       60000,
-       88ms,
-       60000,
-       {0ms, frameTime, 2 * frameTime, 3 * frameTime, 4 * frameTime, 0ms}},
-      // One key frame before five minutes, seen again after a while off the screen.
-      {"one key frame", 7500, 300s, 7500, {0ms, frameTime, 200s, 200s + frameTime, 100s, 299s}},
-      // A key frame every ten seconds, which it goes to rather than decoding all before it.
-      {"key frames", 7500, 300s, 250, {0ms, frameTime, 205s, 205s + frameTime, 100s, 299s}},
-  };
-  const auto bytesOf = [&] {
-    return std::make_shared<std::string>(*platform.files.read(Folder::resources, "frames.mp4"));
-  };
-  const auto shade = [](const std::shared_ptr<Texture>& picture) {
-    return picture ? picture->pixels()->at(0, 0).g : -1;
-  };
-  for (const Case& film : cases) {
-    ASSERT_NO_FATAL_FAILURE(
-        writeFrames(resources.path() + "/frames.mp4", film.frames, film.span, film.keyEvery));
-    Pictures pictures(Track::open(bytesOf(), AVMEDIA_TYPE_VIDEO));
-    int shown = -1;
-    for (const Millis time : film.shown) {
-      const std::int64_t before = pictures.packetsDecoded();
-      shown = shade(pictures.at(time));
-      EXPECT_LE(pictures.packetsDecoded() - before, Pictures::packetsPerPicture)
-          << film.name << " at " << time.count() << " ms";
-    }
-    // What a first look at that time shows, after going straight to its key frame.
-    Pictures straight(Track::open(bytesOf(), AVMEDIA_TYPE_VIDEO));
-    EXPECT_EQ(shown, shade(straight.at(film.shown.back()))) << film.name;
-    EXPECT_NE(shown, -1) << film.name;
-  }
-}
-
-TEST_F(VideoTest, ItsSoundStartsWhereThePictureIs) {
-  const auto bytes =
-      std::make_shared<std::string>(*platform.files.read(Folder::resources, "film.mp4"));
-  const auto sound = openSoundTrack(Track::open(bytes, AVMEDIA_TYPE_AUDIO), 3s);
-  ASSERT_TRUE(sound);
-  EXPECT_EQ(sound->rate(), 48000);
-  std::vector<StereoSample> samples(100000);
-  EXPECT_NEAR(sound->read(samples), 48000, 3000);
-  EXPECT_NEAR(std::ranges::max(samples, {}, &StereoSample::right).right, 0.125, 0.03);
 }
 
 }  // namespace

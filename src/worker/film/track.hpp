@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -10,7 +11,6 @@ extern "C" {
 }
 
 #include "platform/core/time.hpp"
-#include "platform/files/memory_file.hpp"
 
 namespace jumblix {
 
@@ -24,18 +24,41 @@ using AvPointer = std::unique_ptr<T, AvRelease<T, release>>;
 
 using AvFrame = AvPointer<AVFrame, av_frame_free>;
 
+/// Bytes that libav reads as it would a file.
+class FilmBytes {
+public:
+  explicit FilmBytes(std::string_view bytes) : bytes_(bytes) {}
+
+  std::int64_t size() const { return std::ssize(bytes_); }
+  /// As lseek does, but never beyond either end.
+  std::int64_t seek(std::int64_t offset, int whence);
+  /// Answers how many bytes there were.
+  std::int64_t read(void* into, std::int64_t count);
+
+private:
+  std::string_view bytes_;
+  std::int64_t position_ = 0;
+};
+
+/// Has libav say nothing: what it would say comes from outside input.
+void quietenLibav();
+
 /// The pictures or the sound of an MP4 file in memory. No other format is tried, because some
 /// would have libav open the files and addresses that they name.
 class Track {
 public:
   static constexpr std::int64_t largestPictures = std::int64_t{4096} * 2304;
 
-  /// Reads only the header. Null when the file is damaged or has no such track, its tables claim
-  /// more than it holds, or its pictures have more pixels than that.
-  static std::unique_ptr<Track> open(std::shared_ptr<const std::string> bytes, AVMediaType type,
+  /// Reads only the header, of bytes that outlast the track. Null when the file is damaged or has
+  /// no such track, or its pictures have more pixels than that.
+  static std::unique_ptr<Track> open(std::string_view bytes, AVMediaType type,
                                      std::int64_t maxPixels = largestPictures);
 
   Millis duration() const { return timeOf(stream_->duration); }
+  int width() const { return stream_->codecpar->width; }
+  int height() const { return stream_->codecpar->height; }
+  /// Whether the file has a track of that kind too.
+  bool hasStream(AVMediaType type) const;
   Millis startOf(const AVFrame& frame) const;
 
   /// Null at the end, and once the packets allowed have been read. A picture that is over before
@@ -55,8 +78,7 @@ public:
 private:
   static void closeInput(AVIOContext** input);
 
-  Track(std::shared_ptr<const std::string> bytes, std::int64_t maxPixels)
-      : file_(std::move(bytes)), maxPixels_(maxPixels) {}
+  Track(std::string_view bytes, std::int64_t maxPixels) : file_(bytes), maxPixels_(maxPixels) {}
   bool readHeader(AVMediaType type);
   bool openDecoder();
   void feedDecoder(Millis skipBefore);
@@ -64,11 +86,12 @@ private:
   std::int64_t ticksOf(Millis time) const;
   const AVIndexEntry* keyFrameBefore(Millis time) const;
 
-  MemoryFile file_;
+  FilmBytes file_;
   std::int64_t maxPixels_;
   AvPointer<AVIOContext, closeInput> input_;
   AvPointer<AVFormatContext, avformat_close_input> format_;
   AvPointer<AVCodecContext, avcodec_free_context> decoder_;
+  bool decoderFailed_ = false;
   const AVCodec* codec_ = nullptr;
   AVStream* stream_ = nullptr;
   std::int64_t packetsDecoded_ = 0;

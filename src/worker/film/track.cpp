@@ -1,8 +1,7 @@
-#include "platform/video/track.hpp"
+#include "worker/film/track.hpp"
 
 #include <algorithm>
-
-#include "platform/video/sample_tables.hpp"
+#include <cstdio>
 
 namespace jumblix {
 namespace {
@@ -13,23 +12,37 @@ constexpr int bufferBytes = 32 << 10;
 constexpr std::int64_t readsPerDecode = 64;
 
 int readBytes(void* file, std::uint8_t* into, int count) {
-  const auto read = static_cast<int>(static_cast<MemoryFile*>(file)->read(into, count));
+  const auto read = static_cast<int>(static_cast<FilmBytes*>(file)->read(into, count));
   return read > 0 ? read : AVERROR_EOF;
 }
 
 std::int64_t seekBytes(void* file, std::int64_t offset, int whence) {
-  auto& memory = *static_cast<MemoryFile*>(file);
+  auto& memory = *static_cast<FilmBytes*>(file);
   return whence == AVSEEK_SIZE ? memory.size() : memory.seek(offset, whence & ~AVSEEK_FORCE);
 }
 
 }  // namespace
 
-std::unique_ptr<Track> Track::open(std::shared_ptr<const std::string> bytes, AVMediaType type,
-                                   std::int64_t maxPixels) {
+std::int64_t FilmBytes::seek(std::int64_t offset, int whence) {
+  const std::int64_t base = whence == SEEK_CUR ? position_ : whence == SEEK_END ? size() : 0;
+  return position_ = base + std::clamp(offset, -base, size() - base);
+}
+
+std::int64_t FilmBytes::read(void* into, std::int64_t count) {
+  const auto copied = static_cast<std::int64_t>(bytes_.copy(
+      static_cast<char*>(into), static_cast<std::size_t>(std::max<std::int64_t>(count, 0)),
+      static_cast<std::size_t>(position_)));
+  position_ += copied;
+  return copied;
+}
+
+void quietenLibav() {
   av_log_set_level(AV_LOG_QUIET);
-  // The demuxer indexes every sample that the header claims while it opens the file.
-  if (!sampleTablesFit(*bytes)) return nullptr;
-  std::unique_ptr<Track> track(new Track(std::move(bytes), maxPixels));
+}
+
+std::unique_ptr<Track> Track::open(std::string_view bytes, AVMediaType type,
+                                   std::int64_t maxPixels) {
+  std::unique_ptr<Track> track(new Track(bytes, maxPixels));
   return track->readHeader(type) ? std::move(track) : nullptr;
 }
 
@@ -39,9 +52,15 @@ void Track::closeInput(AVIOContext** input) {
 }
 
 bool Track::readHeader(AVMediaType type) {
-  input_.reset(avio_alloc_context(static_cast<std::uint8_t*>(av_malloc(bufferBytes)), bufferBytes,
-                                  0, &file_, readBytes, nullptr, seekBytes));
+  auto* buffer = static_cast<std::uint8_t*>(av_malloc(bufferBytes));
+  if (!buffer) return false;
+  input_.reset(avio_alloc_context(buffer, bufferBytes, 0, &file_, readBytes, nullptr, seekBytes));
+  if (!input_) {
+    av_free(buffer);
+    return false;
+  }
   AVFormatContext* format = avformat_alloc_context();
+  if (!format) return false;
   format->pb = input_.get();
   if (avformat_open_input(&format, "", av_find_input_format("mp4"), nullptr) < 0) return false;
   format_.reset(format);
@@ -51,6 +70,10 @@ bool Track::readHeader(AVMediaType type) {
   stream_ = format->streams[index];
   const AVCodecParameters& codec = *stream_->codecpar;
   return stream_->duration > 0 && std::int64_t{codec.width} * codec.height <= maxPixels_;
+}
+
+bool Track::hasStream(AVMediaType type) const {
+  return av_find_best_stream(format_.get(), type, -1, -1, nullptr, 0) >= 0;
 }
 
 Millis Track::timeOf(std::int64_t ticks) const {
@@ -68,19 +91,24 @@ Millis Track::startOf(const AVFrame& frame) const {
 }
 
 bool Track::openDecoder() {
-  if (!decoder_) {
+  if (!decoder_ && !decoderFailed_) {
+    // Under a limit of memory, any of these may fail.
     decoder_.reset(avcodec_alloc_context3(codec_));
-    avcodec_parameters_to_context(decoder_.get(), stream_->codecpar);
-    decoder_->pkt_timebase = stream_->time_base;
-    decoder_->max_pixels = maxPixels_;
-    avcodec_open2(decoder_.get(), codec_, nullptr);
+    decoderFailed_ =
+        !decoder_ || avcodec_parameters_to_context(decoder_.get(), stream_->codecpar) < 0;
+    if (!decoderFailed_) {
+      decoder_->pkt_timebase = stream_->time_base;
+      decoder_->max_pixels = maxPixels_;
+      decoderFailed_ = avcodec_open2(decoder_.get(), codec_, nullptr) < 0;
+    }
   }
-  return avcodec_is_open(decoder_.get()) != 0;
+  return !decoderFailed_ && avcodec_is_open(decoder_.get()) != 0;
 }
 
 AvFrame Track::decodeNext(Millis skipBefore) {
   if (!openDecoder()) return nullptr;
   AvFrame frame(av_frame_alloc());
+  if (!frame) return nullptr;
   int result = 0;
   while ((result = avcodec_receive_frame(decoder_.get(), frame.get())) == AVERROR(EAGAIN)) {
     if (decodesLeft_ <= 0 || readsLeft_ <= 0) return nullptr;
@@ -92,8 +120,11 @@ AvFrame Track::decodeNext(Millis skipBefore) {
 void Track::feedDecoder(Millis skipBefore) {
   const AvPointer<AVPacket, av_packet_free> packet(av_packet_alloc());
   --readsLeft_;
-  if (av_read_frame(format_.get(), packet.get()) < 0) {
-    avcodec_send_packet(decoder_.get(), nullptr);  // Has it give up the frames that it holds.
+  if (!packet) {
+    readsLeft_ = 0;
+  } else if (av_read_frame(format_.get(), packet.get()) < 0) {
+    // Has it give up the frames that it holds.
+    if (avcodec_send_packet(decoder_.get(), nullptr) < 0) readsLeft_ = 0;
   } else if (packet->stream_index == stream_->index) {
     --decodesLeft_;
     ++packetsDecoded_;
@@ -102,7 +133,8 @@ void Track::feedDecoder(Millis skipBefore) {
     const bool over = packet->pts != AV_NOPTS_VALUE && packet->duration > 0 &&
                       timeOf(packet->pts) + timeOf(packet->duration) < skipBefore;
     decoder_->skip_frame = over ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
-    avcodec_send_packet(decoder_.get(), packet.get());
+    // A damaged packet is passed over; without memory, decoding ends.
+    if (avcodec_send_packet(decoder_.get(), packet.get()) == AVERROR(ENOMEM)) readsLeft_ = 0;
   }
 }
 
@@ -112,7 +144,8 @@ void Track::allowPackets(std::int64_t count) {
 }
 
 void Track::seek(Millis time) {
-  av_seek_frame(format_.get(), stream_->index, ticksOf(time), AVSEEK_FLAG_BACKWARD);
+  // One that fails leaves the demuxer where it was, and decoding goes on from there.
+  if (av_seek_frame(format_.get(), stream_->index, ticksOf(time), AVSEEK_FLAG_BACKWARD) < 0) return;
   const AVIndexEntry* key = keyFrameBefore(time);
   readUpTo_ = key ? key->timestamp : std::numeric_limits<std::int64_t>::min();
   if (openDecoder()) avcodec_flush_buffers(decoder_.get());
