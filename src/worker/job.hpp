@@ -10,6 +10,8 @@
 
 namespace jumblix {
 
+class PageSession;
+
 /// A job as the worker gets it.
 struct Job {
   JobKind kind;
@@ -24,6 +26,7 @@ struct Sessions {
   ~Sessions();
 
   const WorkerSetup& setup;
+  std::unique_ptr<PageSession> page;
 };
 
 /// The fields of the answer. A job that cannot be done, because its input is damaged or beyond

@@ -13,7 +13,11 @@ namespace jumblix {
 /// What a worker can be asked to do. The worker's side of each is in src/worker.
 enum class JobKind : std::uint8_t {
   picture,  ///< Decodes a picture into the output, as `decodePicture` does.
-  last = picture,
+  // A page's, as platform/web/page_job.hpp has them.
+  pageOpen,
+  pageResource,
+  pageDraw,
+  last = pageDraw,
 };
 
 /// One job for a worker: plain data, the outside bytes that it is to work on, and the memory into

@@ -34,6 +34,8 @@ struct WorkerOptions {
 class Worker {
 public:
   explicit Worker(Workers& workers) : Worker(workers, false) {}
+  /// With limits of its own, such as less memory than the others'.
+  Worker(Workers& workers, const WorkerLimits& limits);
   ~Worker();
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
@@ -60,6 +62,7 @@ private:
 
   Workers& workers_;
   bool restarts_;
+  std::optional<WorkerLimits> limits_;
   std::unique_ptr<WorkerProcess> process_;
   std::deque<Pending> pending_;
   bool given_ = false;  ///< The first of `pending_` is under way.
@@ -91,7 +94,7 @@ public:
 
 private:
   friend class Worker;
-  std::unique_ptr<WorkerProcess> startProcess();
+  std::unique_ptr<WorkerProcess> startProcess(const std::optional<WorkerLimits>& limits);
   void retire(std::unique_ptr<WorkerProcess> process);
 
   const Platform& platform_;

@@ -1,7 +1,8 @@
+#include <algorithm>
 #include <array>
 #include <bit>
 
-#include "platform/web/cairo_container.hpp"
+#include "worker/page/cairo_container.hpp"
 
 namespace jumblix {
 namespace {
@@ -56,26 +57,32 @@ double thicknessOf(const litehtml::border& border) {
 
 }  // namespace
 
-Bitmap CairoContainer::paint(Size pixels, double scale, const std::function<void()>& content) {
-  Bitmap bitmap = Bitmap::filled(static_cast<int>(pixels.width), static_cast<int>(pixels.height),
-                                 {255, 255, 255, 255});
-  auto* const words = reinterpret_cast<std::uint32_t*>(bitmap.pixels.data());
-  const Held<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(words), CAIRO_FORMAT_RGB24, bitmap.width, bitmap.height,
-      bitmap.width * static_cast<int>(sizeof(Pixel))));
-  const Held<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-  cairo_ = cairo.get();
-  cairo_scale(cairo_, scale, scale);
-  content();
-  cairo_ = nullptr;
-  cairo_surface_finish(surface.get());
-
-  for (Pixel& pixel : bitmap.pixels) {
-    const auto word = std::bit_cast<std::uint32_t>(pixel);
-    pixel = {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
-             static_cast<std::uint8_t>(word), 255};
+bool CairoContainer::paint(std::span<std::byte> pixels, int width, int height, double scale,
+                           const std::function<void()>& content) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+  if (width <= 0 || height <= 0 || stride != width * static_cast<int>(sizeof(Pixel)) ||
+      pixels.size() < static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)) {
+    return false;
   }
-  return bitmap;
+  const std::span<std::uint32_t> words(reinterpret_cast<std::uint32_t*>(pixels.data()),
+                                       static_cast<std::size_t>(width) * height);
+  std::ranges::fill(words, 0xFFFFFFFF);
+  {
+    const Held<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_RGB24, width, height, stride));
+    const Held<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+    cairo_ = cairo.get();
+    cairo_scale(cairo_, scale, scale);
+    content();
+    cairo_ = nullptr;
+    cairo_surface_finish(surface.get());
+  }
+  for (std::uint32_t& word : words) {
+    const Pixel pixel{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                      static_cast<std::uint8_t>(word), 255};
+    word = std::bit_cast<std::uint32_t>(pixel);
+  }
+  return true;
 }
 
 void CairoContainer::setColor(const litehtml::web_color& color) {
