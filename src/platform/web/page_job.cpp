@@ -132,10 +132,15 @@ std::optional<PageLayout> pageLayoutOf(const WorkerReply& reply) {
   return layout;
 }
 
-std::optional<WorkerJob> pageDrawJob(double scroll, int width, int height) {
-  const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  WorkerJob job{.kind = JobKind::pageDraw, .output = outputOf(pixels * sizeof(Pixel))};
-  if (!job.output || width <= 0 || height <= 0) return std::nullopt;
+std::optional<WorkerJob> pageDrawJob(double scroll, int width, int height,
+                                     std::shared_ptr<SharedMemory>& memory) {
+  if (width <= 0 || height <= 0) return std::nullopt;
+  // Made anew for every picture, its pages would cost more than the drawing.
+  const std::size_t bytes =
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
+  if (!memory || memory->size() != bytes) memory = outputOf(bytes);
+  WorkerJob job{.kind = JobKind::pageDraw, .output = memory};
+  if (!job.output) return std::nullopt;
   job.fields = MessageWriter().number(scroll).integer(width).integer(height).take();
   return job;
 }

@@ -67,8 +67,10 @@ std::optional<WorkerJob> pageResourceJob(const PageResource& resource, std::stri
 /// The layout that the worker answers to both, or nothing where it failed or is wrong.
 std::optional<PageLayout> pageLayoutOf(const WorkerReply& reply);
 
-/// Draws the viewport from that scroll into a picture of that many pixels.
-std::optional<WorkerJob> pageDrawJob(double scroll, int width, int height);
+/// Draws the viewport from that scroll into a picture of that many pixels, in `memory` where that
+/// is as large, else in memory made for it there.
+std::optional<WorkerJob> pageDrawJob(double scroll, int width, int height,
+                                     std::shared_ptr<SharedMemory>& memory);
 /// Nothing where it failed.
 std::optional<Bitmap> pagePictureOf(const WorkerReply& reply, int width, int height);
 

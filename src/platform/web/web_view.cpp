@@ -112,7 +112,7 @@ void WebView::redraw() {
   const Size pixels = pixels_.width > 0 ? pixels_ : Size{size_.width * scale, size_.height * scale};
   const int width = static_cast<int>(std::round(pixels.width));
   const int height = static_cast<int>(std::round(pixels.height));
-  std::optional<WorkerJob> job = pageDrawJob(scroll_, width, height);
+  std::optional<WorkerJob> job = pageDrawJob(scroll_, width, height, pictureMemory_);
   if (!job) return;
   drawing_ = true;
   drawAgain_ = false;
@@ -204,6 +204,7 @@ void WebView::onQuiet() {
 
 void WebView::onFree() {
   picture_.reset();
+  pictureMemory_.reset();
 }
 
 }  // namespace jumblix

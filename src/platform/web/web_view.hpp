@@ -68,6 +68,7 @@ private:
   double fingerY_ = 0;
 
   std::shared_ptr<Texture> picture_;
+  std::shared_ptr<SharedMemory> pictureMemory_;  ///< Into which the worker draws, one at a time.
   double pictureScroll_ = 0;
   bool drawing_ = false;
   bool drawAgain_ = false;

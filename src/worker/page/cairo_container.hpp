@@ -21,9 +21,9 @@ public:
 
   PageResources resources;
 
-  /// What litehtml draws during `content`, on white and enlarged by `scale`, as RGBA pixels of a
-  /// picture `width` wide. Answers whether there was room for them.
-  bool paint(std::span<std::byte> pixels, int width, int height, double scale,
+  /// What litehtml draws during `content`, on white and enlarged by `scale`, into the rows from
+  /// `from` to `to` of a picture `width` wide, in Cairo's words.
+  void paint(std::span<std::uint32_t> canvas, int width, int from, int to, double scale,
              const std::function<void()>& content);
 
 private:

@@ -1,5 +1,7 @@
 #include "worker/page/page.hpp"
 
+#include <cmath>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <string_view>
@@ -74,6 +76,7 @@ public:
   /// memory is the worker's failure, which the game answers.
   void layOut() {
     imports_ = 0;
+    canvas.reset();
     try {
       tree = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
       tree->render(viewport.width);
@@ -98,6 +101,14 @@ public:
   const litehtml::position viewport;
   std::string title;
   litehtml::document::ptr tree;
+
+  /// The last picture, in Cairo's words, from which a scroll moves what still shows.
+  struct Canvas {
+    std::vector<std::uint32_t> words;
+    int width = 0;
+    int top = 0;  ///< The scroll from which it was drawn, in whole page pixels.
+  };
+  std::optional<Canvas> canvas;
 
 private:
   using Element = litehtml::element::ptr;
@@ -198,10 +209,46 @@ PageLayout Page::layout() const {
 }
 
 bool Page::draw(double scroll, int width, int height, std::span<std::byte> pixels) const {
-  const litehtml::position& viewport = document_->viewport;
-  return document_->paint(pixels, width, height, width / static_cast<double>(viewport.width), [&] {
-    document_->tree->draw(0, 0, -static_cast<int>(scroll), &viewport);
-  });
+  Document& document = *document_;
+  const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (width <= 0 || height <= 0 || pixels.size() < count * sizeof(Pixel)) return false;
+  const double scale = width / static_cast<double>(document.viewport.width);
+  const int top = static_cast<int>(scroll);
+
+  // Where the last picture has the rows that show, only the others are drawn.
+  std::optional<Document::Canvas>& canvas = document.canvas;
+  int from = 0;
+  int to = height;
+  const double moved = (top - (canvas ? canvas->top : 0)) * scale;
+  if (canvas && canvas->width == width && canvas->words.size() == count &&
+      moved == std::round(moved) && std::abs(moved) < height) {
+    const auto rows = static_cast<int>(moved);
+    const auto kept = static_cast<std::size_t>(height - std::abs(rows)) * width;
+    std::uint32_t* words = canvas->words.data();
+    if (rows >= 0) {
+      std::memmove(words, words + static_cast<std::size_t>(rows) * width, kept * 4);
+      from = height - rows;
+    } else {
+      std::memmove(words + static_cast<std::size_t>(-rows) * width, words, kept * 4);
+      to = -rows;
+    }
+  } else {
+    canvas = Document::Canvas{std::vector<std::uint32_t>(count), width, top};
+  }
+  canvas->top = top;
+  if (from < to) {
+    const litehtml::position clip(0, static_cast<int>(std::floor(from / scale)),
+                                  document.viewport.width,
+                                  static_cast<int>(std::ceil((to - from) / scale)) + 1);
+    document.paint(canvas->words, width, from, to, scale,
+                   [&] { document.tree->draw(0, 0, -top, &clip); });
+  }
+  auto* out = reinterpret_cast<Pixel*>(pixels.data());
+  for (const std::uint32_t word : canvas->words) {
+    *out++ = {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+              static_cast<std::uint8_t>(word), 255};
+  }
+  return true;
 }
 
 }  // namespace jumblix

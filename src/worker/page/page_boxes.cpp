@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <bit>
 
 #include "worker/page/cairo_container.hpp"
 
@@ -57,32 +56,25 @@ double thicknessOf(const litehtml::border& border) {
 
 }  // namespace
 
-bool CairoContainer::paint(std::span<std::byte> pixels, int width, int height, double scale,
-                           const std::function<void()>& content) {
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
-  if (width <= 0 || height <= 0 || stride != width * static_cast<int>(sizeof(Pixel)) ||
-      pixels.size() < static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)) {
-    return false;
-  }
-  const std::span<std::uint32_t> words(reinterpret_cast<std::uint32_t*>(pixels.data()),
-                                       static_cast<std::size_t>(width) * height);
-  std::ranges::fill(words, 0xFFFFFFFF);
-  {
-    const Held<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_RGB24, width, height, stride));
-    const Held<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-    cairo_ = cairo.get();
-    cairo_scale(cairo_, scale, scale);
-    content();
-    cairo_ = nullptr;
-    cairo_surface_finish(surface.get());
-  }
-  for (std::uint32_t& word : words) {
-    const Pixel pixel{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
-                      static_cast<std::uint8_t>(word), 255};
-    word = std::bit_cast<std::uint32_t>(pixel);
-  }
-  return true;
+void CairoContainer::paint(std::span<std::uint32_t> canvas, int width, int from, int to,
+                           double scale, const std::function<void()>& content) {
+  const auto first = static_cast<std::size_t>(from) * width;
+  std::fill(canvas.begin() + static_cast<std::ptrdiff_t>(first),
+            canvas.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(to) * width),
+            0xFFFFFFFF);
+  const int height = static_cast<int>(canvas.size() / width);
+  const Held<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(canvas.data()), CAIRO_FORMAT_RGB24, width, height,
+      width * static_cast<int>(sizeof(std::uint32_t))));
+  const Held<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+  cairo_ = cairo.get();
+  // On whole pixels, so that what it draws there is what a drawing of the whole would have.
+  cairo_rectangle(cairo_, 0, from, width, to - from);
+  cairo_clip(cairo_);
+  cairo_scale(cairo_, scale, scale);
+  content();
+  cairo_ = nullptr;
+  cairo_surface_finish(surface.get());
 }
 
 void CairoContainer::setColor(const litehtml::web_color& color) {

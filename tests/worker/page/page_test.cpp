@@ -91,6 +91,29 @@ TEST_F(PageTest, ItsLinksAreWhereTheyAreDrawn) {
   EXPECT_EQ(layout.linkAt(link->area.centre()), pagesAddress("/pages/there"));
 }
 
+TEST_F(PageTest, AScrollDrawsWhatAWholeDrawingWouldHave) {
+  const std::string html =
+      "<body style='margin: 0'>" +
+      repeated(
+          "<p style='border: 3px solid blue; border-radius: 9px'>Lines and <i>lines</i> of "
+          "words, <b>to</b> scroll by.</p>",
+          60);
+  Page page = open(html);
+  for (const double scroll : {0.0, 37.5, 300.0, 10.0, 1000.0, 990.0}) draw(page, scroll);
+  for (const int width : {1024, 2048}) {
+    Bitmap scrolled = Bitmap::filled(width, width * 3 / 4);
+    Bitmap whole = scrolled;
+    const auto bytes = [](Bitmap& bitmap) {
+      return std::as_writable_bytes(std::span(bitmap.pixels));
+    };
+    EXPECT_TRUE(page.draw(990, width, scrolled.height, bytes(scrolled)));
+    EXPECT_TRUE(page.draw(1010, width, scrolled.height, bytes(scrolled)));
+    EXPECT_TRUE(open(html).draw(1010, width, whole.height, bytes(whole)));
+    EXPECT_EQ(scrolled.pixels, whole.pixels) << width;
+  }
+  EXPECT_EQ(draw(page, 990).pixels, draw(open(html), 990).pixels);
+}
+
 TEST_F(PageTest, ReadsNoFilesAndRunsNoScripts) {
   const std::string file = "file://" + *platform.files.locate(Folder::resources, "icon.png");
   Page page = open(
