@@ -54,6 +54,7 @@ void WebView::open(Opening opening) {
   opening_ = opening;
   openingLife_.renew();
   asked_.clear();
+  undrawn_.clear();
   drawing_ = false;
   WorkerLimits limits = platform().workers.limits();
   limits.memory = std::min(limits.memory, pageMemory);
@@ -93,13 +94,19 @@ void WebView::give(const PageResource& resource, std::string_view bytes) {
   std::optional<WorkerJob> job = pageResourceJob(resource, bytes);
   if (!job || !worker_) return;
   const auto onReply = [this, address = resource.address](const WorkerReply& reply) {
-    std::optional<PageLayout> layout = pageLayoutOf(reply);
-    if (layout) return onLayout(layout);
-    // The page had shown without it, and shows so again.
-    broken_.insert(address);
-    open(opening_);
+    if (std::optional<PageLayout> layout = pageLayoutOf(reply)) {
+      undrawn_.push_back(address);
+      return onLayout(layout);
+    }
+    leaveOut({address});
   };
   worker_->ask(std::move(*job), {openingLife_, onReply});
+}
+
+// The page had shown without them, and shows so again.
+void WebView::leaveOut(const std::vector<std::string>& resources) {
+  broken_.insert(resources.begin(), resources.end());
+  open(opening_);
 }
 
 void WebView::redraw() {
@@ -126,9 +133,12 @@ void WebView::onPicture(const WorkerReply& reply, double scroll, int width, int 
   drawing_ = false;
   std::optional<Bitmap> picture = pagePictureOf(reply, width, height);
   if (!picture) {
-    if (reply.failed && opening_ == Opening::page) open(Opening::notice);
-    return;
+    // Those that came since the last picture may be what it cannot be drawn with.
+    if (!reply.failed || opening_ == Opening::notice) return;
+    if (undrawn_.empty()) return open(Opening::notice);
+    return leaveOut(std::exchange(undrawn_, {}));
   }
+  undrawn_.clear();
   picture_ = Texture::fromPixels(std::move(*picture));
   pictureScroll_ = scroll;
   if (drawAgain_ || scroll != scroll_) redraw();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/display/graphic.hpp"
 #include "platform/web/page_job.hpp"
@@ -17,8 +18,8 @@ class Worker;
 ///
 /// The page lives in a worker process of its own, which parses, lays out and draws it, and which
 /// is given all that it asks for once it has been downloaded here. What it drew last shows until
-/// it has drawn again. A page that the worker cannot open within its limits is a notice; one that
-/// a style sheet or picture breaks once it has shown is opened again without it.
+/// it has drawn again. A page that the worker cannot open or draw within its limits is a notice;
+/// one that a style sheet or picture breaks once it has shown is opened again without it.
 class WebView : public Graphic {
 public:
   WebView(Birth birth, Point centre, Size size);
@@ -40,6 +41,7 @@ private:
   void onLayout(const std::optional<PageLayout>& layout);
   void fetch(const PageResource& resource);
   void give(const PageResource& resource, std::string_view bytes);
+  void leaveOut(const std::vector<std::string>& resources);
   void redraw();
   void onPicture(const WorkerReply& reply, double scroll, int width, int height);
 
@@ -60,6 +62,8 @@ private:
   std::set<std::string> asked_;       ///< In this opening.
   /// Left out when the page is opened again, since each broke it.
   std::set<std::string> broken_;
+  /// Those that it has been laid out with since its last picture.
+  std::vector<std::string> undrawn_;
 
   double scroll_ = 0;  // These three are in the page's pixels.
   double speed_ = 0;
