@@ -149,11 +149,12 @@ std::optional<Bitmap> pagePictureOf(const WorkerReply& reply, int width, int hei
   if (reply.failed || !reply.output) return std::nullopt;
   MessageReader fields(reply.fields);
   const bool drawn = fields.integer(0, 1) == 1;
-  Bitmap bitmap = Bitmap::filled(width, height);
-  const std::size_t bytes = bitmap.pixels.size() * sizeof(Pixel);
-  if (!fields.done() || !drawn || reply.output->size() < bytes) return std::nullopt;
-  std::memcpy(bitmap.pixels.data(), reply.output->bytes().data(), bytes);
-  return bitmap;
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (!fields.done() || !drawn || reply.output->size() < count * sizeof(Pixel)) {
+    return std::nullopt;
+  }
+  const auto* pixels = reinterpret_cast<const Pixel*>(reply.output->bytes().data());
+  return Bitmap{width, height, std::vector<Pixel>(pixels, pixels + count)};
 }
 
 }  // namespace jumblix

@@ -1,5 +1,6 @@
 #include "worker/page/page.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -243,11 +244,10 @@ bool Page::draw(double scroll, int width, int height, std::span<std::byte> pixel
     document.paint(canvas->words, width, from, to, scale,
                    [&] { document.tree->draw(0, 0, -top, &clip); });
   }
-  auto* out = reinterpret_cast<Pixel*>(pixels.data());
-  for (const std::uint32_t word : canvas->words) {
-    *out++ = {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
-              static_cast<std::uint8_t>(word), 255};
-  }
+  // Cairo's 0xXXRRGGBB, on a little-endian machine, to the bytes R, G, B and opaque.
+  static_assert(std::endian::native == std::endian::little);
+  auto* out = reinterpret_cast<std::uint32_t*>(pixels.data());
+  for (const std::uint32_t word : canvas->words) *out++ = __builtin_bswap32(word) >> 8 | 0xFF000000;
   return true;
 }
 
