@@ -56,6 +56,7 @@ void WebView::open(Opening opening) {
   asked_.clear();
   undrawn_.clear();
   drawing_ = false;
+  pictureMemory_.reset();  // The last worker may not be gone yet.
   WorkerLimits limits = platform().workers.limits();
   limits.memory = std::min(limits.memory, pageMemory);
   worker_ = std::make_unique<Worker>(platform().workers, limits);
