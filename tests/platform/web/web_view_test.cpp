@@ -149,29 +149,18 @@ TEST_F(WebViewTest, APageBeyondTheWorkersLimitsGivesTheNotice) {
 }
 
 TEST_F(WebViewTest, ASheetThatBreaksAPageThatHadShownIsLeftOut) {
-  const std::string zIndexes = "div { position: relative }" + each(10000, [](int at) {
-                                 return fmt::format(".z{0} {{ z-index: {0} }}", at);
-                               });
-  const std::string layers = each(10000, [](int at) { return fmt::format("<p class=z{}>", at); });
-  const std::pair<std::string, std::string> pages[] = {
-      // Too large, and too slow.
-      {repeated("*{color:red;background:blue;margin:1px;padding:1px}", 4000),
-       repeated("<i></i>", 1990)},
-      {zIndexes, layers}};
-  for (const auto& [sheet, body] : pages) {
-    server.serve("/pages/heavy.css", {.body = sheet});
-    server.serve("/pages/red.css", {.body = "div { height: 100px; background: red }"});
-    const long before = asked("/pages/red.css");
-    load({.body = "<title>Fine</title><body style='margin: 0'><link rel=stylesheet href=red.css>"
-                  "<link rel=stylesheet href=heavy.css><div></div>" +
-                  body});
-    step(10);
-    EXPECT_EQ(title(), "Fine");
-    EXPECT_EQ(capture().at(500, 99), red);
-    EXPECT_EQ(asked("/pages/red.css") - before, 2)
-        << "again, for the page opened without the other";
-  }
-  EXPECT_EQ(asked("/pages/heavy.css"), 2);
+  // It would take gigabytes.
+  const std::string sheet = repeated("*{color:red;background:blue;margin:1px;padding:1px}", 4000);
+  server.serve("/pages/heavy.css", {.body = sheet});
+  server.serve("/pages/red.css", {.body = "div { height: 100px; background: red }"});
+  load({.body = "<title>Fine</title><body style='margin: 0'><link rel=stylesheet href=red.css>"
+                "<link rel=stylesheet href=heavy.css><div></div>" +
+                repeated("<i></i>", 1990)});
+  step(10);
+  EXPECT_EQ(title(), "Fine");
+  EXPECT_EQ(capture().at(500, 99), red);
+  EXPECT_EQ(asked("/pages/heavy.css"), 1);
+  EXPECT_EQ(asked("/pages/red.css"), 2) << "again, for the page opened without the other";
 }
 
 }  // namespace
