@@ -73,6 +73,9 @@ TEST_F(ParentsPage, AStyleThatWouldTakeGigabytesGivesTheNoticeOrIsLeftOut) {
       // Half in the page and half in its sheet, which comes later and is left out.
       {withStyle("body { --v0: x; " + doubling(1, 1) + "}"),
        "body { " + doubling(2, 40) + "color: var(--v40) }", "Jumblix for parents"},
+      // Each element would double what its parent has, but litehtml does it within the limits.
+      {withStyle("section, p { --v: var(--v) var(--v) } body { --v: x }"), "",
+       "Jumblix for parents"},
   };
   for (const auto& [html, sheet, shown] : cases) {
     SCOPED_TRACE(html.substr(page.find("</head>"), 80));
