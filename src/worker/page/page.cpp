@@ -103,11 +103,16 @@ public:
   std::string title;
   litehtml::document::ptr tree;
 
-  /// The last picture, in Cairo's words, from which a scroll moves what still shows.
+  /// What has been drawn about the viewport, in Cairo's words: a screen above it and one below
+  /// too, so that most scroll steps need no drawing, and the others draw a screen at once, since
+  /// litehtml walks the whole page for any part of it.
   struct Canvas {
     std::vector<std::uint32_t> words;
     int width = 0;
-    int top = 0;  ///< The scroll from which it was drawn, in whole page pixels.
+    int rows = 0;
+    double scale = 0;
+    int top = 0;  ///< Its first row's place on the page, in page pixels.
+    bool drawn = false;
   };
   std::optional<Canvas> canvas;
 
@@ -216,38 +221,49 @@ bool Page::draw(double scroll, int width, int height, std::span<std::byte> pixel
   const double scale = width / static_cast<double>(document.viewport.width);
   const int top = static_cast<int>(scroll);
 
-  // Where the last picture has the rows that show, only the others are drawn.
+  // Rows can be moved only where a page pixel is a whole number of them.
+  const bool whole = scale == std::round(scale);
+  const int screen = static_cast<int>(std::ceil(height / scale));
+  const int rows = whole ? height + 2 * screen * static_cast<int>(scale) : height;
   std::optional<Document::Canvas>& canvas = document.canvas;
-  int from = 0;
-  int to = height;
-  const double moved = (top - (canvas ? canvas->top : 0)) * scale;
-  if (canvas && canvas->width == width && canvas->words.size() == count &&
-      moved == std::round(moved) && std::abs(moved) < height) {
-    const auto rows = static_cast<int>(moved);
-    const auto kept = static_cast<std::size_t>(height - std::abs(rows)) * width;
-    std::uint32_t* words = canvas->words.data();
-    if (rows >= 0) {
-      std::memmove(words, words + static_cast<std::size_t>(rows) * width, kept * 4);
-      from = height - rows;
-    } else {
-      std::memmove(words + static_cast<std::size_t>(-rows) * width, words, kept * 4);
-      to = -rows;
-    }
-  } else {
-    canvas = Document::Canvas{std::vector<std::uint32_t>(count), width, top};
+  if (!canvas || canvas->width != width || canvas->rows != rows || canvas->scale != scale) {
+    canvas = Document::Canvas{std::vector<std::uint32_t>(static_cast<std::size_t>(width) * rows),
+                              width, rows, scale};
   }
-  canvas->top = top;
-  if (from < to) {
+  const auto rowOf = [&](int place) { return static_cast<int>((place - canvas->top) * scale); };
+  if (!canvas->drawn || !whole || rowOf(top) < 0 || rowOf(top) + height > rows) {
+    const int next = whole ? std::max(0, top - screen) : top;
+    const int moved = static_cast<int>((next - canvas->top) * scale);
+    int from = 0;
+    int to = rows;
+    if (canvas->drawn && whole && std::abs(moved) < rows) {
+      const auto kept = static_cast<std::size_t>(rows - std::abs(moved)) * width;
+      std::uint32_t* words = canvas->words.data();
+      if (moved >= 0) {
+        std::memmove(words, words + static_cast<std::size_t>(moved) * width, kept * 4);
+        from = rows - moved;
+      } else {
+        std::memmove(words + static_cast<std::size_t>(-moved) * width, words, kept * 4);
+        to = -moved;
+      }
+    }
+    canvas->top = next;
+    canvas->drawn = true;
     const litehtml::position clip(0, static_cast<int>(std::floor(from / scale)),
                                   document.viewport.width,
                                   static_cast<int>(std::ceil((to - from) / scale)) + 1);
     document.paint(canvas->words, width, from, to, scale,
-                   [&] { document.tree->draw(0, 0, -top, &clip); });
+                   [&] { document.tree->draw(0, 0, -next, &clip); });
   }
+
   // Cairo's 0xXXRRGGBB, on a little-endian machine, to the bytes R, G, B and opaque.
   static_assert(std::endian::native == std::endian::little);
+  const auto first = static_cast<std::ptrdiff_t>(rowOf(top)) * width;
   auto* out = reinterpret_cast<std::uint32_t*>(pixels.data());
-  for (const std::uint32_t word : canvas->words) *out++ = __builtin_bswap32(word) >> 8 | 0xFF000000;
+  for (const std::uint32_t word :
+       std::span(canvas->words).subspan(static_cast<std::size_t>(first), count)) {
+    *out++ = __builtin_bswap32(word) >> 8 | 0xFF000000;
+  }
   return true;
 }
 

@@ -99,19 +99,21 @@ TEST_F(PageTest, AScrollDrawsWhatAWholeDrawingWouldHave) {
           "words, <b>to</b> scroll by.</p>",
           60);
   Page page = open(html);
-  for (const double scroll : {0.0, 37.5, 300.0, 10.0, 1000.0, 990.0}) draw(page, scroll);
-  for (const int width : {1024, 2048}) {
-    Bitmap scrolled = Bitmap::filled(width, width * 3 / 4);
-    Bitmap whole = scrolled;
+  for (const double scroll : {0.0, 37.5, 300.0, 10.0, 1000.0, 990.0, 2500.0, 1200.0, 1900.0}) {
+    EXPECT_EQ(draw(page, scroll).pixels, draw(open(html), scroll).pixels) << scroll;
+  }
+  for (const int width : {2048, 1000}) {
     const auto bytes = [](Bitmap& bitmap) {
       return std::as_writable_bytes(std::span(bitmap.pixels));
     };
-    EXPECT_TRUE(page.draw(990, width, scrolled.height, bytes(scrolled)));
-    EXPECT_TRUE(page.draw(1010, width, scrolled.height, bytes(scrolled)));
-    EXPECT_TRUE(open(html).draw(1010, width, whole.height, bytes(whole)));
-    EXPECT_EQ(scrolled.pixels, whole.pixels) << width;
+    for (const double scroll : {990.0, 1010.0, 400.0}) {
+      Bitmap scrolled = Bitmap::filled(width, width * 3 / 4);
+      Bitmap whole = scrolled;
+      EXPECT_TRUE(page.draw(scroll, width, scrolled.height, bytes(scrolled)));
+      EXPECT_TRUE(open(html).draw(scroll, width, whole.height, bytes(whole)));
+      EXPECT_EQ(scrolled.pixels, whole.pixels) << width << " " << scroll;
+    }
   }
-  EXPECT_EQ(draw(page, 990).pixels, draw(open(html), 990).pixels);
 }
 
 TEST_F(PageTest, ReadsNoFilesAndRunsNoScripts) {
