@@ -30,10 +30,6 @@ Worker::Worker(Workers& workers, bool restarts) : workers_(workers), restarts_(r
   workers_.workers_.push_back(this);
 }
 
-Worker::Worker(Workers& workers, const WorkerLimits& limits) : Worker(workers, false) {
-  limits_ = limits;
-}
-
 Worker::~Worker() {
   std::erase(workers_.workers_, this);
   if (process_) workers_.retire(std::move(process_));
@@ -52,9 +48,9 @@ void Worker::advance(std::vector<WorkerAnswer>& answers) {
       std::erase_if(pending_, [](const Pending& pending) { return !pending.task.pending(); });
       if (pending_.empty()) return;
       if (failed_) return fail(answers);
-      if (!process_) process_ = workers_.startProcess(limits_);
+      if (!process_) process_ = workers_.startProcess();
       WorkerJob& job = pending_.front().job;
-      const Millis deadline = job.deadline.value_or(limits_.value_or(workers_.limits()).deadline);
+      const Millis deadline = job.deadline.value_or(workers_.limits().deadline);
       if (!process_ || !process_->give(++workers_.jobs_, job, deadline)) {
         fail(answers);
         continue;
@@ -131,7 +127,7 @@ void Workers::endAll() {
   ending_.clear();
 }
 
-std::unique_ptr<WorkerProcess> Workers::startProcess(const std::optional<WorkerLimits>& limits) {
+std::unique_ptr<WorkerProcess> Workers::startProcess() {
   if (!launch_) {
     const std::optional<fs::path> program = options_.program ? options_.program : findProgram();
     if (!program) return nullptr;
@@ -139,10 +135,7 @@ std::unique_ptr<WorkerProcess> Workers::startProcess(const std::optional<WorkerL
     launch_ = WorkerLaunch{*program, fonts, options_.limits};
   }
   ++started_;
-  if (!limits) return WorkerProcess::start(*launch_);
-  WorkerLaunch launch = *launch_;
-  launch.limits = *limits;
-  return WorkerProcess::start(launch);
+  return WorkerProcess::start(*launch_);
 }
 
 void Workers::retire(std::unique_ptr<WorkerProcess> process) {

@@ -34,8 +34,6 @@ struct WorkerOptions {
 class Worker {
 public:
   explicit Worker(Workers& workers) : Worker(workers, false) {}
-  /// With limits of its own, such as less memory than the others'.
-  Worker(Workers& workers, const WorkerLimits& limits);
   ~Worker();
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
@@ -62,7 +60,6 @@ private:
 
   Workers& workers_;
   bool restarts_;
-  std::optional<WorkerLimits> limits_;
   std::unique_ptr<WorkerProcess> process_;
   std::deque<Pending> pending_;
   bool given_ = false;  ///< The first of `pending_` is under way.
@@ -94,7 +91,7 @@ public:
 
 private:
   friend class Worker;
-  std::unique_ptr<WorkerProcess> startProcess(const std::optional<WorkerLimits>& limits);
+  std::unique_ptr<WorkerProcess> startProcess();
   void retire(std::unique_ptr<WorkerProcess> process);
 
   const Platform& platform_;

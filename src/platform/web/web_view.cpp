@@ -21,9 +21,6 @@ constexpr Millis timeout = 15s;
 constexpr std::size_t maxPageBytes = 1 << 20;
 constexpr std::size_t maxSheetBytes = 512 << 10;
 constexpr std::size_t maxPictureBytes = 4 << 20;
-/// Of address space, of which the worker's program and fonts take some 200 MB: so the game and its
-/// page stay within some 400 MB together. Fair pages need a fraction of the rest.
-constexpr std::size_t pageMemory = std::size_t{384} << 20;
 
 }  // namespace
 
@@ -57,9 +54,7 @@ void WebView::open(Opening opening) {
   undrawn_.clear();
   drawing_ = false;
   pictureMemory_.reset();  // The last worker may not be gone yet.
-  WorkerLimits limits = platform().workers.limits();
-  limits.memory = std::min(limits.memory, pageMemory);
-  worker_ = std::make_unique<Worker>(platform().workers, limits);
+  worker_ = std::make_unique<Worker>(platform().workers);
   std::optional<WorkerJob> job = pageOpenJob(
       address_, {size_.width / unitsPerPagePixel, size_.height / unitsPerPagePixel},
       opening == Opening::page ? html_ : std::nullopt, failureNotice, platform().fonts.language());

@@ -11,7 +11,8 @@ namespace jumblix {
 /// The page that a worker serves, and the fonts in which it sets it.
 class PageSession {
 public:
-  explicit PageSession(const WorkerSetup& setup) : fonts_(setup.fonts) {}
+  /// Holds the process to the memory that a page may take.
+  explicit PageSession(const WorkerSetup& setup);
 
   /// Each answers the fields of its reply.
   std::string open(Job& job);
