@@ -11,6 +11,7 @@
 namespace jumblix {
 
 class Film;
+class PageSession;
 
 /// A job as the worker gets it.
 struct Job {
@@ -27,6 +28,7 @@ struct Sessions {
 
   const WorkerSetup& setup;
   std::unique_ptr<Film> film;
+  std::unique_ptr<PageSession> page;
 };
 
 /// The fields of the answer. A job that cannot be done, because its input is damaged or beyond

@@ -72,10 +72,9 @@ bool holds(FcConfig* config, const Face& face) {
 }
 
 /// In a fixed order, since that settles ties between faces.
-std::set<std::filesystem::path> fontFiles(const Files& files) {
+std::set<std::filesystem::path> fontFiles(const std::filesystem::path& path) {
   std::set<std::filesystem::path> found;
   std::error_code ignored;
-  const std::string path = files.locate(Folder::resources, folder).value_or("");
   for (const auto& entry : std::filesystem::directory_iterator(path, ignored)) {
     if (entry.is_regular_file(ignored)) found.insert(entry.path());
   }
@@ -129,20 +128,21 @@ Bitmap rasteriseWithRim(PangoLayout* layout, const Rect& pixels, double scale, c
 
 class Fonts::Typesetter {
 public:
-  explicit Typesetter(const Platform& platform) : files_(platform.files) {
+  /// Without `files`, what is lacking goes unsaid.
+  Typesetter(const std::filesystem::path& path, const Files* files) : files_(files) {
     const Held<FcConfig, FcConfigDestroy> config(FcConfigCreate());
     int added = 0;
-    for (const std::filesystem::path& file : fontFiles(platform.files)) {
+    for (const std::filesystem::path& file : fontFiles(path)) {
       if (FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()))) {
         ++added;
       } else {
-        platform.files.lacks((folder / file.filename()).string());
+        lacks((folder / file.filename()).string());
       }
     }
     if (added > 0) {
       open(config.get());
     } else {
-      platform.files.lacks(folder);
+      lacks(folder);
     }
   }
 
@@ -180,9 +180,12 @@ private:
     FcConfig* config =
         pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(context_.get())));
     if (!holds(config, face)) {
-      files_.lacks(
-          fmt::format("font of {} at weight {}", face.family, static_cast<int>(face.weight)));
+      lacks(fmt::format("font of {} at weight {}", face.family, static_cast<int>(face.weight)));
     }
+  }
+
+  void lacks(std::string_view resource) const {
+    if (files_) files_->lacks(resource);
   }
 
   void open(FcConfig* config) {
@@ -199,12 +202,14 @@ private:
     pango_context_set_round_glyph_positions(context_.get(), FALSE);
   }
 
-  const Files& files_;
+  const Files* files_;
   Held<PangoContext> context_;
   mutable std::bitset<faces.size()> checked_;
 };
 
-Fonts::Fonts(const Platform& platform) : platform_(platform) {}
+Fonts::Fonts(const Platform& platform) : platform_(&platform) {}
+
+Fonts::Fonts(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 Fonts::~Fonts() = default;
 
@@ -213,7 +218,11 @@ void Fonts::setLanguage(std::string_view tag) {
 }
 
 Fonts::Typesetter& Fonts::typesetter() {
-  if (!typesetter_) typesetter_ = std::make_unique<Typesetter>(platform_);
+  if (!typesetter_) {
+    const Files* files = platform_ ? &platform_->files : nullptr;
+    if (files) folder_ = files->locate(Folder::resources, folder).value_or("");
+    typesetter_ = std::make_unique<Typesetter>(folder_, files);
+  }
   return *typesetter_;
 }
 
@@ -222,7 +231,7 @@ TextLayout Fonts::layOut(const TextParams& params) {
 }
 
 Size Fonts::measure(const TextParams& params) {
-  if (!findFace(params.font)) platform_.journal.missing(params.font);
+  if (!findFace(params.font) && platform_) platform_->journal.missing(params.font);
   PangoRectangle logical{};
   if (const auto layout = typesetter().layOut(params, language_)) {
     pango_layout_get_extents(layout.get(), nullptr, &logical);

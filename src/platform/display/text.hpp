@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/display/graphic.hpp"
@@ -68,6 +69,8 @@ class Fonts {
 public:
   /// `platform` may still be under construction.
   explicit Fonts(const Platform& platform);
+  /// Those of that folder, for a process without the platform, such as the worker.
+  explicit Fonts(std::filesystem::path folder);
   ~Fonts();
 
   /// A tag such as "ja" or "zh-hans". It decides which face draws the characters that several
@@ -77,14 +80,16 @@ public:
   /// The text's box, which is the same at every scale.
   Size measure(const TextParams& params);
   TextPicture draw(const TextParams& params, double pixelsPerUnit);
-  /// For the web view, which draws its text itself but in the same fonts.
+  /// For the web page, which is drawn by code of its own but in the same fonts.
   TextLayout layOut(const TextParams& params);
+  const std::string& language() const { return language_; }
 
 private:
   class Typesetter;
   Typesetter& typesetter();
 
-  const Platform& platform_;
+  const Platform* platform_ = nullptr;
+  std::filesystem::path folder_;
   std::string language_ = "en";
   std::unique_ptr<Typesetter> typesetter_;
 };

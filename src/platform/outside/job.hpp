@@ -16,7 +16,11 @@ enum class JobKind : std::uint8_t {
   openFilm,     ///< Opens the film of the input, which the worker keeps for the jobs that follow.
   filmPicture,  ///< The film's picture at a time, at a size, into the output.
   filmSound,    ///< The film's sound that follows, or that from a time on, into the output.
-  last = filmSound,
+  // A page's, as platform/web/page_job.hpp has them.
+  pageOpen,
+  pageResource,
+  pageDraw,
+  last = pageDraw,
 };
 
 /// One job for a worker: plain data, the outside bytes that it is to work on, and the memory into

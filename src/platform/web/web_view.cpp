@@ -1,10 +1,12 @@
 #include "platform/web/web_view.hpp"
 
 #include "platform/core/journal.hpp"
+#include "platform/device/device.hpp"
+#include "platform/display/text.hpp"
 #include "platform/display/textures.hpp"
 #include "platform/net/network.hpp"
+#include "platform/outside/workers.hpp"
 #include "platform/render/painter.hpp"
-#include "platform/web/page.hpp"
 
 namespace jumblix {
 namespace {
@@ -15,8 +17,10 @@ constexpr double glideKept = 0.9;
 constexpr double slowestGlide = 0.5;
 /// Page pixels, as in a browser.
 constexpr double wheelStep = 100;
-constexpr Millis pageTimeout = 15s;
+constexpr Millis timeout = 15s;
 constexpr std::size_t maxPageBytes = 1 << 20;
+constexpr std::size_t maxSheetBytes = 512 << 10;
+constexpr std::size_t maxPictureBytes = 4 << 20;
 
 }  // namespace
 
@@ -34,17 +38,106 @@ void WebView::request(const std::string& address) {
   platform().journal.record(Journal::Type::webView, address);
   const auto onAnswer = [this, address](const Response& response) {
     address_ = address;
-    show(response.ok() ? std::optional(response.body) : std::nullopt);
+    html_ = response.ok() ? std::optional(response.body) : std::nullopt;
+    broken_.clear();
+    scroll_ = speed_ = 0;
+    open(html_ ? Opening::page : Opening::notice);
   };
-  loading_.replaceWith(
-      platform().network.get({address, pageTimeout, maxPageBytes}, {*this, onAnswer}));
+  loading_.replaceWith(platform().network.get({address, timeout, maxPageBytes}, {*this, onAnswer}));
 }
 
-void WebView::show(const std::optional<std::string>& html) {
-  const Size viewport{size_.width / unitsPerPagePixel, size_.height / unitsPerPagePixel};
-  page_ = std::make_unique<Page>(platform(), address_, html, failureNotice, viewport);
-  scroll_ = speed_ = 0;
-  picture_.reset();
+// In a worker of its own, which the last one's jobs and downloads do not reach.
+void WebView::open(Opening opening) {
+  opening_ = opening;
+  openingLife_.renew();
+  asked_.clear();
+  undrawn_.clear();
+  drawing_ = false;
+  pictureMemory_.reset();  // The last worker may not be gone yet.
+  worker_ = std::make_unique<Worker>(platform().workers);
+  std::optional<WorkerJob> job = pageOpenJob(
+      address_, {size_.width / unitsPerPagePixel, size_.height / unitsPerPagePixel},
+      opening == Opening::page ? html_ : std::nullopt, failureNotice, platform().fonts.language());
+  if (!job) return onLayout(std::nullopt);
+  worker_->ask(std::move(*job),
+               {openingLife_, [this](const WorkerReply& reply) { onLayout(pageLayoutOf(reply)); }});
+}
+
+void WebView::onLayout(const std::optional<PageLayout>& layout) {
+  if (!layout) {
+    // What cannot be opened within the worker's limits is the notice; should even that fail,
+    // what showed stays.
+    if (opening_ == Opening::page) open(Opening::notice);
+    return;
+  }
+  layout_ = layout;
+  for (const PageResource& resource : layout_->wanted) fetch(resource);
+  scrollBy(0);
+  redraw();
+}
+
+void WebView::fetch(const PageResource& resource) {
+  if (broken_.contains(resource.address) || !asked_.insert(resource.address).second) return;
+  const bool picture = resource.kind == PageResourceKind::picture;
+  const auto onAnswer = [this, resource](const Response& response) {
+    if (response.ok()) give(resource, response.body);
+  };
+  platform().network.get({resource.address, timeout, picture ? maxPictureBytes : maxSheetBytes},
+                         {openingLife_, onAnswer});
+}
+
+void WebView::give(const PageResource& resource, std::string_view bytes) {
+  std::optional<WorkerJob> job = pageResourceJob(resource, bytes);
+  if (!job || !worker_) return;
+  const auto onReply = [this, address = resource.address](const WorkerReply& reply) {
+    if (std::optional<PageLayout> layout = pageLayoutOf(reply)) {
+      undrawn_.push_back(address);
+      return onLayout(layout);
+    }
+    leaveOut({address});
+  };
+  worker_->ask(std::move(*job), {openingLife_, onReply});
+}
+
+// The page had shown without them, and shows so again.
+void WebView::leaveOut(const std::vector<std::string>& resources) {
+  broken_.insert(resources.begin(), resources.end());
+  open(opening_);
+}
+
+void WebView::redraw() {
+  if (!layout_ || !worker_) return;
+  if (drawing_) {
+    drawAgain_ = true;
+    return;
+  }
+  const double scale = platform().device.pixelsPerUnit();
+  const Size pixels = pixels_.width > 0 ? pixels_ : Size{size_.width * scale, size_.height * scale};
+  const int width = static_cast<int>(std::round(pixels.width));
+  const int height = static_cast<int>(std::round(pixels.height));
+  std::optional<WorkerJob> job = pageDrawJob(scroll_, width, height, pictureMemory_);
+  if (!job) return;
+  drawing_ = true;
+  drawAgain_ = false;
+  worker_->ask(std::move(*job),
+               {openingLife_, [this, scroll = scroll_, width, height](const WorkerReply& reply) {
+                  onPicture(reply, scroll, width, height);
+                }});
+}
+
+void WebView::onPicture(const WorkerReply& reply, double scroll, int width, int height) {
+  drawing_ = false;
+  std::optional<Bitmap> picture = pagePictureOf(reply, width, height);
+  if (!picture) {
+    // Those that came since the last picture may be what it cannot be drawn with.
+    if (!reply.failed || opening_ == Opening::notice) return;
+    if (undrawn_.empty()) return open(Opening::notice);
+    return leaveOut(std::exchange(undrawn_, {}));
+  }
+  undrawn_.clear();
+  picture_ = Texture::fromPixels(std::move(*picture));
+  pictureScroll_ = scroll;
+  if (drawAgain_ || scroll != scroll_) redraw();
 }
 
 bool WebView::onTouch(const TouchEvent& event) {
@@ -59,15 +152,17 @@ bool WebView::onTouch(const TouchEvent& event) {
   return true;
 }
 
+// On the links of what shows.
 bool WebView::onTap(const TapEvent& event) {
-  if (!page_) return true;
+  if (!layout_ || !picture_) return true;
   const Point fromCorner = contentToLocal(event.position) + Point{width(), height()} / 2;
-  if (const auto link = page_->linkAt(fromCorner / unitsPerPagePixel, scroll_)) request(*link);
+  const Point onPage = fromCorner / unitsPerPagePixel + Point{0, pictureScroll_};
+  if (const auto link = layout_->linkAt(onPage)) request(*link);
   return true;
 }
 
 bool WebView::onWheel(const WheelEvent& event) {
-  if (page_ && !finger_) {
+  if (layout_ && !finger_) {
     speed_ = 0;
     scrollBy(-event.notches * wheelStep);
   }
@@ -78,23 +173,23 @@ void WebView::advance() {
   const double dragged = std::exchange(dragged_, 0);
   speed_ = finger_ || dragged != 0 ? dragged : speed_ * glideKept;
   if (!finger_ && std::abs(speed_) < slowestGlide) speed_ = 0;
-  if (!page_) return;
-  if (page_->update()) picture_.reset();
+  if (!layout_) return;
   scrollBy(speed_);
+  if (picture_ && pixels_.width > 0 && picture_->pixelSize() != pixels_) redraw();
 }
 
 void WebView::scrollBy(double distance) {
-  const double next = std::clamp(scroll_ + distance, 0.0, page_->maxScroll());
-  if (std::exchange(scroll_, next) != next) picture_.reset();
+  if (!layout_) return;
+  const double viewport = std::floor(height() / unitsPerPagePixel);
+  const double next =
+      std::clamp(scroll_ + distance, 0.0, std::max(0.0, layout_->height - viewport));
+  if (std::exchange(scroll_, next) != next) redraw();
 }
 
 void WebView::paint(Painter& painter) const {
-  if (!page_) return;
   const Size scale = painter.pixelsPerUnit();
-  const Size pixels{std::round(width() * scale.width), std::round(height() * scale.height)};
-  if (!picture_ || picture_->pixelSize() != pixels) {
-    picture_ = Texture::fromPixels(page_->draw(scroll_, pixels));
-  }
+  pixels_ = {std::round(width() * scale.width), std::round(height() * scale.height)};
+  if (!picture_) return;
   const Point from = painter.snapToPixel({-width() / 2, -height() / 2});
   const Point to = painter.snapToPixel(from + Point{width(), height()});
   painter.drawAbove({.texture = picture_}, {from.x, from.y, to.x, to.y});
@@ -103,12 +198,19 @@ void WebView::paint(Painter& painter) const {
 NodeDescription WebView::describe() const {
   return {.kind = "webView",
           .image = address_,
-          .text = page_ ? std::optional(page_->title()) : std::nullopt};
+          .text = layout_ ? std::optional(layout_->title) : std::nullopt};
+}
+
+// Its worker ends with it, at once.
+void WebView::onQuiet() {
+  openingLife_.renew();
+  loading_.cancel();
+  worker_.reset();
 }
 
 void WebView::onFree() {
-  page_.reset();
   picture_.reset();
+  pictureMemory_.reset();
 }
 
 }  // namespace jumblix

@@ -1,16 +1,25 @@
 #pragma once
 
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/display/graphic.hpp"
+#include "platform/web/page_job.hpp"
 
 namespace jumblix {
 
-class Page;
+class Worker;
 
 /// Shows a web page: HTML, style sheets and PNG or JPEG pictures, all by http or https. It runs no
 /// scripts and reads no files. A drag or the mouse wheel scrolls it and a tap follows a link. Like
 /// a video, it takes its place from the tree but is drawn above it.
+///
+/// The page lives in a worker process of its own, which parses, lays out and draws it, and which
+/// is given all that it asks for once it has been downloaded here. What it drew last shows until
+/// it has drawn again. A page that the worker cannot open or draw within its limits is a notice;
+/// one that a style sheet or picture breaks once it has shown is opened again without it.
 class WebView : public Graphic {
 public:
   WebView(Birth birth, Point centre, Size size);
@@ -26,17 +35,35 @@ public:
   NodeDescription describe() const override;
 
 private:
-  void show(const std::optional<std::string>& html);
+  enum class Opening { page, notice };
+
+  void open(Opening opening);
+  void onLayout(const std::optional<PageLayout>& layout);
+  void fetch(const PageResource& resource);
+  void give(const PageResource& resource, std::string_view bytes);
+  void leaveOut(const std::vector<std::string>& resources);
+  void redraw();
+  void onPicture(const WorkerReply& reply, double scroll, int width, int height);
+
   bool onTouch(const TouchEvent& event);
   bool onTap(const TapEvent& event);
   bool onWheel(const WheelEvent& event);
   void advance();
   void scrollBy(double distance);
+  void onQuiet() override;
   void onFree() override;
 
   std::string address_;
   Task loading_;
-  std::unique_ptr<Page> page_;
+  std::optional<std::string> html_;  ///< Of the page being shown, for opening it again.
+  std::unique_ptr<Worker> worker_;
+  Opening opening_ = Opening::page;
+  std::optional<PageLayout> layout_;  ///< Of what shows.
+  std::set<std::string> asked_;       ///< In this opening.
+  /// Left out when the page is opened again, since each broke it.
+  std::set<std::string> broken_;
+  /// Those that it has been laid out with since its last picture.
+  std::vector<std::string> undrawn_;
 
   double scroll_ = 0;  // These three are in the page's pixels.
   double speed_ = 0;
@@ -44,7 +71,14 @@ private:
   std::optional<FingerID> finger_;
   double fingerY_ = 0;
 
-  mutable std::shared_ptr<Texture> picture_;  // Null when it has to be drawn again.
+  std::shared_ptr<Texture> picture_;
+  std::shared_ptr<SharedMemory> pictureMemory_;  ///< Into which the worker draws, one at a time.
+  double pictureScroll_ = 0;
+  bool drawing_ = false;
+  bool drawAgain_ = false;
+  mutable Size pixels_;  ///< What the last paint needed.
+
+  Lifetime openingLife_;  ///< Of the callbacks of this opening: its jobs and downloads.
 };
 
 }  // namespace jumblix

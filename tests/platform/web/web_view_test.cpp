@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/files/files.hpp"
 #include "platform/render/bitmap.hpp"
-#include "support/big_png.hpp"
 #include "support/http_server.hpp"
 #include "support/platform_test.hpp"
 
@@ -14,22 +14,30 @@ namespace {
 using testing::ElementsAre;
 
 constexpr Pixel red{255, 0, 0, 255};
-constexpr Pixel blue{0, 0, 255, 255};
 constexpr Pixel paper{255, 255, 255, 255};
 
-std::string nested(std::string_view text, int times) {
+std::string repeated(std::string_view text, int times) {
   std::string all;
   for (int time = 0; time < times; ++time) all += text;
   return all;
 }
 
-/// The view fills a screen on which a CSS pixel is a pixel.
+template <class Text>
+std::string each(int count, const Text& text) {
+  std::string all;
+  for (int at = 0; at < count; ++at) all += text(at);
+  return all;
+}
+
+/// The view fills a screen on which a CSS pixel is a pixel. Its worker has a short deadline, so
+/// that pages that would take long fail soon.
 class WebViewTest : public PlatformTest {
 protected:
   WebViewTest()
       : PlatformTest([](RuntimeOptions& options) {
           options.profile.offline = false;
           options.profile.pixels = {1024, 768};
+          options.workers.limits.deadline = 500ms;
         }) {}
 
   void SetUp() override { SKIP_UNLESS_REACHABLE(server); }
@@ -37,26 +45,32 @@ protected:
   void load(HttpServer::Reply reply) {
     server.serve("/pages/index", std::move(reply));
     view.request(server.address("/pages/index"));
-    step(5);
+    step(10);
   }
   std::string title() const { return view.describe().text.value_or(""); }
+  std::string redPng() {
+    const std::string file = *platform.files.locate(Folder::temporary, "red.png");
+    EXPECT_TRUE(Bitmap::filled(4, 4, red).savePng(file));
+    return *platform.files.read(Folder::temporary, "red.png");
+  }
+  long asked(std::string_view path) {
+    return std::ranges::count(journaled(Journal::Type::request), server.address(std::string(path)));
+  }
 
   HttpServer server;
   WebView& view = root.add<WebView>(Point{1024, 768}, Size{2048, 1536});
 };
 
-TEST_F(WebViewTest, DrawsTextAndWhatItsSheetsReferTo) {
-  const std::string file = *platform.files.locate(Folder::temporary, "red.png");
-  ASSERT_TRUE(Bitmap::filled(4, 4, red).savePng(file));
-  server.serve("/style/red.png", {.body = *platform.files.read(Folder::temporary, "red.png")});
-  server.serve("/style/main.css", {.body = "@import url(main.css); body { margin: 0; color: blue }"
+TEST_F(WebViewTest, ShowsWhatItsWorkerDrawsWithTheSheetsAndPicturesThatItAskedFor) {
+  server.serve("/style/red.png", {.body = redPng()});
+  server.serve("/style/main.css", {.body = "@import url(main.css); body { margin: 0 }"
                                            "div { height: 100px; background: url(red.png) }"});
-  load({.body = "<link rel=stylesheet href=../style/main.css><div></div><h1>Hello</h1>"});
-
+  load({.body = "<title>Hello</title><link rel=stylesheet href=../style/main.css><div></div>"});
+  EXPECT_EQ(title(), "Hello");
   const Bitmap picture = capture();
   EXPECT_EQ(picture.at(900, 99), red);
   EXPECT_EQ(picture.at(900, 100), paper);
-  EXPECT_GT(std::ranges::count(picture.pixels, blue), 200);
+  EXPECT_EQ(asked("/style/main.css"), 1);
 }
 
 TEST_F(WebViewTest, ScrollsWithinThePageAndFollowsLinks) {
@@ -71,7 +85,7 @@ TEST_F(WebViewTest, ScrollsWithinThePageAndFollowsLinks) {
   EXPECT_EQ(capture().at(500, 667), paper);
   EXPECT_EQ(capture().at(500, 668), red);
   tap({1000, 1500});
-  step(2);
+  step(5);
   EXPECT_EQ(title(), "Next");
 }
 
@@ -79,70 +93,21 @@ TEST_F(WebViewTest, TheWheelScrollsItAHundredPixelsANotch) {
   load({.body = "<body style='margin: 0'><div style='height: 800px'></div>"
                 "<div style='height: 100px; background: red'></div>"});
   wheel({1000, 700}, -1);
+  step();
   EXPECT_EQ(capture().at(500, 699), paper);
   EXPECT_EQ(capture().at(500, 700), red);
   wheel({1000, 700}, -5);
+  step();
   EXPECT_EQ(capture().at(500, 668), red) << "no further than the end";
   wheel({1000, 700}, 5);
+  step();
   EXPECT_EQ(capture().at(500, 767), paper);
 }
 
-TEST_F(WebViewTest, ReadsNoFilesAndRunsNoScripts) {
-  const std::string file = "file://" + *platform.files.locate(Folder::resources, "icon.png");
-  load({.body = "<title>Calm</title><script src=x.js></script><script>document.title='Ran'</script>"
-                "<link rel=stylesheet href=" +
-                file + "><img src=" + file +
-                "><a style='display: block; height: 700px' href=" + file + "></a>"});
-  tap({1000, 700});
-  step(2);
-  EXPECT_EQ(title(), "Calm");
-  EXPECT_THAT(journaled(Journal::Type::request), ElementsAre(server.address("/pages/index")));
-  EXPECT_EQ(std::ranges::count(capture().pixels, paper), 1024 * 768);
-}
-
-TEST_F(WebViewTest, ARootThatPosesAsPartOfATableIsABlock) {
-  load({.body = "<html style='display: table-cell'><title>Fine</title>a"});
-  EXPECT_EQ(title(), "Fine");
-}
-
-TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
-  const auto properties = [](int count) {
-    std::string css;
-    for (int property = 0; property < count; ++property) css += fmt::format("--p{}: x; ", property);
-    return css;
-  };
-  // Eight tables deep, ten cells in each and 19,200 words in the innermost: 40 kB.
-  const auto tables = [](const std::string& table, const std::string& cell,
-                         const std::string& tableEnd, const std::string& cellEnd) {
-    const std::string others = nested(cell + "b" + cellEnd, 9);
-    return nested(table + cell, 8) + nested("a ", 19200) + nested(cellEnd + others + tableEnd, 8);
-  };
-  const HttpServer::Reply replies[] = {
-      {.status = 500, .body = "<title>Trace</title>"},
-      {.body = std::string(2 << 20, 'x')},
-      {.body = nested("<div>", 5000)},
-      {.body = nested("<div style='float: left'>a b", 50)},
-      {.body = "<table><tr><td colspan=2000000000>"},
-      {.body = "<style>body { --a: var(--a); color: var(--a) }</style>"},
-      {.body = "<style>i " + nested("div ", 20) + "{ color: red }</style>" + nested("<div>", 50)},
-      {.body = "<style>@media screen and ( { p { color: red } }</style>"},
-      // litehtml would copy each of these onto each element, and write each var() out in full.
-      {.body = "<style>* {" + properties(20000) + "}</style>" + nested("<i></i>", 3000)},
-      {.body = "<style>body { --a: " + std::string(60000, 'x') +
-               " } p { color: " + nested("var(--a) ", 1000) + "}</style>" + nested("<p></p>", 100)},
-      // litehtml drops comments before it reads a sheet.
-      {.body = "<style>body { --a: " + std::string(60000, 'x') +
-               " } p { color: " + nested("v/**/ar(--a) ", 300) + "}</style><p></p><p></p>"},
-      {.body = "<style>body { -/**/-a: " + std::string(60000, 'x') +
-               " } p { color: " + nested("var(--a) ", 300) + "}</style><p></p><p></p>"},
-      {.body = "<style>body { --a: x //**/* } */" + std::string(60000, 'x') +
-               " } p { color: " + nested("var(--a) ", 300) + "}</style><p></p><p></p>"},
-      {.body = "<p>" + nested("a ", 450000)},
-      // Each table lays out its cells three times, so these would take many seconds.
-      {.body = tables("<table>", "<td>", "</table>", "</td>")},
-      {.body = "<style>.t { display: table } .c { display: table-cell }</style>" +
-               tables("<div class=t>", "<div class=c>", "</div>", "</div>")},
-      {.status = 302, .location = "file:///etc/passwd"}};
+TEST_F(WebViewTest, APageThatCannotBeHadGivesANotice) {
+  const HttpServer::Reply replies[] = {{.status = 500, .body = "<title>Trace</title>"},
+                                       {.body = std::string(2 << 20, 'x')},
+                                       {.status = 302, .location = "file:///etc/passwd"}};
   for (const HttpServer::Reply& reply : replies) {
     load({.body = "<title>Fine</title>"});
     load(reply);
@@ -150,93 +115,52 @@ TEST_F(WebViewTest, APageThatFailsOrIsBeyondReasonGivesANotice) {
   }
 }
 
-TEST_F(WebViewTest, APageThatTheParserWouldMultiplyGivesANotice) {
-  const auto each = [](int count, const auto& text) {
-    std::string all;
-    for (int at = 0; at < count; ++at) all += text(at);
-    return all;
-  };
-  const auto named = [](std::string_view form) {
-    return [form](int at) { return fmt::format(fmt::runtime(form), at); };
-  };
-  const auto reopened = [&](int open, int blocks) {
-    return "<div>" + each(open, named("<b id={}>")) + "</div>" + nested("<div>x</div>", blocks);
-  };
-  const std::string replies[] = {
-      // Each bold element left open is made again in each block: 24,000 elements.
-      reopened(60, 400),
-      // 105,000, which the parse gives up on before it has made them all.
-      reopened(300, 350),
-      // gumbo holds each name of a tag against those before it, and each of html's against
-      // those that the element has already.
-      "<p " + each(6000, named("a{}=''")) + ">x",
-      each(60,
-           [&](int at) { return "<html " + each(100, named(fmt::format("n{}_{{}} ", at))) + ">"; }),
-      // litehtml makes a box of each space and each ideograph.
-      "<p>a" + std::string(100000, ' ') + "b",
-      "<p>" + nested("\u4e00", 50000),
-  };
-  for (const std::string& reply : replies) {
-    SCOPED_TRACE(reply.substr(0, 60));
-    load({.body = "<title>Fine</title>"});
-    load({.body = "<title>Fine</title>" + reply});
-    EXPECT_EQ(title(), "Page not available");
-  }
-}
-
-TEST_F(WebViewTest, SpansAreHeldToWhatBrowsersAllow) {
-  // A row and its span added up once passed the largest int, and litehtml wrote beyond its grid.
-  for (const char* span : {"rowspan=2147483647", "rowspan=4294967298", "rowspan='-2147483649'",
-                           "rowspan=0", "rowspan", "colspan=-5", "rowspan=99999 colspan=nan"}) {
-    SCOPED_TRACE(span);
-    load(
-        {.body = fmt::format("<title>Fine</title><table><tr><td style='background: red; width: "
-                             "100px; height: 100px'>a</td></tr><tr><td>b</td></tr><tr><td {}>c</td>"
-                             "</tr></table>",
-                             span)});
-    EXPECT_EQ(title(), "Fine");
-    EXPECT_GT(std::ranges::count(capture().pixels, red), 90 * 90);
-  }
-}
-
-TEST_F(WebViewTest, CommentsGoBeforeLitehtmlSeesThemButQuotedTextStays) {
-  // litehtml would take a comment out of quotes too, and the rest of the sheet with it.
-  const std::string sheet = "[title=\"/*\"] { color: blue } div { height: 100px; background: red }";
-  server.serve("/pages/red.css", {.body = "/* Red */ @import url(empty.css);" + sheet});
-  server.serve("/pages/empty.css", {.body = "/**/"});
-  for (const std::string& style :
-       {"<style>" + sheet + "</style>", std::string("<link rel=stylesheet href=red.css>"),
-        // litehtml would take them out one by one, moving the rest each time.
-        "<style>" + nested("/**/", 200000) + sheet + "</style>"}) {
-    load({.body = style + "<body style='margin: 0'><div></div>"});
-    step(5);
-    EXPECT_EQ(capture().at(500, 99), red);
-  }
-}
-
-TEST_F(WebViewTest, VariablesOfReasonableSizeAreWrittenOut) {
-  load({.body = "<style>:root { --red: rgb(255, 0, 0); --box: 100px } body { margin: 0 }"
-                "div { height: var(--box); background: var(--red) }</style><div></div>"});
-  EXPECT_EQ(capture().at(500, 99), red);
-  EXPECT_EQ(capture().at(500, 100), paper);
-}
-
-TEST_F(WebViewTest, APictureOfTooManyPixelsIsLeftOut) {
-  server.serve("/pages/huge.png", {.body = clearPng(4096, 4096)});
-  ASSERT_TRUE(
-      Bitmap::filled(4, 4, red).savePng(*platform.files.locate(Folder::temporary, "r.png")));
-  server.serve("/pages/red.png", {.body = *platform.files.read(Folder::temporary, "r.png")});
-  load({.body = "<body style='margin: 0'><img src=huge.png style='display: block'>"
-                "<img src=red.png style='display: block; width: 100px; height: 100px'>"});
-  step(5);
-  EXPECT_EQ(capture().at(50, 50), red);
-}
-
 TEST_F(WebViewTest, TheNoticeSaysItsWordsAsTheyAre) {
   view.failureNotice = "</p><title>Taken</title>";
   load({.status = 404});
   EXPECT_EQ(title(), "Page not available");
   EXPECT_LT(std::ranges::count(capture().pixels, paper), 1024 * 768);  // Something is written.
+}
+
+/// Each once froze the game for seconds, took gigabytes or ended it. In the worker, each passes a
+/// limit, and the view shows the notice, drawn by a worker of its own, while the game plays on.
+TEST_F(WebViewTest, APageBeyondTheWorkersLimitsGivesTheNotice) {
+  const auto classes = each(39000, [](int at) { return fmt::format("c{} ", at); });
+  const std::string pages[] = {
+      "<b>" + repeated("<div>", 9000) + "x",
+      "<style>" + repeated(".c{color:red}", 40000) + "</style><p class='" + classes + "c'>x",
+      "<style>" + repeated("*{color:red;background:blue;margin:1px;padding:1px}", 4000) +
+          "</style>" + repeated("<i></i>", 1990),
+      // A grid of a thousand rows of 10,000 columns, or three thousand.
+      "<table><tr>" + repeated("<td colspan=100>x", 100) + repeated("<tr>", 999) + "</table>",
+      "<table><tr>" + repeated("<td colspan=100>x", 100) + repeated("<tr>", 2999) + "</table>",
+      each(10000, [](int at) {
+        return fmt::format("<div style='position: relative; z-index: {}'>x</div>", at);
+      })};
+  for (const std::string& page : pages) {
+    SCOPED_TRACE(page.substr(0, 60));
+    load({.body = "<title>Fine</title>"});
+    EXPECT_EQ(title(), "Fine");
+    load({.body = "<title>Hostile</title>" + page});
+    step(5);
+    EXPECT_EQ(title(), "Page not available");
+    EXPECT_LT(std::ranges::count(capture().pixels, paper), 1024 * 768);
+  }
+}
+
+TEST_F(WebViewTest, ASheetThatBreaksAPageThatHadShownIsLeftOut) {
+  // It would take gigabytes.
+  const std::string sheet = repeated("*{color:red;background:blue;margin:1px;padding:1px}", 4000);
+  server.serve("/pages/heavy.css", {.body = sheet});
+  server.serve("/pages/red.css", {.body = "div { height: 100px; background: red }"});
+  load({.body = "<title>Fine</title><body style='margin: 0'><link rel=stylesheet href=red.css>"
+                "<link rel=stylesheet href=heavy.css><div></div>" +
+                repeated("<i></i>", 1990)});
+  step(10);
+  EXPECT_EQ(title(), "Fine");
+  EXPECT_EQ(capture().at(500, 99), red);
+  EXPECT_EQ(asked("/pages/heavy.css"), 1);
+  EXPECT_EQ(asked("/pages/red.css"), 2) << "again, for the page opened without the other";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <pango/pangocairo.h>
 
-#include "platform/web/cairo_container.hpp"
+#include "worker/page/cairo_container.hpp"
 
 namespace jumblix {
 namespace {

@@ -1,20 +1,19 @@
-#include "platform/web/page_resources.hpp"
+#include "worker/page/page_resources.hpp"
+
+#include <algorithm>
 
 #include <curl/curl.h>
 
 #include "platform/device/device.hpp"
-#include "platform/net/network.hpp"
+#include "platform/render/image_file.hpp"
 
 namespace jumblix {
 namespace {
 
-constexpr std::size_t maxResources = 48;
-constexpr std::size_t maxSheetBytes = 512 << 10;
-constexpr std::size_t maxPictureBytes = 4 << 20;
 /// A page is a thousand pixels wide, and may be drawn at twice that.
 constexpr double maxPicturePixels = 2048 * 2048;
+/// Of all its pictures together.
 constexpr double maxPixels = 8 << 20;
-constexpr Millis timeout = 15s;
 
 /// Cairo's pixels are premultiplied words.
 cairo_surface_t* toSurface(const Bitmap& bitmap) {
@@ -46,43 +45,45 @@ std::optional<std::string> PageResources::resolve(const char* reference, const c
     return std::nullopt;
   }
   const Held<char, curl_free> address(text);
+  if (std::string_view(text).size() > page_limits::longestAddress) return std::nullopt;
   return isWebAddress(text) ? std::optional<std::string>(text) : std::nullopt;
 }
 
 std::string PageResources::styleSheet(const std::string& address) {
-  const Resource* resource = find(address, Kind::styleSheet);
+  const Resource* resource = find(address, PageResourceKind::styleSheet);
   return resource ? resource->text : "";
 }
 
 cairo_surface_t* PageResources::picture(const char* reference, const char* base) {
-  const Resource* resource = find(resolve(reference, base).value_or(""), Kind::picture);
+  const Resource* resource = find(resolve(reference, base).value_or(""), PageResourceKind::picture);
   return resource ? resource->picture.get() : nullptr;
 }
 
-const PageResources::Resource* PageResources::find(const std::string& address, Kind kind) {
+const PageResources::Resource* PageResources::find(const std::string& address,
+                                                   PageResourceKind kind) {
   if (const auto known = resources_.find(address); known != resources_.end()) return &known->second;
-  if (address.empty() || resources_.size() == maxResources) return nullptr;
-
-  const auto onAnswer = [this, kind, &resource = resources_[address]](const Response& response) {
-    if (!response.ok()) return;
-    news_ = true;
-    if (kind == Kind::picture) return keepPicture(resource, response.picture);
-    resource.text = response.body;
-  };
-  const bool isPicture = kind == Kind::picture;
-  network_.get({address, timeout, isPicture ? maxPictureBytes : maxSheetBytes,
-                isPicture ? maxPicturePixels : 0},
-               {life_, onAnswer});
+  const PageResource wanted{kind, address};
+  if (address.empty() || std::ranges::find(wanted_, wanted) != wanted_.end() ||
+      wanted_.size() == page_limits::mostResources) {
+    return nullptr;
+  }
+  wanted_.push_back(wanted);
   return nullptr;
 }
 
-// Decoded off the game's thread, with the request.
-void PageResources::keepPicture(Resource& resource, const std::shared_ptr<const Bitmap>& bitmap) {
+void PageResources::give(const PageResource& resource, std::string_view bytes) {
+  if (std::ranges::find(wanted_, resource) == wanted_.end()) return;
+  Resource& kept = resources_[resource.address];
+  if (resource.kind == PageResourceKind::styleSheet) {
+    kept.text = bytes;
+    return;
+  }
+  const std::optional<Bitmap> bitmap = decodePicture(bytes, {.maxPixels = maxPicturePixels});
   if (!bitmap) return;
   const double pixels = double{1} * bitmap->width * bitmap->height;
   if (pixelsHeld_ + pixels > maxPixels) return;
   pixelsHeld_ += pixels;
-  resource.picture.reset(toSurface(*bitmap));
+  kept.picture.reset(toSurface(*bitmap));
 }
 
 }  // namespace jumblix

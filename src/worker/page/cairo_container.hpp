@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <span>
+
 #include <litehtml/litehtml.h>
 
-#include "platform/render/bitmap.hpp"
-#include "platform/web/page_resources.hpp"
+#include "platform/display/text.hpp"
+#include "worker/page/page_resources.hpp"
 
 namespace jumblix {
 
@@ -11,14 +15,16 @@ namespace jumblix {
 /// font, whatever family the page names, and all borders are solid.
 class CairoContainer : public litehtml::document_container {
 public:
-  CairoContainer(const Platform& platform, const std::string& pageAddress)
-      : resources(platform.network, pageAddress), fonts_(platform.fonts) {}
+  CairoContainer(Fonts& fonts, const std::string& pageAddress)
+      : resources(pageAddress), fonts_(fonts) {}
   virtual ~CairoContainer() = default;
 
   PageResources resources;
 
-  /// What litehtml draws during `content`, on white and enlarged by `scale`.
-  Bitmap paint(Size pixels, double scale, const std::function<void()>& content);
+  /// What litehtml draws during `content`, on white and enlarged by `scale`, into the rows from
+  /// `from` to `to` of a picture `width` wide, in Cairo's words.
+  void paint(std::span<std::uint32_t> canvas, int width, int from, int to, double scale,
+             const std::function<void()>& content);
 
 private:
   using ID = litehtml::uint_ptr;

@@ -1,7 +1,7 @@
+#include <algorithm>
 #include <array>
-#include <bit>
 
-#include "platform/web/cairo_container.hpp"
+#include "worker/page/cairo_container.hpp"
 
 namespace jumblix {
 namespace {
@@ -56,26 +56,25 @@ double thicknessOf(const litehtml::border& border) {
 
 }  // namespace
 
-Bitmap CairoContainer::paint(Size pixels, double scale, const std::function<void()>& content) {
-  Bitmap bitmap = Bitmap::filled(static_cast<int>(pixels.width), static_cast<int>(pixels.height),
-                                 {255, 255, 255, 255});
-  auto* const words = reinterpret_cast<std::uint32_t*>(bitmap.pixels.data());
+void CairoContainer::paint(std::span<std::uint32_t> canvas, int width, int from, int to,
+                           double scale, const std::function<void()>& content) {
+  const auto first = static_cast<std::size_t>(from) * width;
+  std::fill(canvas.begin() + static_cast<std::ptrdiff_t>(first),
+            canvas.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(to) * width),
+            0xFFFFFFFF);
+  const int height = static_cast<int>(canvas.size() / width);
   const Held<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(words), CAIRO_FORMAT_RGB24, bitmap.width, bitmap.height,
-      bitmap.width * static_cast<int>(sizeof(Pixel))));
+      reinterpret_cast<unsigned char*>(canvas.data()), CAIRO_FORMAT_RGB24, width, height,
+      width * static_cast<int>(sizeof(std::uint32_t))));
   const Held<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
   cairo_ = cairo.get();
+  // On whole pixels, so that what it draws there is what a drawing of the whole would have.
+  cairo_rectangle(cairo_, 0, from, width, to - from);
+  cairo_clip(cairo_);
   cairo_scale(cairo_, scale, scale);
   content();
   cairo_ = nullptr;
   cairo_surface_finish(surface.get());
-
-  for (Pixel& pixel : bitmap.pixels) {
-    const auto word = std::bit_cast<std::uint32_t>(pixel);
-    pixel = {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
-             static_cast<std::uint8_t>(word), 255};
-  }
-  return bitmap;
 }
 
 void CairoContainer::setColor(const litehtml::web_color& color) {

@@ -1,0 +1,270 @@
+#include "worker/page/page.hpp"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <string_view>
+#include <vector>
+
+#include "worker/page/cairo_container.hpp"
+#include "worker/page/default_style.hpp"
+#include "worker/page/page_html.hpp"
+
+namespace jumblix {
+namespace {
+
+/// The words are the caller's, and are no markup.
+std::string noticePage(std::string_view words) {
+  std::string html =
+      "<title>Page not available</title>"
+      "<p style='margin-top: 280px; text-align: center; font-size: 28px; color: gray'>";
+  for (const char letter : words) {
+    switch (letter) {
+      case '<': html += "&lt;"; break;
+      case '>': html += "&gt;"; break;
+      case '&': html += "&amp;"; break;
+      default: html += letter;
+    }
+  }
+  return html + "</p>";
+}
+
+/// What the addresses of a page's links may take of the layout that goes back.
+constexpr std::size_t mostAddressBytes = 1 << 20;
+
+Rect toRect(const litehtml::position& box, Point origin) {
+  return {origin.x + box.x, origin.y + box.y, origin.x + box.x + box.width,
+          origin.y + box.y + box.height};
+}
+
+/// Where a tap on an element counts, in its parent's place.
+std::vector<Rect> areasOf(litehtml::element& element, Point origin) {
+  std::vector<Rect> areas;
+  if (element.get_display() == litehtml::display_inline) {
+    litehtml::position::vector boxes;
+    element.get_inline_boxes(boxes);
+    for (const litehtml::position& box : boxes) areas.push_back(toRect(box, origin));
+    return areas;
+  }
+  litehtml::position box = element.get_position();
+  box += element.get_paddings();
+  box += element.get_borders();
+  areas.push_back(toRect(box, origin));
+  return areas;
+}
+
+}  // namespace
+
+/// litehtml's document, and the answers to its questions that have nothing to do with drawing.
+class Page::Document final : public CairoContainer {
+public:
+  Document(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
+           std::string notice, Size size)
+      : CairoContainer(fonts, address),
+        viewport(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)),
+        notice_(std::move(notice)),
+        html_(notice_) {
+    if (html) {
+      if (std::optional<std::string> page = preparedPage(*html)) html_ = std::move(*page);
+    }
+    context_.load_master_stylesheet(defaultStyle);
+    layOut();
+  }
+
+  /// From the text again, since style sheets count only while it is parsed. Running out of
+  /// memory is the worker's failure, which the game answers.
+  void layOut() {
+    imports_ = 0;
+    canvas.reset();
+    try {
+      tree = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
+      tree->render(viewport.width);
+      return;
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const std::exception&) {
+      // litehtml throws on some broken rules, such as a media query that ends in "(".
+      if (html_ == notice_) throw;
+    }
+    html_ = notice_;
+    layOut();
+  }
+
+  PageLayout layout() {
+    PageLayout layout{.title = title, .height = static_cast<double>(tree->height())};
+    layout.wanted = resources.wanted();
+    addLinks(layout);
+    return layout;
+  }
+
+  const litehtml::position viewport;
+  std::string title;
+  litehtml::document::ptr tree;
+
+  /// What has been drawn about the viewport, in Cairo's words: a screen above it and one below
+  /// too, so that most scroll steps need no drawing, and the others draw a screen at once, since
+  /// litehtml walks the whole page for any part of it.
+  struct Canvas {
+    std::vector<std::uint32_t> words;
+    int width = 0;
+    int rows = 0;
+    double scale = 0;
+    int top = 0;  ///< Its first row's place on the page, in page pixels.
+    bool drawn = false;
+  };
+  std::optional<Canvas> canvas;
+
+private:
+  using Element = litehtml::element::ptr;
+
+  /// Without recursion, since a page may be nested deeply.
+  void addLinks(PageLayout& layout) {
+    struct Visit {
+      Element element;
+      Point origin;  // Of its parent's content.
+      std::optional<std::size_t> link;
+    };
+    std::vector<Visit> left{{tree->root(), {}, std::nullopt}};
+    std::size_t addressBytes = 0;
+    while (!left.empty()) {
+      Visit visit = std::move(left.back());
+      left.pop_back();
+      litehtml::element& element = *visit.element;
+      if (element.get_display() == litehtml::display_none) continue;
+      const bool anchor = std::string_view(element.get_tagName()) == "a";
+      const char* href = anchor ? element.get_attr("href") : nullptr;
+      if (href && href[0] != '#' && addressBytes < mostAddressBytes) {
+        if (std::optional<std::string> address = resources.resolve(href)) {
+          addressBytes += address->size();
+          visit.link = layout.addresses.size();
+          layout.addresses.push_back(std::move(*address));
+        }
+      }
+      // The boxes of an inline link hold its words, and those of whatever lies in it that is not
+      // inline are its own.
+      if (visit.link && (anchor || element.get_display() != litehtml::display_inline)) {
+        for (const Rect& area : areasOf(element, visit.origin)) {
+          if (area.width() > 0 && area.height() > 0) layout.links.push_back({area, *visit.link});
+        }
+      }
+      const litehtml::position& box = element.get_position();
+      const Point inner =
+          visit.origin + Point{static_cast<double>(box.x), static_cast<double>(box.y)};
+      // Backwards, so that they come off in the order of the page.
+      for (std::size_t i = element.get_children_count(); i-- > 0;) {
+        if (Element child = element.get_child(static_cast<int>(i))) {
+          left.push_back({std::move(child), inner, visit.link});
+        }
+      }
+    }
+  }
+
+  void set_caption(const char* caption) override { title = caption; }
+  void set_base_url(const char* address) override {
+    if (address) resources.setBase(address);
+  }
+  void import_css(std::string& text, const std::string& address, std::string& base) override {
+    base = resources.resolve(address.c_str(), base.c_str()).value_or("");
+    // A sheet that imports itself must come to an end.
+    if (++imports_ > maxImports) return;
+    text = withoutComments(resources.styleSheet(base));
+  }
+  void on_anchor_click(const char* /*address*/, const Element& /*anchor*/) override {}
+  void get_client_rect(litehtml::position& client) const override { client = viewport; }
+  void get_media_features(litehtml::media_features& media) const override {
+    media.type = litehtml::media_type_screen;
+    media.width = media.device_width = viewport.width;
+    media.height = media.device_height = viewport.height;
+    media.color = 8;
+    media.resolution = 96;
+  }
+
+  void get_language(std::string& /*language*/, std::string& /*culture*/) const override {}
+  void link(const litehtml::document::ptr& /*document*/, const Element& /*link*/) override {}
+  void set_cursor(const char* /*cursor*/) override {}
+  Element create_element(const char* tag, const litehtml::string_map& /*attributes*/,
+                         const litehtml::document::ptr& document) override {
+    return makeElement(tag, document);
+  }
+
+  static constexpr int maxImports = 64;
+
+  const std::string notice_;
+  std::string html_;
+  litehtml::context context_;
+  int imports_ = 0;
+};
+
+Page::Page(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
+           const std::string& notice, Size viewport)
+    : document_(std::make_unique<Document>(fonts, address, html, noticePage(notice), viewport)) {}
+
+Page::~Page() {
+  document_->tree.reset();  // It hands its fonts back to a container that must still be whole.
+}
+
+void Page::give(const PageResource& resource, std::string_view bytes) {
+  document_->resources.give(resource, bytes);
+  document_->layOut();
+}
+
+PageLayout Page::layout() const {
+  return document_->layout();
+}
+
+bool Page::draw(double scroll, int width, int height, std::span<std::byte> pixels) const {
+  Document& document = *document_;
+  const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (width <= 0 || height <= 0 || pixels.size() < count * sizeof(Pixel)) return false;
+  const double scale = width / static_cast<double>(document.viewport.width);
+  const int top = static_cast<int>(scroll);
+
+  // Rows can be moved only where a page pixel is a whole number of them.
+  const bool whole = scale == std::round(scale);
+  const int screen = static_cast<int>(std::ceil(height / scale));
+  const int rows = whole ? height + 2 * screen * static_cast<int>(scale) : height;
+  std::optional<Document::Canvas>& canvas = document.canvas;
+  if (!canvas || canvas->width != width || canvas->rows != rows || canvas->scale != scale) {
+    canvas = Document::Canvas{std::vector<std::uint32_t>(static_cast<std::size_t>(width) * rows),
+                              width, rows, scale};
+  }
+  const auto rowOf = [&](int place) { return static_cast<int>((place - canvas->top) * scale); };
+  if (!canvas->drawn || !whole || rowOf(top) < 0 || rowOf(top) + height > rows) {
+    const int next = whole ? std::max(0, top - screen) : top;
+    const int moved = static_cast<int>((next - canvas->top) * scale);
+    int from = 0;
+    int to = rows;
+    if (canvas->drawn && whole && std::abs(moved) < rows) {
+      const auto kept = static_cast<std::size_t>(rows - std::abs(moved)) * width;
+      std::uint32_t* words = canvas->words.data();
+      if (moved >= 0) {
+        std::memmove(words, words + static_cast<std::size_t>(moved) * width, kept * 4);
+        from = rows - moved;
+      } else {
+        std::memmove(words + static_cast<std::size_t>(-moved) * width, words, kept * 4);
+        to = -moved;
+      }
+    }
+    canvas->top = next;
+    canvas->drawn = true;
+    const litehtml::position clip(0, static_cast<int>(std::floor(from / scale)),
+                                  document.viewport.width,
+                                  static_cast<int>(std::ceil((to - from) / scale)) + 1);
+    document.paint(canvas->words, width, from, to, scale,
+                   [&] { document.tree->draw(0, 0, -next, &clip); });
+  }
+
+  // Cairo's 0xXXRRGGBB, on a little-endian machine, to the bytes R, G, B and opaque.
+  static_assert(std::endian::native == std::endian::little);
+  const auto first = static_cast<std::ptrdiff_t>(rowOf(top)) * width;
+  auto* out = reinterpret_cast<std::uint32_t*>(pixels.data());
+  for (const std::uint32_t word :
+       std::span(canvas->words).subspan(static_cast<std::size_t>(first), count)) {
+    *out++ = __builtin_bswap32(word) >> 8 | 0xFF000000;
+  }
+  return true;
+}
+
+}  // namespace jumblix

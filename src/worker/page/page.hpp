@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/core/geometry.hpp"
+#include "platform/web/page_job.hpp"
+
+namespace jumblix {
+
+class Fonts;
+
+/// A web page, laid out, with the style sheets and pictures that it has been given so far.
+/// Lengths are in CSS pixels.
+class Page {
+public:
+  /// Without a text, or with one nested too deeply, it is a short notice in plain words.
+  Page(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
+       const std::string& notice, Size viewport);
+  ~Page();
+
+  /// Lays it out again with that style sheet or picture.
+  void give(const PageResource& resource, std::string_view bytes);
+
+  PageLayout layout() const;
+  /// The viewport from that scroll, as RGBA pixels of a picture `width` wide; false where there is
+  /// no room for them.
+  bool draw(double scroll, int width, int height, std::span<std::byte> pixels) const;
+
+private:
+  class Document;
+  std::unique_ptr<Document> document_;
+};
+
+}  // namespace jumblix

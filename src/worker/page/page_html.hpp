@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <litehtml/litehtml.h>
+
+// What a page's text needs before litehtml may see it. The rest of what a page may cost is held by
+// the worker's limits.
+namespace jumblix {
+
+/// The page's text with its table spans held to what browsers allow, or nothing when it is nested
+/// deeper than the layout's recursion can go.
+std::optional<std::string> preparedPage(const std::string& html);
+
+/// A sheet without its comments, in one pass; quoted text is kept as it is meant.
+std::string withoutComments(std::string_view css);
+
+/// The elements of a page that are made differently from litehtml's own; null for the others.
+litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document);
+
+}  // namespace jumblix

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/text.hpp"
+#include "worker/job.hpp"
+#include "worker/page/page.hpp"
+
+namespace jumblix {
+
+/// The page that a worker serves, and the fonts in which it sets it.
+class PageSession {
+public:
+  /// Holds the process to the memory that a page may take.
+  explicit PageSession(const WorkerSetup& setup);
+
+  /// Each answers the fields of its reply.
+  std::string open(Job& job);
+  std::string give(Job& job);
+  std::string draw(Job& job);
+
+private:
+  /// The layout goes into the output, and its length into the fields.
+  std::string answerLayout(Job& job) const;
+
+  Fonts fonts_;
+  std::unique_ptr<Page> page_;  // After the fonts, which it hands back as it goes.
+};
+
+}  // namespace jumblix

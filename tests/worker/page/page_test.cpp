@@ -1,0 +1,255 @@
+#include "worker/page/page.hpp"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "platform/display/text.hpp"
+#include "platform/files/files.hpp"
+#include "platform/render/bitmap.hpp"
+#include "support/big_png.hpp"
+#include "support/platform_test.hpp"
+
+namespace jumblix {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+constexpr Pixel paper{255, 255, 255, 255};
+constexpr const char* address = "http://pages.example/pages/index";
+constexpr const char* notice = "Page not available";
+
+std::string repeated(std::string_view text, int times) {
+  std::string all;
+  for (int time = 0; time < times; ++time) all += text;
+  return all;
+}
+
+std::string pagesAddress(std::string_view path) {
+  return fmt::format("http://pages.example{}", path);
+}
+
+/// The page as the worker keeps it, in process, in a viewport of 1024x768 drawn pixel for pixel.
+class PageTest : public PlatformTest {
+protected:
+  Page open(const std::optional<std::string>& html) {
+    return Page(fonts, address, html, "The page could not be loaded.", {1024, 768});
+  }
+  Bitmap draw(const Page& page, double scroll = 0) {
+    Bitmap picture = Bitmap::filled(1024, 768);
+    EXPECT_TRUE(page.draw(scroll, 1024, 768, std::as_writable_bytes(std::span(picture.pixels))));
+    return picture;
+  }
+  std::string redPng() {
+    const std::string file = *platform.files.locate(Folder::temporary, "red.png");
+    EXPECT_TRUE(Bitmap::filled(4, 4, red).savePng(file));
+    return *platform.files.read(Folder::temporary, "red.png");
+  }
+
+  Fonts fonts{*platform.files.locate(Folder::resources, "fonts")};
+};
+
+TEST_F(PageTest, AsksForItsSheetsAndPicturesAndDrawsThemOnceGiven) {
+  Page page = open("<link rel=stylesheet href=../style/main.css><div></div><h1>Hello</h1>");
+  const PageResource sheet{PageResourceKind::styleSheet, pagesAddress("/style/main.css")};
+  EXPECT_THAT(page.layout().wanted, ElementsAre(sheet));
+
+  page.give(sheet,
+            "@import url(main.css); body { margin: 0; color: blue }"
+            "div { height: 100px; background: url(red.png) }");
+  const PageResource picture{PageResourceKind::picture, pagesAddress("/style/red.png")};
+  EXPECT_THAT(page.layout().wanted, ElementsAre(sheet, picture));
+  page.give(picture, redPng());
+
+  const Bitmap drawn = draw(page);
+  EXPECT_EQ(drawn.at(900, 99), red);
+  EXPECT_EQ(drawn.at(900, 100), paper);
+  EXPECT_GT(std::ranges::count(drawn.pixels, blue), 200);
+}
+
+TEST_F(PageTest, ItsLinksAreWhereTheyAreDrawn) {
+  Page page = open(
+      "<body style='margin: 0; font-size: 40px'><p style='margin: 0'>Go <a href=there>there</a> "
+      "now</p><a href='#top'>Up</a><div style='height: 900px'></div>"
+      "<a href=next style='display: block; height: 100px'><img style='width: 50px; height: 50px; "
+      "display: block; margin-left: 2000px'></a>");
+  const PageLayout layout = page.layout();
+  EXPECT_EQ(layout.linkAt({500, 1000}), pagesAddress("/pages/next"));
+  EXPECT_EQ(layout.linkAt({2020, 1020}), pagesAddress("/pages/next")) << "what it holds";
+  EXPECT_EQ(layout.linkAt({500, 1200}), std::nullopt);
+  EXPECT_EQ(layout.linkAt({5, 20}), std::nullopt) << "the words before it";
+  EXPECT_EQ(layout.linkAt({5, 60}), std::nullopt) << "a link within the page";
+  const auto there = std::ranges::find(layout.addresses, pagesAddress("/pages/there"));
+  ASSERT_NE(there, layout.addresses.end());
+  const auto link = std::ranges::find(
+      layout.links, static_cast<std::size_t>(there - layout.addresses.begin()), &PageLink::address);
+  ASSERT_NE(link, layout.links.end());
+  EXPECT_GT(link->area.left, 40);
+  EXPECT_LT(link->area.bottom, 60);
+  EXPECT_EQ(layout.linkAt(link->area.centre()), pagesAddress("/pages/there"));
+}
+
+TEST_F(PageTest, AScrollDrawsWhatAWholeDrawingWouldHave) {
+  const std::string html =
+      "<body style='margin: 0'>" +
+      repeated(
+          "<p style='border: 3px solid blue; border-radius: 9px'>Lines and <i>lines</i> of "
+          "words, <b>to</b> scroll by.</p>",
+          60);
+  Page page = open(html);
+  for (const double scroll : {0.0, 37.5, 300.0, 10.0, 1000.0, 990.0, 2500.0, 1200.0, 1900.0}) {
+    EXPECT_EQ(draw(page, scroll).pixels, draw(open(html), scroll).pixels) << scroll;
+  }
+  for (const int width : {2048, 1000}) {
+    const auto bytes = [](Bitmap& bitmap) {
+      return std::as_writable_bytes(std::span(bitmap.pixels));
+    };
+    for (const double scroll : {990.0, 1010.0, 400.0}) {
+      Bitmap scrolled = Bitmap::filled(width, width * 3 / 4);
+      Bitmap whole = scrolled;
+      EXPECT_TRUE(page.draw(scroll, width, scrolled.height, bytes(scrolled)));
+      EXPECT_TRUE(open(html).draw(scroll, width, whole.height, bytes(whole)));
+      EXPECT_EQ(scrolled.pixels, whole.pixels) << width << " " << scroll;
+    }
+  }
+}
+
+TEST_F(PageTest, ReadsNoFilesAndRunsNoScripts) {
+  const std::string file = "file://" + *platform.files.locate(Folder::resources, "icon.png");
+  Page page = open(
+      "<title>Calm</title><script src=x.js></script><script>document.title='Ran'"
+      "</script><link rel=stylesheet href=" +
+      file + "><img src=" + file + "><a style='display: block; height: 700px' href=" + file +
+      "></a>");
+  const PageLayout layout = page.layout();
+  EXPECT_EQ(layout.title, "Calm");
+  EXPECT_THAT(layout.wanted, IsEmpty());
+  EXPECT_THAT(layout.links, IsEmpty());
+  EXPECT_EQ(std::ranges::count(draw(page).pixels, paper), 1024 * 768);
+}
+
+TEST_F(PageTest, WithoutATextOrOneTooDeepOrBrokenItIsTheNoticeInItsOwnWords) {
+  const std::optional<std::string> pages[] = {
+      std::nullopt, repeated("<div>", 600),
+      "<style>@media screen and ( { p { color: red } }</style>"};
+  for (const auto& html : pages) {
+    const Page page = Page(fonts, address, html, "</p><title>Taken</title>", {1024, 768});
+    EXPECT_EQ(page.layout().title, notice);
+    EXPECT_LT(std::ranges::count(draw(page).pixels, paper), 1024 * 768) << "something is written";
+  }
+  const Page deep = open("<title>Deep</title>" + repeated("<div>", 500) + "a");
+  EXPECT_EQ(deep.layout().title, "Deep") << "as deep as browsers go";
+}
+
+TEST_F(PageTest, ARootThatPosesAsPartOfATableIsABlock) {
+  EXPECT_EQ(open("<html style='display: table-cell'><title>Fine</title>a").layout().title, "Fine");
+}
+
+TEST_F(PageTest, SpansAreHeldToWhatBrowsersAllow) {
+  // A row and its span added up once passed the largest int, and litehtml wrote beyond its grid.
+  for (const char* span : {"rowspan=2147483647", "rowspan=4294967298", "rowspan='-2147483649'",
+                           "rowspan=0", "rowspan", "colspan=-5", "rowspan=99999 colspan=nan"}) {
+    SCOPED_TRACE(span);
+    const Page page =
+        open(fmt::format("<title>Fine</title><table><tr><td style='background: red; width: "
+                         "100px; height: 100px'>a</td></tr><tr><td>b</td></tr><tr><td {}>c</td>"
+                         "</tr></table>",
+                         span));
+    EXPECT_EQ(page.layout().title, "Fine");
+    EXPECT_GT(std::ranges::count(draw(page).pixels, red), 90 * 90);
+  }
+}
+
+TEST_F(PageTest, CommentsGoBeforeLitehtmlSeesThemButQuotedTextStays) {
+  // litehtml would take a comment out of quotes too, and the rest of the sheet with it.
+  const std::string sheet = "[title=\"/*\"] { color: blue } div { height: 100px; background: red }";
+  const PageResource linked{PageResourceKind::styleSheet, pagesAddress("/pages/red.css")};
+  const PageResource imported{PageResourceKind::styleSheet, pagesAddress("/pages/empty.css")};
+  for (const std::string& style :
+       {"<style>" + sheet + "</style>", std::string("<link rel=stylesheet href=red.css>"),
+        // litehtml would take them out one by one, moving the rest each time.
+        "<style>" + repeated("/**/", 200000) + sheet + "</style>"}) {
+    Page page = open(style + "<body style='margin: 0'><div></div>");
+    page.give(linked, "/* Red */ @import url(empty.css);" + sheet);
+    page.give(imported, "/**/");
+    EXPECT_EQ(draw(page).at(500, 99), red);
+  }
+}
+
+TEST_F(PageTest, VariablesAreWrittenOut) {
+  const Page page = open(
+      "<style>:root { --red: rgb(255, 0, 0); --box: 100px } body { margin: 0 }"
+      "div { height: var(--box); background: var(--red) }</style><div></div>");
+  EXPECT_EQ(draw(page).at(500, 99), red);
+  EXPECT_EQ(draw(page).at(500, 100), paper);
+}
+
+TEST_F(PageTest, APictureOfTooManyPixelsIsLeftOut) {
+  Page page = open(
+      "<body style='margin: 0'><img src=huge.png style='display: block'>"
+      "<img src=red.png style='display: block; width: 100px; height: 100px'>");
+  page.give({PageResourceKind::picture, pagesAddress("/pages/huge.png")}, clearPng(4096, 4096));
+  page.give({PageResourceKind::picture, pagesAddress("/pages/red.png")}, redPng());
+  EXPECT_EQ(draw(page).at(50, 50), red);
+}
+
+/// Pages that estimates of what they would cost once turned into the notice, though they cost
+/// little.
+TEST_F(PageTest, FairPagesShow) {
+  std::string rules;
+  for (int rule = 0; rules.size() < 138 << 10; ++rule) {
+    rules += fmt::format(
+        ".body .content .section-{0} h{1}.link-{0}, .content dl.c{0} dt {{ margin: 0 0 24px; "
+        "color: #404040; font-size: 90%; border: 1px solid #e1e4e5 }}\n",
+        rule, rule % 6 + 1);
+  }
+  const std::string icon = "<svg width=24 height=24><path d='M12 2L2 22h20z'/></svg>";
+  std::string apps = "<svg width=300 height=80><rect width=300 height=80 fill='#fc0'/></svg>";
+  for (int app = 0; app < 300; ++app) {
+    apps += fmt::format(
+        "<div><h3>App {0}</h3><a href=/{0}/ios>App Store</a> <a href=/{0}/gp>"
+        "Google Play</a> <a href=/{0}/amazon>Amazon</a></div>",
+        app);
+  }
+  std::string ideographs = "<meta charset=utf-8>";
+  for (int letter = 0; letter < 37000; ++letter) {
+    if (letter % 500 == 0) ideographs += "<p>";
+    const char32_t code = 0x4E00 + (letter * 7919) % 20000;
+    ideographs += static_cast<char>(0xE0 | (code >> 12));
+    ideographs += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    ideographs += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  const std::string words = repeated("word ", 60);
+  std::string tables = fmt::format("<table><tr><td>{0}<td>{0}<td>{0}</table>", words);
+  for (int level = 0; level < 5; ++level) {
+    tables = fmt::format("<table border=1><tr><td>{0}<td>{0}<td>{1}</table>", words, tables);
+  }
+  std::string tags = "<ul>";
+  for (int item = 0; item < 2700; ++item)
+    tags += fmt::format("<li><b>Item {}</b> words</li>", item);
+
+  const std::pair<std::string, std::string> pages[] = {
+      {"<link rel=stylesheet href=docs.css><h1>Docs</h1><p>Text", rules},
+      {icon + "<script>for (var i=0;i<n;i++) {}</script><p>The end", ""},
+      {"<math><mi>x</mi></math><script>for (var i=0;i<n;i++) {}</script><p>The end", ""},
+      {apps, ""},
+      {ideographs, ""},
+      {tables, ""},
+      {tags, ""}};
+  for (const auto& [html, sheet] : pages) {
+    SCOPED_TRACE(html.substr(0, 60));
+    Page page = open("<title>Fair</title>" + html);
+    if (!sheet.empty()) {
+      page.give({PageResourceKind::styleSheet, pagesAddress("/pages/docs.css")}, sheet);
+    }
+    const PageLayout layout = page.layout();
+    EXPECT_EQ(layout.title, "Fair");
+    EXPECT_GT(layout.height, 60);
+    EXPECT_LT(std::ranges::count(draw(page).pixels, paper), 1024 * 768);
+  }
+}
+
+}  // namespace
+}  // namespace jumblix
