@@ -58,7 +58,7 @@ void confine(std::size_t memory) {
   prctl(PR_SET_DUMPABLE, 0);
   limit(RLIMIT_CORE, 0);
 #if !defined(__SANITIZE_ADDRESS__)
-  limit(RLIMIT_AS, memory);
+  limit(RLIMIT_DATA, memory);
 #else
   (void)memory;
 #endif

@@ -6,7 +6,7 @@
 
 namespace jumblix {
 
-/// Holds this process to what a worker may do: no more than `memory` of address space, no core
+/// Holds this process to what a worker may do: no more than `memory` of data, no core
 /// dump, no new privileges, no connection, no other program and no signal to another process, and
 /// an end with the game.
 void confine(std::size_t memory);

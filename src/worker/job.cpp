@@ -17,7 +17,7 @@ Sessions::~Sessions() = default;
 
 std::string work(Job& job, Sessions& sessions) {
   const bool ofAPage = job.kind == JobKind::pageOpen || job.kind == JobKind::pageResource ||
-                      job.kind == JobKind::pageDraw;
+                       job.kind == JobKind::pageDraw;
   if (ofAPage && !sessions.page) sessions.page = std::make_unique<PageSession>(sessions.setup);
   switch (job.kind) {
     case JobKind::picture: return decodePictureJob(job);

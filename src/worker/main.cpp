@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
   using namespace jumblix;
   WorkerSetup setup;
-  std::size_t memory = std::size_t{1} << 30;
+  std::size_t memory = WorkerLimits{}.memory;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view flag = argv[i];
     const char* value = argv[i + 1];

@@ -42,10 +42,12 @@ struct WorkerReply {
   std::shared_ptr<SharedMemory> output;
 };
 
-/// What a worker process may take. Memory is its address space, and processor time is counted
-/// for each job apart, in whole seconds. A fair page or film needs a small part of each.
+/// What a worker process may take. Memory is the data that it makes, not the libraries and fonts
+/// that it maps, so that the game, at up to 200 MB, and a worker stay within 450 MB together; the
+/// fairest pages and films need half. Processor time is counted for each job apart, in whole
+/// seconds. A fair job needs a small part of it.
 struct WorkerLimits {
-  std::size_t memory = std::size_t{1} << 30;
+  std::size_t memory = std::size_t{224} << 20;
   Millis processorTime = 1s;
   Millis deadline = 1s;
 };

@@ -28,8 +28,8 @@ std::vector<std::string> argumentsOf(const WorkerLaunch& launch) {
           std::to_string(static_cast<long long>(launch.limits.processorTime.count()))};
 }
 
-/// The sanitizers cannot run within a limit of address space, so there the worker is held to its
-/// memory by their own watch, and its leaks are not looked for: it is ended, not taken down.
+/// The sanitizers' shadow counts as data, so there the worker is held to its memory by their own
+/// watch of what it has resident, and its leaks are not looked for: it is ended, not taken down.
 std::vector<std::string> environmentOf(const WorkerLaunch& launch) {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry; ++entry) {

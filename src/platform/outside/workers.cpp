@@ -48,7 +48,7 @@ void Worker::advance(std::vector<WorkerAnswer>& answers) {
       std::erase_if(pending_, [](const Pending& pending) { return !pending.task.pending(); });
       if (pending_.empty()) return;
       if (failed_) return fail(answers);
-      if (!process_) process_ = workers_.startProcess(limits_);
+      if (!process_) process_ = workers_.startProcess(memory_);
       WorkerJob& job = pending_.front().job;
       const Millis deadline = job.deadline.value_or(workers_.limits().deadline);
       if (!process_ || !process_->give(++workers_.jobs_, job, deadline)) {
@@ -134,7 +134,7 @@ void Workers::endAll() {
   ending_.clear();
 }
 
-std::unique_ptr<WorkerProcess> Workers::startProcess(const std::optional<WorkerLimits>& limits) {
+std::unique_ptr<WorkerProcess> Workers::startProcess(std::optional<std::size_t> memory) {
   if (!launch_) {
     std::error_code error;
     const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
@@ -144,12 +144,12 @@ std::unique_ptr<WorkerProcess> Workers::startProcess(const std::optional<WorkerL
   }
   ++started_;
   WorkerLaunch launch = *launch_;
-  if (limits) launch.limits = *limits;
+  launch.limits.memory = std::min(launch.limits.memory, memory.value_or(launch.limits.memory));
   std::unique_ptr<WorkerProcess> process = WorkerProcess::start(launch);
   // The game plays on without what the worker would have made, but a packager should know.
   if (!process && !std::exchange(toldLack_, true)) {
     std::fprintf(stderr, "jumblix: cannot start its worker%s%s\n",
-                 launch.program.empty() ? "" : " ", launch.program.c_str());
+                 launch_->program.empty() ? "" : " ", launch_->program.c_str());
   }
   return process;
 }

@@ -38,10 +38,8 @@ struct WorkerOptions {
 class Worker {
 public:
   explicit Worker(Workers& workers) : Worker(workers, false) {}
-  /// Under limits of its own, such as a smaller share of memory.
-  Worker(Workers& workers, const WorkerLimits& limits) : Worker(workers, false) {
-    limits_ = limits;
-  }
+  /// Held to no more memory than that, nor than the others are.
+  Worker(Workers& workers, std::size_t memory) : Worker(workers, false) { memory_ = memory; }
   ~Worker();
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
@@ -68,11 +66,11 @@ private:
 
   Workers& workers_;
   bool restarts_;
-  std::optional<WorkerLimits> limits_;
   std::unique_ptr<WorkerProcess> process_;
   std::deque<Pending> pending_;
   bool given_ = false;  ///< The first of `pending_` is under way.
   bool failed_ = false;
+  std::optional<std::size_t> memory_;
 };
 
 /// The processes in which outside bytes are parsed, laid out and decoded, so that no page, film
@@ -101,7 +99,7 @@ public:
 
 private:
   friend class Worker;
-  std::unique_ptr<WorkerProcess> startProcess(const std::optional<WorkerLimits>& limits);
+  std::unique_ptr<WorkerProcess> startProcess(std::optional<std::size_t> memory);
   void retire(std::unique_ptr<WorkerProcess> process);
 
   const Platform& platform_;

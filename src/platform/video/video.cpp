@@ -28,10 +28,9 @@ constexpr std::int64_t maxOwnPixels = std::int64_t{4096} * 2304;
 constexpr std::int64_t largestSide = 1 << 16;
 constexpr std::size_t bytesPerPixel = sizeof(Pixel);
 
-/// A film's worker holds the file, the decoder's frames and one picture; a full-HD film with sound
-/// takes a fraction of this, and whatever the file is, the game and its worker stay within a few
-/// hundred megabytes together.
-constexpr std::size_t filmMemory = std::size_t{256} << 20;
+/// A film's worker holds the decoder's frames and one picture, the file being shared with the game;
+/// a full-HD film with sound needs a third of this. A file whose tables claim more is an error.
+constexpr std::size_t filmMemory = std::size_t{128} << 20;
 /// A film whose pictures take longer than this cannot keep to a few a second, and is an error.
 constexpr Millis pictureDeadline = 400ms;
 /// How much sound is kept ahead of the mixer, and how much is asked for at a time.
@@ -92,9 +91,7 @@ void Video::open(std::string_view bytes, std::int64_t maxPixels, Callback<> onDa
     untold_ = VideoEvent::error;
     return;
   }
-  WorkerLimits limits = platform().workers.limits();
-  limits.memory = std::min(limits.memory, filmMemory);
-  worker_ = std::make_unique<Worker>(platform().workers, limits);
+  worker_ = std::make_unique<Worker>(platform().workers, filmMemory);
   MessageWriter fields;
   fields.integer(maxPixels);
   const auto onOpened = [this, onDamaged](const WorkerReply& reply) { opened(reply, onDamaged); };

@@ -1,17 +1,9 @@
 #include <cstring>
 
-#include <sys/resource.h>
-
 #include "worker/page/page_session.hpp"
 
 namespace jumblix {
 namespace {
-
-/// Of the process's own data, which is what it holds of a page: so that the game and its page
-/// stay within some 450 MB together, the game taking up to 200 MB. The fairest pages need half.
-/// The address space that all workers are held to counts the program's libraries and fonts too,
-/// most of which never comes into memory.
-constexpr rlim_t pageData = rlim_t{224} << 20;
 
 /// The text of a job, as the fields say it is, from its input.
 std::optional<std::string> textOf(Job& job) {
@@ -27,13 +19,7 @@ std::optional<std::string> textOf(Job& job) {
 
 }  // namespace
 
-PageSession::PageSession(const WorkerSetup& setup) : fonts_(setup.fonts) {
-  // The sanitizers map their shadow as data, and hold the worker to its memory by their own watch.
-#if !defined(__SANITIZE_ADDRESS__)
-  const rlimit data{pageData, pageData};
-  setrlimit(RLIMIT_DATA, &data);
-#endif
-}
+PageSession::PageSession(const WorkerSetup& setup) : fonts_(setup.fonts) {}
 
 std::string PageSession::open(Job& job) {
   const std::string address = job.fields.text(page_limits::longestAddress);

@@ -121,17 +121,9 @@ std::string claiming(std::string_view film, int tracks, std::uint32_t samples, s
   return file.bytes();
 }
 
-/// Small enough that a film which takes all of it leaves the game and its worker together within
-/// a few hundred megabytes.
-constexpr WorkerLimits filmLimits{.memory = std::size_t{256} << 20};
-
 class VideoTest : public OwnResources, public PlatformTest {
 protected:
-  VideoTest()
-      : PlatformTest([this](RuntimeOptions& options) {
-          useOwnResources()(options);
-          options.workers.limits = filmLimits;
-        }) {
+  VideoTest() : PlatformTest([this](RuntimeOptions& options) { useOwnResources()(options); }) {
     // Four seconds with a tone: white for the first, then red, and blue for the last.
     encodeResource("film.mp4",
                    "-f lavfi -i 'color=white:s=70x50:r=10:d=4,"
@@ -387,6 +379,7 @@ TEST_F(VideoTest, HostileFilmsAreAnErrorOrHarmlessWithinTheWorkersLimits) {
       {"slow pictures", slow()},
   };
   for (const Case& hostile : cases) {
+    SCOPED_TRACE(hostile.name);
     const std::vector<VideoEvent> told = playFor(hostile.bytes);
     if (hostile.mayPlay && told == std::vector{ready}) continue;
     EXPECT_THAT(told, testing::AnyOf(ElementsAre(error), ElementsAre(ready, error)))
