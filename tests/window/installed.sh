@@ -93,4 +93,6 @@ links=$(find "$data/fonts" -maxdepth 1 -type l | wc -l)
   { echo "Not the fonts' licences that belong with them" && exit 1; }
 [[ -s $data/licences/musescore-general-soundfont-small.txt ]]
 
-"$here/real_window.sh" "$game"
+workers=$(find "$prefix" -name jumblix-worker -type f -perm -u+x)
+[[ $(wc -l <<<"$workers") == 1 && $workers == "$prefix"/* ]] || { echo "Workers: $workers" && exit 1; }
+"$here/real_window.sh" "$game" "$workers"

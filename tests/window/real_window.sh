@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# real_window.sh GAME: plays the real program in a real window, with the mouse and the keyboard.
-# It runs in real time on a machine of any speed, so every step is repeated until it has worked.
+# real_window.sh GAME [WORKER]: plays the real program in a real window, with the mouse and the
+# keyboard, and checks that the worker it starts is WORKER, by default the one beside it. It runs
+# in real time on a machine of any speed, so every step is repeated until it has worked.
 set -euo pipefail
 game=$1
+worker=${2:-$(dirname "$game")/jumblix-worker}
 
 # Mesa keeps the shaders that it compiles in the home that the user database gives, whatever HOME
 # says, unless it is told of another folder: the build gives it one of its own.
@@ -18,13 +20,14 @@ refuses() {
     { echo "With $* it said: $complaint" && exit 1; }
 }
 
-if [[ ${2:-} != --on-display ]]; then
+if [[ ${3:-} != --on-display ]]; then
   own_saves=$(mktemp -d)
   trap 'rm -rf "$own_saves"' EXIT
   refuses -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
   refuses SDL_VIDEODRIVER=offscreen
   rm -rf "$own_saves"
-  exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$game" --on-display
+  exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$game" "$worker" \
+    --on-display
 fi
 
 scratch=$(mktemp -d)
@@ -76,6 +79,15 @@ put_on_another_top() {
 
 sounded() { [[ $(tr -d '\0' <sound.raw | wc -c) -gt 10000 ]]; }
 
+# The splash film plays in a worker, which is the game's own.
+started_worker() {
+  local child
+  for child in $(cat /proc/$pid/task/*/children 2>/dev/null); do
+    [[ $(readlink "/proc/$child/exe") == "$(readlink -f "$worker")" ]] && return
+  done
+  false
+}
+eventually started_worker
 eventually find_window
 eventually has_own_icon
 
