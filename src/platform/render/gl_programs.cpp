@@ -54,10 +54,15 @@ const char* fragmentBody(Shader shader) {
     case Shader::mask: return "result = texture(picture, uv).gggg;";
     case Shader::surface:
       // The alpha here, above, and below to the right, each turned into a share of the surface.
+      // A layer lies pixel for pixel under its cover, so whole texels are read, unfiltered.
       return R"(
-        vec4 texel = texture(picture, uv);
-        vec3 alphas = vec3(texel.a, texture(picture, uv + parameters[0].xy).a,
-                           texture(picture, uv + parameters[0].zw).a);
+        ivec2 size = textureSize(picture, 0);
+        ivec2 at = ivec2(uv * vec2(size));
+        vec4 texel = texelFetch(picture, at, 0);
+        vec3 alphas = vec3(
+            texel.a,
+            texelFetch(picture, clamp(at + ivec2(parameters[0].xy), ivec2(0), size - 1), 0).a,
+            texelFetch(picture, clamp(at + ivec2(parameters[0].zw), ivec2(0), size - 1), 0).a);
         vec3 inside = clamp((alphas - parameters[1].x) * parameters[1].y, 0.0, 1.0);
         vec3 c = texel.rgb / max(texel.a, 1e-6);
         c = mix(c, parameters[3].rgb, parameters[1].w * (1.0 - inside.z));

@@ -280,19 +280,17 @@ void Painter::flatten(const std::function<void()>& content) {
 }
 
 // The light comes from the top of the screen, whatever the node's turn. The shader looks up for the
-// lit rim, and down and to the right for the shade, in the texture of a layer: the whole picture.
+// lit rim, and down and to the right for the shade, so many whole pixels away.
 LayerFinish Painter::finishing(const SurfaceFinish& surface) const {
   // Further than the light, which the walls of a vessel would otherwise hide.
   constexpr Point shadeInRims{0.9, 1.2};
   const Affine& t = state_.toPixels;
   const double rim = surface.rim * std::sqrt(std::abs(t.a * t.d - t.b * t.c));
-  const Size layer = list_.size;
   const Color& light = surface.light;
   const Color& shade = surface.shade;
   const double steepness = surface.to > surface.from ? 1 / (surface.to - surface.from) : 1e6;
   const std::array<std::array<double, 4>, 4> columns{{
-      {0, -rim / layer.height, shadeInRims.x * rim / layer.width,
-       shadeInRims.y * rim / layer.height},
+      {0, -std::round(rim), std::round(shadeInRims.x * rim), std::round(shadeInRims.y * rim)},
       {surface.from, steepness, light.a, shade.a},
       {light.r, light.g, light.b, 0},
       {shade.r, shade.g, shade.b, 0},
