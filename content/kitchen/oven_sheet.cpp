@@ -33,18 +33,12 @@ Path surfaceAt(double time) {
   return spline(points);
 }
 
-/// In greys, since the game tints it.
+/// White, since the game tints it, and lights and shades it as it does the blender's liquid.
 Picture liquid(double time) {
   return {liquidWidth, liquidHeight, [time](Canvas& canvas) {
-            const Color froth = rgb(0xFFFFFF);
             Path drink = surfaceAt(time);
             drink.lineTo({liquidWidth, liquidHeight}).lineTo({0, liquidHeight}).close();
-            canvas.fill(drink, froth);
-            canvas.fill(drink.moved({0, 16}), rgb(0xE8E8E8));
-            for (const Point bubble : {Point{150, 84}, {96, 128}, {166, 160}, {120, 206}}) {
-              const double bob = 12 * std::sin(std::numbers::pi * time);
-              canvas.fill(circle(bubble - Point{0, bob}, 7), froth);
-            }
+            canvas.fill(drink, rgb(0xFFFFFF));
           }};
 }
 

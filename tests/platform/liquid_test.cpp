@@ -129,14 +129,18 @@ protected:
           options.profile.pixels = {400, 200};
         }) {}
 
-  Liquid& liquid = root.add<Liquid>(
-      LiquidParams{.image = "kitchen/liquid_particle.png", .range = {0, 0, 200, 100}});
+  /// Unlit, its colours alone tell how opaque it is.
+  Liquid& addLiquid(double rim = 0) {
+    return root.add<Liquid>(LiquidParams{
+        .image = "kitchen/liquid_particle.png", .rim = rim, .range = {0, 0, 200, 100}});
+  }
 };
 
 // Each block holds two drops a spacing apart, and the blocks lie a spacing apart too. From the
 // first drop to the last the surface is whole, and red turns into blue without the step of one
 // drop's rim over the next. A mask that shows them all changes nothing.
 TEST_F(LiquidLook, TouchingDropsShowAsOneSurfaceWithASoftEdge) {
+  Liquid& liquid = addLiquid();
   liquid.pour(block({40, 40, 80, 60}), red);
   liquid.pour(block({80, 40, 120, 60}), blue);
   ASSERT_EQ(liquid.drops().size(), 4U);
@@ -168,6 +172,29 @@ TEST_F(LiquidLook, TouchingDropsShowAsOneSurfaceWithASoftEdge) {
     EXPECT_GE(softPixels, 3);
     EXPECT_EQ(opacity(picture.at(left, row - 40)), 0);
   }
+}
+
+// A block of three rows keeps its colour in the middle. Along its top the light reaches in as far
+// as the rim, two pixels to a unit, and no further; its lower right is shaded.
+TEST_F(LiquidLook, TheSurfaceIsLitAlongItsTopAndShadedOnItsLowerRight) {
+  constexpr double rim = 10;
+  addLiquid(rim).pour(block({40, 20, 160, 80}), red);
+  const Bitmap picture = capture();
+  const int x = 200;
+  int top = 0;
+  while (picture.at(x, top).r < 128) ++top;
+  const auto at = [&](double unitsDown) {
+    return picture.at(x, top + static_cast<int>(std::lround(2 * unitsDown)));
+  };
+
+  EXPECT_EQ(at(30), (Pixel{255, 0, 0, 255}));
+  EXPECT_GT(at(rim / 2).g, 60);
+  EXPECT_EQ(at(rim + 3).g, 0);
+  int bottom = top;
+  while (picture.at(x, bottom + 1).r >= 128) ++bottom;
+  const Pixel shaded = picture.at(x, bottom - 4);
+  EXPECT_LT(shaded.r, 235);
+  EXPECT_GT(shaded.b, 5);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "foundation/maths/angles.hpp"
 #include "foundation/tweens/loops.hpp"
 #include "kitchen/appliances/common/pictures.hpp"
+#include "kitchen/appliances/glass.hpp"
 #include "kitchen/kitchen_art.hpp"
 #include "platform/liquid/liquid.hpp"
 #include "platform/time/timers.hpp"
@@ -16,6 +17,8 @@ constexpr Rect dropArea = Rect::around({0, -810}, {470, 1100});
 constexpr Rect bladeReach = Rect::around({0, -320}, {300, 100});
 
 constexpr int maxDrops = 1200;
+/// Wide, so that what the blade throws up hangs together, and the surface is smooth.
+constexpr double dropPictureRadius = 24;
 constexpr Rect liquidRange{-400, -1400, 400, -150};
 constexpr Point pourCorner{-110, -390};
 /// The blade throws the liquid up the middle of the jar, and it comes down along the glass.
@@ -107,8 +110,11 @@ void Blender::take(Food& food, bool droppedWhileZoomed) {
 }
 
 void Blender::startBlending() {
-  liquid_ = group().add<Liquid>(LiquidParams{
-      .image = "kitchen/liquid_particle.png", .maxDrops = maxDrops, .range = liquidRange});
+  liquid_ = group().add<Liquid>(LiquidParams{.image = "kitchen/liquid_particle.png",
+                                             .imageRadius = dropPictureRadius,
+                                             .rim = drinkRim,
+                                             .maxDrops = maxDrops,
+                                             .range = liquidRange});
   // In front of the melting foods but not among them: masked by itself, it draws its surface in
   // the mask's layer and needs no layer of its own within that one.
   group().insert(*group().placeOf(*liquidGroup_) + 1, *liquid_);

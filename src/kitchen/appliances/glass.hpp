@@ -13,6 +13,10 @@ namespace jumblix::kitchen {
 struct KitchenArt;
 struct RoomState;
 
+/// How far in from its edges a drink is lit along the top and shaded on the lower right, alike in
+/// the blender's jar and in the glass.
+inline constexpr double drinkRim = 14;
+
 struct Drink {
   Color color;
   double size = 0;    ///< In whole foods.

@@ -11,6 +11,7 @@
 #include "kitchen/physics/filters.hpp"
 #include "kitchen/physics/knocks.hpp"
 #include "kitchen/room_state.hpp"
+#include "platform/liquid/liquid.hpp"
 #include "rig/actions/idle.hpp"
 #include "rig/actions/kitchen_actions.hpp"
 #include "rig/params/lips.hpp"
@@ -63,7 +64,7 @@ GlassWithStraw::GlassWithStraw(const GlassParams& params)
 }
 
 void GlassWithStraw::addLiquid(const KitchenArt& art) {
-  Group& inside = contents_->addGroup();
+  Group& inside = contents_->add<LiquidSurface>(drinkRim);
   inside.setMask("kitchen/glass_mask.jpg");
   if (inside.mask) {
     inside.mask->x = -2;

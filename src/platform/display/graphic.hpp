@@ -27,6 +27,16 @@ struct Checkerboard {
   double rows = 1;
 };
 
+/// Shows a picture only where its alpha reaches a level, as one surface lit from above: lighter
+/// along the edges that face up, and shaded along those that face down and to the right.
+struct SurfaceFinish {
+  double from = 0;  ///< The alpha at which its edge begins to show,
+  double to = 1;    ///< and at which it is whole.
+  double rim = 0;   ///< How far the light and the shade reach in from those edges, in node units.
+  Color light = Color::grey(1, 0);  ///< Mixed into the colours along the top, as far as its alpha,
+  Color shade = Color::grey(0, 0);  ///< and this into those along the lower right.
+};
+
 using FillEffect = std::variant<std::monostate, Brightness, ColorPolynomial, Checkerboard>;
 
 /// A node that draws something itself: a picture, a shape or a text, centred on its local origin.

@@ -17,7 +17,7 @@
 namespace jumblix {
 
 class Body;
-struct ColorPolynomial;
+struct SurfaceFinish;
 class Group;
 class Painter;
 class Texture;
@@ -171,9 +171,9 @@ public:
 
   /// Draws the node itself, in its own coordinates.
   virtual void paint(Painter& /*painter*/) const {}
-  /// How to change the colours of what `paint` draws, as one picture once it is all there. A node
-  /// that has one is drawn into a layer of its own, which its mask shares.
-  virtual const ColorPolynomial* layerFinish() const { return nullptr; }
+  /// How to show what `paint` draws, as one picture once it is all there. A node that has one is
+  /// drawn into a layer of its own, which its mask shares.
+  virtual const SurfaceFinish* layerFinish() const { return nullptr; }
   /// Whether a point in its own coordinates lies on it; for a group, may lie on a child.
   virtual bool covers(Point local) const;
   virtual NodeDescription describe() const = 0;

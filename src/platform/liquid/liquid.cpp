@@ -17,28 +17,36 @@ constexpr double skinInRadii = 0.7;
 /// Further than a drop and a body can close on each other in a frame.
 constexpr double lookAheadInRadii = 12;
 
-/// Drops are soft blobs, and the liquid shows where they add up to a sixth of one's peak: a drop
-/// alone looks a little larger than its radius, and neighbours up to two and a half radii apart
-/// melt into one surface. Its edge fades over this range of their summed alpha.
-constexpr double surfaceFrom = 0.05;
-constexpr double surfaceTo = 0.15;
+/// Drops are soft blobs, and the liquid shows where they add up: a drop alone shows as far out as
+/// 1.33 radii, with an edge that fades over the outer tenth of that, and neighbours melt into one.
+constexpr double edgeInRadii = 1.33;
+constexpr double wholeInRadii = 1.2;
 
-/// Keeps the colours, and turns alpha into a ramp from 0 to 1 over that range.
-constexpr ColorPolynomial surface() {
-  constexpr std::size_t alpha = 12;  // Its coefficients follow those of red, green and blue.
-  ColorPolynomial threshold;
-  threshold.coefficients[alpha] = -surfaceFrom / (surfaceTo - surfaceFrom);
-  threshold.coefficients[alpha + 1] = 1 / (surfaceTo - surfaceFrom);
-  return threshold;
+constexpr Color lightColor{1, 1, 1, 0.3};
+/// The house's own shade, which it lays over any colour.
+constexpr Color shadeColor{0.29, 0.125, 0.25, 0.16};
+
+SurfaceFinish surfaceOf(const LiquidParams& params) {
+  const auto alphaAt = [&](double radii) {
+    const double share = radii * params.radius / params.imageRadius;
+    return std::max(0.6 * (1 - share * share), 0.01);
+  };
+  return {.from = alphaAt(edgeInRadii),
+          .to = alphaAt(wholeInRadii),
+          .rim = params.rim,
+          .light = lightColor,
+          .shade = shadeColor};
 }
 
-constexpr ColorPolynomial surfaceFinish = surface();
-
 }  // namespace
+
+LiquidSurface::LiquidSurface(Birth birth, double rim)
+    : Group(birth), finish_{.rim = rim, .light = lightColor, .shade = shadeColor} {}
 
 Liquid::Liquid(Birth birth, const LiquidParams& params)
     : Node(birth),
       params_(params),
+      finish_(surfaceOf(params)),
       picture_(platform().textures.load(params.image)),
       flow_(spacing()),
       ticker_(platform().stage.animations()) {
@@ -109,10 +117,6 @@ void Liquid::paint(Painter& painter) const {
     }
   }
   painter.drawTriangles({.texture = picture_}, vertices);
-}
-
-const ColorPolynomial* Liquid::layerFinish() const {
-  return &surfaceFinish;
 }
 
 void Liquid::onFree() {

@@ -2,17 +2,37 @@
 
 #include <string>
 
-#include "platform/display/node.hpp"
+#include "platform/display/graphic.hpp"
+#include "platform/display/group.hpp"
 #include "platform/liquid/flow.hpp"
 
 namespace jumblix {
 
 struct LiquidParams {
-  std::string image;  ///< Of one drop: a soft white blob, whose alpha drops to 0 at its edge.
+  /// Of one drop: a white blob whose alpha falls from 0.6 in the middle as 1 - r², to 0 at its
+  /// edge.
+  std::string image;
   double radius = 13;
+  /// A drop alone looks the same whatever this is; the more, the further apart drops melt into one
+  /// surface, and the smoother that is.
   double imageRadius = 18;
+  /// The breadth of the light along the top of the surface, and of the shade on its lower right.
+  double rim = 12;
   int maxDrops = 1000;
   Rect range;  ///< A drop that leaves it is lost.
+};
+
+/// Its children show as a liquid does: as one surface in the colours that they draw, lit along the
+/// top, and shaded on the lower right and where its mask cuts it off there. So a drink in a glass
+/// looks like the liquid that was poured for it.
+class LiquidSurface : public Group {
+public:
+  LiquidSurface(Birth birth, double rim);
+
+  const SurfaceFinish* layerFinish() const override { return &finish_; }
+
+private:
+  SurfaceFinish finish_;
 };
 
 /// A liquid for the eye alone. Bodies hold and splash it, whatever their filters, unless they are
@@ -34,8 +54,8 @@ public:
 
   std::optional<Rect> localBounds() const override { return boxAround(drops_); }
   void paint(Painter& painter) const override;
-  /// Shows only where drops add up, so that touching ones make one surface.
-  const ColorPolynomial* layerFinish() const override;
+  /// Shows only where drops add up, so that touching ones make one surface, lit as above.
+  const SurfaceFinish* layerFinish() const override { return &finish_; }
   bool covers(Point /*local*/) const override { return false; }
   NodeDescription describe() const override { return {.kind = "liquid"}; }
 
@@ -47,6 +67,7 @@ private:
   void onFree() override;
 
   LiquidParams params_;
+  SurfaceFinish finish_;
   std::shared_ptr<Texture> picture_;
   std::vector<Drop> drops_;
   Flow flow_;

@@ -25,7 +25,7 @@ struct DrawVertex {
 };
 
 /// `mask` does not draw: it multiplies what is there by its texture's grey.
-enum class Shader { flat, textured, brightness, polynomial, checkerboard, mask };
+enum class Shader { flat, textured, brightness, polynomial, checkerboard, mask, surface };
 
 /// All that triangles must share to be drawn in one call.
 struct Material {
@@ -60,7 +60,7 @@ struct OpenLayer {
 struct CloseLayer {
   static constexpr int numVertices = 6;
   int firstVertex = 0;
-  /// `textured` or `polynomial`, whose parameters turn the layer's colours on the way.
+  /// `textured`, or `surface` with the parameters that `Painter` gives it.
   Shader shader = Shader::textured;
   std::array<float, 16> parameters{};
 

@@ -52,6 +52,22 @@ const char* fragmentBody(Shader shader) {
         vec4 c = mix(parameters[0], parameters[1], mod(cell.x + cell.y, 2.0));
         result = vec4(c.rgb, 1.0) * c.a * texture(picture, uv) * color;)";
     case Shader::mask: return "result = texture(picture, uv).gggg;";
+    case Shader::surface:
+      // The alpha here, above, and below to the right, each turned into a share of the surface.
+      // A layer lies pixel for pixel under its cover, so whole texels are read, unfiltered.
+      return R"(
+        ivec2 size = textureSize(picture, 0);
+        ivec2 at = ivec2(uv * vec2(size));
+        vec4 texel = texelFetch(picture, at, 0);
+        vec3 alphas = vec3(
+            texel.a,
+            texelFetch(picture, clamp(at + ivec2(parameters[0].xy), ivec2(0), size - 1), 0).a,
+            texelFetch(picture, clamp(at + ivec2(parameters[0].zw), ivec2(0), size - 1), 0).a);
+        vec3 inside = clamp((alphas - parameters[1].x) * parameters[1].y, 0.0, 1.0);
+        vec3 c = texel.rgb / max(texel.a, 1e-6);
+        c = mix(c, parameters[3].rgb, parameters[1].w * (1.0 - inside.z));
+        c = mix(c, parameters[2].rgb, parameters[1].z * (1.0 - inside.y));
+        result = vec4(c, 1.0) * inside.x * color.a;)";
   }
   return "";
 }

@@ -1,6 +1,7 @@
 #include "platform/render/painter.hpp"
 
 #include <bit>
+#include <ranges>
 
 #include "platform/display/image_sheet.hpp"
 #include "platform/display/stage.hpp"
@@ -97,12 +98,6 @@ std::optional<Rect> besideCover(const Rect& cover, const Rect& picture) {
   }
   rest = common(rest, picture);
   return rest.width() > 0 && rest.height() > 0 ? std::optional(rest) : std::nullopt;
-}
-
-CloseLayer finishing(const ColorPolynomial& finish) {
-  CloseLayer close{.shader = Shader::polynomial};
-  std::ranges::copy(finish.coefficients, close.parameters.begin());
-  return close;
 }
 
 bool isDrawable(const Affine& transform) {
@@ -232,8 +227,8 @@ void Painter::drawNode(const Node& node) {
   if (isDrawable(state_.toPixels)) {
     if (node.mask && node.mask->texture) {
       drawMasked(node);
-    } else if (const ColorPolynomial* finish = node.layerFinish()) {
-      flatten([&] { node.paint(*this); }, *finish);
+    } else if (const SurfaceFinish* surface = node.layerFinish()) {
+      layer([&] { node.paint(*this); }, {}, finishing(*surface));
     } else {
       node.paint(*this);
     }
@@ -260,7 +255,7 @@ void Painter::drawMasked(const Node& node) {
   clip(area, [&] {
     state_.toPixels = nodeToPixels;
     layer([&] { node.paint(*this); }, multiply,
-          node.layerFinish() ? finishing(*node.layerFinish()) : CloseLayer{});
+          node.layerFinish() ? finishing(*node.layerFinish()) : LayerFinish{});
   });
   state_.toPixels = nodeToPixels;
 }
@@ -284,12 +279,30 @@ void Painter::flatten(const std::function<void()>& content) {
   }
 }
 
-void Painter::flatten(const std::function<void()>& content, const ColorPolynomial& finish) {
-  layer(content, {}, finishing(finish));
+// The light comes from the top of the screen, whatever the node's turn. The shader looks up for the
+// lit rim, and down and to the right for the shade, so many whole pixels away.
+LayerFinish Painter::finishing(const SurfaceFinish& surface) const {
+  // Further than the light, which the walls of a vessel would otherwise hide.
+  constexpr Point shadeInRims{0.9, 1.2};
+  const Affine& t = state_.toPixels;
+  const double rim = surface.rim * std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+  const Color& light = surface.light;
+  const Color& shade = surface.shade;
+  const double steepness = surface.to > surface.from ? 1 / (surface.to - surface.from) : 1e6;
+  const std::array<std::array<double, 4>, 4> columns{{
+      {0, -std::round(rim), std::round(shadeInRims.x * rim), std::round(shadeInRims.y * rim)},
+      {surface.from, steepness, light.a, shade.a},
+      {light.r, light.g, light.b, 0},
+      {shade.r, shade.g, shade.b, 0},
+  }};
+  CloseLayer close{.shader = Shader::surface};
+  std::ranges::transform(columns | std::views::join, close.parameters.begin(),
+                         [](double value) { return static_cast<float>(value); });
+  return {close, std::ceil(shadeInRims.length() * rim)};
 }
 
 void Painter::layer(const std::function<void()>& content,
-                    const std::function<void(const Rect&)>& touchUp, CloseLayer close) {
+                    const std::function<void(const Rect&)>& touchUp, const LayerFinish& finish) {
   const std::size_t opening = list_.commands.size();
   const std::size_t first = list_.vertices.size();
   list_.commands.emplace_back(OpenLayer{});
@@ -306,8 +319,10 @@ void Painter::layer(const std::function<void()>& content,
   const Rect picture{0, 0, list_.size.width, list_.size.height};
   const Rect bounds =
       common(picture, toWholePixels(boundsOf(std::span(list_.vertices).subspan(first))));
-  list_.commands[opening] = OpenLayer{bounds};
+  // The shader finds nothing there, not what an earlier layer left.
+  list_.commands[opening] = OpenLayer{common(picture, bounds.grown(finish.reach, finish.reach))};
   if (touchUp) touchUp(bounds);
+  CloseLayer close = finish.close;
   close.firstVertex = static_cast<int>(list_.vertices.size());
   list_.commands.emplace_back(close);
   appendCover(bounds, mapping(picture, wholeTexture), alpha, list_);

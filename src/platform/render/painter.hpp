@@ -29,6 +29,13 @@ struct Vertex {
   Color color = white;  ///< Multiplies the brush's.
 };
 
+/// How a layer is drawn into the one around it, and how many pixels beyond its content the shader
+/// looks.
+struct LayerFinish {
+  CloseLayer close;
+  double reach = 0;
+};
+
 /// What nodes draw with, in their own coordinates. It only takes notes, and so needs no GL; the
 /// node's place, alpha and mask, and those of its ancestors, are applied for it.
 class Painter {
@@ -51,8 +58,6 @@ public:
   void clip(const Rect& window, const std::function<void()>& content);
   /// What `content` draws becomes one picture before the present alpha applies.
   void flatten(const std::function<void()>& content);
-  /// The same, and `finish` then turns the picture's straight colours, alpha too.
-  void flatten(const std::function<void()>& content, const ColorPolynomial& finish);
 
   /// Whether any of the area could be seen. Drawing asks this itself; it is for sparing other work.
   bool sees(const Rect& area) const;
@@ -88,9 +93,11 @@ private:
   void hideBeside(const Rect& cover, const Rect& picture);
   /// Makes a batch of the vertices from `first` on, or adds them to the last one.
   void finishBatch(Material material, std::size_t first);
+  /// For the present coordinates.
+  LayerFinish finishing(const SurfaceFinish& surface) const;
   /// `touchUp` may draw over the layer's content, whose bounds in pixels it is given.
   void layer(const std::function<void()>& content,
-             const std::function<void(const Rect&)>& touchUp = {}, CloseLayer close = {});
+             const std::function<void(const Rect&)>& touchUp = {}, const LayerFinish& finish = {});
 
   DrawList list_;
   State state_;
