@@ -29,7 +29,8 @@ std::vector<std::string> argumentsOf(const WorkerLaunch& launch) {
 }
 
 /// The sanitizers' shadow counts as data, so there the worker is held to its memory by their own
-/// watch of what it has resident, and its leaks are not looked for: it is ended, not taken down.
+/// watch of what it has resident, in which little of what it frees is held back to catch its use,
+/// and its leaks are not looked for: it is ended, not taken down.
 std::vector<std::string> environmentOf(const WorkerLaunch& launch) {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry; ++entry) {
@@ -37,7 +38,8 @@ std::vector<std::string> environmentOf(const WorkerLaunch& launch) {
   }
 #if defined(__SANITIZE_ADDRESS__)
   environment.push_back(
-      "ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:hard_rss_limit_mb=" +
+      "ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:quarantine_size_mb=8:"
+      "hard_rss_limit_mb=" +
       std::to_string(launch.limits.memory >> 20));
 #else
   (void)launch;
