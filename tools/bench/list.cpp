@@ -16,8 +16,6 @@ constexpr int numApps = 292;
 class Browser : public Child<OnlineTest> {
 public:
   explicit Browser(PixelSize pixels) {
-    // As in a window, a picture comes when it is ready, without holding up a frame.
-    options.waitForRequests = false;
     // Each is fetched and decoded for its own row, though the server holds only one of each.
     for (const std::string& app : addApps(numApps)) {
       Json& entry = catalogue["apps"][app];
@@ -29,6 +27,8 @@ public:
     server.serve("/more-apps/images/banner.jpg", {.body = pictureJpeg(1245, 600, 2)});
     start({}, pixels);
     openList();
+    // From now on, as in a window, a picture comes when it is ready, without holding up a frame.
+    game->runtime.waitForRequests(false);
   }
 
   /// Down to the end and up again, then along the banners.
