@@ -121,6 +121,13 @@ std::string claiming(std::string_view film, int tracks, std::uint32_t samples, s
   return file.bytes();
 }
 
+/// Of wall time, as the worker's deadlines allow; the sanitizers slow it several times over.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::chrono::seconds longestPlay{8};
+#else
+constexpr std::chrono::seconds longestPlay{2};
+#endif
+
 class VideoTest : public OwnResources, public PlatformTest {
 protected:
   VideoTest() : PlatformTest([this](RuntimeOptions& options) { useOwnResources()(options); }) {
@@ -138,7 +145,7 @@ protected:
     return pixel.r > 240 && pixel.b < 9 ? "red" : pixel.b > 240 && pixel.r < 9 ? "blue" : "other";
   }
 
-  /// Plays those bytes for a second, and answers what it was told; within two seconds, as the
+  /// Plays those bytes for a second, and answers what it was told; within `longestPlay`, as the
   /// worker's deadlines allow.
   std::vector<VideoEvent> playFor(std::string_view bytes) {
     writeResource("opened.mp4", bytes);
@@ -147,7 +154,7 @@ protected:
     video.load("opened.mp4");
     video.play();
     step(30);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, longestPlay);
     // One whose tables make it short may well end meanwhile.
     std::erase(events, ended);
     return std::exchange(events, {});
