@@ -162,24 +162,6 @@ TEST_F(WorkersTest, AJobWhoseOwnerHasGoneIsNeverBegunNorAnswered) {
   EXPECT_EQ(game.platform.workers.started(), 0);
 }
 
-TEST_F(WorkersTest, ASharedWorkerWhoseJobNobodyWaitsForIsEndedAtOnce) {
-  const fs::path program = script(folder, "worker", "exec sleep 30");
-  TestPlatform game([&program](RuntimeOptions& options) {
-    options.workers = {.program = program, .limits = {.deadline = 60s}};
-    options.waitForRequests = false;
-  });
-  Decoded left;
-  Decoded next;
-  std::optional<Lifetime> visit(std::in_place);
-  decode(game.platform.workers, *visit, fourColours(folder), left);
-  game.step();
-  visit.reset();
-  decode(game.platform.workers, game.life, fourColours(folder), next);
-  game.step();
-  EXPECT_EQ(game.platform.workers.started(), 2);
-  EXPECT_EQ(left.answers, 0);
-}
-
 TEST_F(WorkersTest, AnswersComeAtTheStartOfAFrameAndNeverInsideTheCall) {
   TestPlatform game([](RuntimeOptions& options) { options.waitForRequests = false; });
   Decoded decoded;

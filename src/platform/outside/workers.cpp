@@ -57,13 +57,6 @@ void Worker::advance(std::vector<WorkerAnswer>& answers) {
       }
       given_ = true;
     }
-    // Nobody waits for what it is doing: a shared worker is ended, and started again for the next.
-    if (restarts_ && !pending_.front().task.pending()) {
-      workers_.retire(std::move(process_));
-      given_ = false;
-      pending_.pop_front();
-      continue;
-    }
     std::optional<WorkerReply> reply = process_->answer();
     if (!reply) return;
     if (reply->failed) {

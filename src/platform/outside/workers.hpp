@@ -84,8 +84,9 @@ public:
   ~Workers();
 
   /// For jobs that keep nothing between them, such as pictures: they share a process, which is
-  /// started again after a failure for the jobs that follow, and ended at once when the owner of
-  /// the job under way goes.
+  /// started again after a failure for the jobs that follow. A job whose owner goes while it is
+  /// under way runs to its end, within its deadline, since starting a process holds the game for
+  /// tens of milliseconds.
   Task ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onReply);
 
   /// Hands out the answers that have come; with `wait`, first waits for every job given so far.
