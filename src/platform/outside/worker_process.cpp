@@ -155,15 +155,7 @@ std::optional<WorkerReply> WorkerProcess::answer() {
                  .msg_control = control.data(),
                  .msg_controllen = control.size()};
   const ssize_t got = recvmsg(socket_, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
-  for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
-    if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS) continue;
-    const std::size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-    for (std::size_t i = 0; i < count; ++i) {
-      int descriptor = -1;
-      std::memcpy(&descriptor, CMSG_DATA(header) + i * sizeof(int), sizeof(int));
-      close(descriptor);
-    }
-  }
+  for (const int descriptor : wire::descriptorsIn(message)) close(descriptor);
   if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
     if (Clock::now() < *deadline_) return std::nullopt;
     return fail();
@@ -187,6 +179,20 @@ void WorkerProcess::waitForAnswer() {
     pollfd readable{.fd = socket_, .events = POLLIN};
     if (poll(&readable, 1, static_cast<int>(left.count())) != 0) return;
   }
+}
+
+std::vector<int> wire::descriptorsIn(msghdr& message) {
+  std::vector<int> descriptors;
+  for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+    if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS) continue;
+    const std::size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+    for (std::size_t i = 0; i < count; ++i) {
+      int descriptor = -1;
+      std::memcpy(&descriptor, CMSG_DATA(header) + i * sizeof(int), sizeof(int));
+      descriptors.push_back(descriptor);
+    }
+  }
+  return descriptors;
 }
 
 WorkerReply WorkerProcess::fail() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/socket.h>
 #include <sys/types.h>
 
 #include "platform/outside/job.hpp"
@@ -63,6 +64,8 @@ namespace wire {
 inline constexpr std::size_t largestPacket = 64 << 10;
 /// The worker's end of its socket.
 inline constexpr int workerSocket = 3;
+/// Those that came beside a packet, which are the receiver's to close.
+std::vector<int> descriptorsIn(msghdr& message);
 }  // namespace wire
 
 }  // namespace jumblix
