@@ -92,7 +92,6 @@ void Runtime::step() {
   s.audio.update();
   s.network.update(waitForRequests_);
   s.workers.update(waitForRequests_);
-  s.network.handOut();
   s.background.update(waitForRequests_);
   s.timers.fire();
   s.tweens.advance();

@@ -10,6 +10,7 @@
 #include "platform/outside/message.hpp"
 #include "platform/outside/picture_job.hpp"
 #include "support/big_png.hpp"
+#include "support/jpeg_files.hpp"
 #include "support/platform_test.hpp"
 
 namespace jumblix {
@@ -85,6 +86,42 @@ TEST_F(WorkersTest, APictureIsDecodedInAWorkerAndComesBackWhole) {
   EXPECT_FALSE(broken.failed);
   EXPECT_FALSE(broken.picture);
   EXPECT_EQ(game.platform.workers.started(), 1);
+}
+
+TEST_F(WorkersTest, APictureComesDecodedAndWhatIsNoneOrTooLargeComesWithout) {
+  TestPlatform game;
+  const Bitmap red = Bitmap::filled(3, 2, {255, 0, 0, 255});
+  const fs::path file = fs::path(folder.path()) / "red.png";
+  ASSERT_TRUE(red.savePng(file));
+  const std::string png = readFile(file);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    double maxPixels;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"a picture of no more pixels than allowed", png, 6, true},
+      {"one pixel too many", png, 5, false},
+      {"no picture", "no picture", 2048 * 2048, false},
+      {"too large", clearPng(4096, 4096), 2048 * 2048, false},
+      {"too many scans", manyScansJpeg(64, 2000), 2048 * 2048, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<std::shared_ptr<const Bitmap>> answer;
+    decodePicture(game.platform.workers, c.bytes, {.maxPixels = c.maxPixels},
+                  {game.life, [&answer](std::shared_ptr<const Bitmap> picture) {
+                     answer = std::move(picture);
+                   }});
+    EXPECT_FALSE(answer);  // Never inside the call.
+    game.step();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer != nullptr, c.shows);
+    if (c.shows) {
+      EXPECT_EQ((*answer)->pixels, red.pixels);
+    }
+  }
 }
 
 TEST_F(WorkersTest, AWorkerThatHangsDiesOrTalksNonsenseFailsItsJobAndTheNextGetsAFreshOne) {

@@ -5,8 +5,6 @@
 #include "platform/core/journal.hpp"
 #include "platform/device/device.hpp"
 #include "platform/net/transfer.hpp"
-#include "platform/outside/picture_job.hpp"
-#include "platform/outside/workers.hpp"
 
 namespace jumblix {
 namespace {
@@ -23,7 +21,7 @@ constexpr std::size_t mostBytesUnderWay = std::size_t{48} << 20;
 }  // namespace
 
 bool Network::Pending::underWay() const {
-  return (transfer && !transfer->done()) || decoding.pending();
+  return transfer && !transfer->done();
 }
 
 bool Network::connects() {
@@ -61,26 +59,11 @@ Task Network::checkReachable(const Endpoint& endpoint, const Callback<void(bool)
 }
 
 void Network::update(bool wait) {
-  std::erase_if(pending_, [](const Pending& pending) {
-    if (pending.task.pending()) return false;
-    pending.decoding.cancel();
-    return true;
-  });
+  std::erase_if(pending_, [](const Pending& pending) { return !pending.task.pending(); });
   startWaiting();
-  const auto transferring = [this] {
-    return std::ranges::any_of(pending_, [](const Pending& pending) {
-      return pending.transfer && !pending.transfer->done();
-    });
-  };
-  if (transferring()) transfers().advance(0ms);
-  decodeArrived();
-  while (wait && transferring()) {
-    transfers().advance(longestNap);
-    decodeArrived();
-  }
-}
+  if (std::ranges::any_of(pending_, &Pending::underWay)) transfers().advance(0ms);
+  while (wait && std::ranges::any_of(pending_, &Pending::underWay)) transfers().advance(longestNap);
 
-void Network::handOut() {
   // Set aside first, because an answer may make a new request.
   std::vector<Pending> answered;
   for (Pending& pending : std::exchange(pending_, {})) {
@@ -90,10 +73,7 @@ void Network::handOut() {
   for (Pending& pending : answered) {
     if (!pending.task.pending()) continue;
     pending.task.cancel();
-    Response response =
-        pending.transfer ? pending.transfer->takeResponse() : std::move(pending.response);
-    if (pending.decoded) response.picture = std::move(*pending.decoded);
-    pending.answer(std::move(response));
+    pending.answer(pending.transfer ? pending.transfer->takeResponse() : Response{});
   }
 }
 
@@ -131,32 +111,11 @@ void Network::startWaiting() {
     const std::size_t asked = std::max<std::size_t>(pending.waiting->maxBytes, 1);
     if (count == mostUnderWay || (count > 0 && bytes + asked > mostBytesUnderWay)) return;
     pending.transfer = fetch(*pending.waiting);
-    pending.picture = {pending.waiting->maxPixels, pending.waiting->fit};
     pending.waiting.reset();
     if (!pending.transfer) continue;
     pending.reserved = asked;
     ++count;
     bytes += asked;
-  }
-}
-
-// Outside bytes: decoded in a worker, which may fail, but cannot hold or crash the game.
-void Network::decodeArrived() {
-  for (Pending& pending : pending_) {
-    if (!pending.transfer || !pending.transfer->done() || pending.picture.maxPixels <= 0) continue;
-    pending.response = pending.transfer->takeResponse();
-    pending.transfer.reset();
-    if (!pending.response.ok()) continue;
-    std::optional<WorkerJob> job = pictureJob(pending.response.body, pending.picture);
-    if (!job) continue;
-    auto decoded = std::make_shared<std::shared_ptr<const Bitmap>>();
-    pending.decoded = decoded;
-    const auto onDecoded = [decoded, bounds = pending.picture](const WorkerReply& reply) {
-      if (std::optional<Bitmap> picture = pictureOf(reply, bounds)) {
-        *decoded = std::make_shared<const Bitmap>(std::move(*picture));
-      }
-    };
-    pending.decoding = platform_.workers.ask(std::move(*job), {life_, onDecoded});
   }
 }
 

@@ -10,7 +10,6 @@
 #include "platform/core/time.hpp"
 #include "platform/device/device_profile.hpp"
 #include "platform/platform.hpp"
-#include "platform/render/image_file.hpp"
 
 namespace jumblix {
 
@@ -21,19 +20,12 @@ struct Request {
   std::string address;  ///< Only http and https, also after redirects.
   Millis timeout = 30s;
   std::size_t maxBytes = 8 << 20;
-  /// When not 0, the answer is a picture of at most that many pixels: with status 200 its body is
-  /// decoded off the game's thread, and comes as `picture` beside the bytes.
-  double maxPixels = 0;
-  /// A picture larger than this each way is made smaller, to no more pixels than its place needs.
-  std::optional<Size> fit;
 };
 
 struct Response {
   bool failed = true;  ///< No whole answer came: refused, timed out, too large.
   int status = 0;
   std::string body;
-  /// Of a request for a picture, when it was one of no more pixels than were allowed.
-  std::shared_ptr<const Bitmap> picture;
   /// Of a download: its copy has been written whole.
   bool kept = false;
 
@@ -64,24 +56,17 @@ public:
   /// The same question without blocking.
   Task checkReachable(const Endpoint& endpoint, const Callback<void(bool)>& onAnswer);
 
-  /// Starts what may start and gives the pictures that have come to a worker to decode; with
-  /// `wait`, first waits for all that are under way, but not for those still waiting their turn.
+  /// Starts what may start and hands out the answers that have come; with `wait`, first waits for
+  /// all that are under way, but not for those still waiting their turn.
   void update(bool wait);
-  /// Hands out the answers that have come, their pictures decoded; after the workers' update.
-  void handOut();
 
 private:
   struct Pending {
     Task task;
     std::optional<Request> waiting;      ///< Until there is room for it.
-    std::unique_ptr<Transfer> transfer;  ///< Null when it was refused, or its picture is decoding.
-    Task decoding;
-    /// What the worker made of it, once it has answered.
-    std::shared_ptr<std::shared_ptr<const Bitmap>> decoded;
-    Response response;  ///< Taken from the transfer, while its picture is decoded.
+    std::unique_ptr<Transfer> transfer;  ///< Null when it was refused.
     std::function<void(Response)> answer;
     std::size_t reserved = 0;  ///< The bytes its answer may hold, from its start.
-    PictureBounds picture;
 
     bool underWay() const;
   };
@@ -93,13 +78,11 @@ private:
   std::unique_ptr<Transfer> fetch(const Request& request);
   std::unique_ptr<Transfer> probe(const Endpoint& endpoint, Millis timeout);
   void startWaiting();
-  void decodeArrived();
   Transfers& transfers();
 
   const Platform& platform_;
   std::unique_ptr<Transfers> transfers_;  // Made on first use: most runs never need it.
   std::vector<Pending> pending_;
-  Lifetime life_;
 };
 
 }  // namespace jumblix

@@ -4,9 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/big_png.hpp"
 #include "support/http_server.hpp"
-#include "support/jpeg_files.hpp"
 #include "support/own_resources_test.hpp"
 
 namespace jumblix {
@@ -128,41 +126,6 @@ TEST_F(NetworkTest, OnlyAFewRequestsAreUnderWayAtOnceAndTheOthersWaitTheirTurn) 
     step();
     EXPECT_EQ(answered.size(), expected);
   }
-}
-
-TEST_F(NetworkTest, APictureComesDecodedAndWhatIsNoneOrTooLargeComesWithout) {
-  Bitmap red = Bitmap::filled(3, 2, {255, 0, 0, 255});
-  const std::string file = *platform.files.locate(Folder::temporary, "red.png");
-  ASSERT_TRUE(red.savePng(file));
-  server.serve("/red.png", {.body = *platform.files.read(Folder::temporary, "red.png")});
-  server.serve("/text.png", {.body = "no picture"});
-  server.serve("/huge.png", {.body = clearPng(4096, 4096)});
-  server.serve("/scans.jpg", {.body = manyScansJpeg(64, 2000)});
-
-  const std::string bytes = *platform.files.read(Folder::temporary, "red.png");
-  const Response picture = get({.address = server.address("/red.png"), .maxPixels = 6});
-  ASSERT_TRUE(picture.picture);
-  EXPECT_EQ(picture.picture->pixels, red.pixels);
-  EXPECT_EQ(picture.body, bytes);
-  network.download({.address = server.address("/red.png"), .maxPixels = 6}, Folder::temporary,
-                   "copy.png", note());
-  step();
-  ASSERT_TRUE(answer.value().picture);
-  EXPECT_EQ(answer->picture->pixels, red.pixels);
-  EXPECT_EQ(platform.files.read(Folder::temporary, "copy.png"), bytes);
-  for (const char* path : {"/text.png", "/huge.png", "/scans.jpg"}) {
-    const Response none = get({.address = server.address(path), .maxPixels = 2048 * 2048});
-    EXPECT_TRUE(none.ok()) << path;
-    EXPECT_FALSE(none.picture) << path;
-  }
-  EXPECT_FALSE(get({.address = server.address("/red.png"), .maxPixels = 5}).picture);
-  EXPECT_FALSE(get({server.address("/red.png")}).picture);
-
-  network
-      .get({.address = server.address("/red.png"), .maxPixels = 6},
-           {life, [](const Response&) { FAIL(); }})
-      .cancel();
-  step();
 }
 
 TEST_F(NetworkTest, ProbesSucceedOnlyOnlineAndWhereSomethingListens) {
