@@ -21,6 +21,10 @@ constexpr Millis timeout = 15s;
 constexpr std::size_t maxPageBytes = 1 << 20;
 constexpr std::size_t maxSheetBytes = 512 << 10;
 constexpr std::size_t maxPictureBytes = 4 << 20;
+/// While nothing has been drawn: a blank page with three dots that light up in turn.
+constexpr Color dotColor{0.29, 0.87, 0.768};
+constexpr double dotSide = 24;
+constexpr int framesPerDot = 10;
 
 }  // namespace
 
@@ -170,6 +174,7 @@ bool WebView::onWheel(const WheelEvent& event) {
 }
 
 void WebView::advance() {
+  if (!picture_) ++waitingFrames_;
   const double dragged = std::exchange(dragged_, 0);
   speed_ = finger_ || dragged != 0 ? dragged : speed_ * glideKept;
   if (!finger_ && std::abs(speed_) < slowestGlide) speed_ = 0;
@@ -189,10 +194,17 @@ void WebView::scrollBy(double distance) {
 void WebView::paint(Painter& painter) const {
   const Size scale = painter.pixelsPerUnit();
   pixels_ = {std::round(width() * scale.width), std::round(height() * scale.height)};
-  if (!picture_) return;
   const Point from = painter.snapToPixel({-width() / 2, -height() / 2});
   const Point to = painter.snapToPixel(from + Point{width(), height()});
-  painter.drawAbove({.texture = picture_}, {from.x, from.y, to.x, to.y});
+  if (picture_) return painter.drawAbove({.texture = picture_}, {from.x, from.y, to.x, to.y});
+  painter.drawAbove({.color = white}, {from.x, from.y, to.x, to.y});
+  const int lit = waitingFrames_ / framesPerDot % 3;
+  for (int dot = 0; dot < 3; ++dot) {
+    const Point centre{(dot - 1) * 2 * dotSide, 0};
+    Color color = dotColor;
+    color.a = dot == lit ? 1 : 0.35;
+    painter.drawAbove({.color = color}, Rect::around(centre, {dotSide, dotSide}));
+  }
 }
 
 NodeDescription WebView::describe() const {

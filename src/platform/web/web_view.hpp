@@ -17,9 +17,10 @@ class Worker;
 /// a video, it takes its place from the tree but is drawn above it.
 ///
 /// The page lives in a worker process of its own, which parses, lays out and draws it, and which
-/// is given all that it asks for once it has been downloaded here. What it drew last shows until
-/// it has drawn again. A page that the worker cannot open or draw within its limits is a notice;
-/// one that a style sheet or picture breaks once it has shown is opened again without it.
+/// is given all that it asks for once it has been downloaded here. Until its first picture it shows
+/// a blank page with dots that light up in turn; what it drew last shows until it has drawn again.
+/// A page that the worker cannot open or draw within its limits is a notice; one that a style sheet
+/// or picture breaks once it has shown is opened again without it.
 class WebView : public Graphic {
 public:
   WebView(Birth birth, Point centre, Size size);
@@ -76,7 +77,8 @@ private:
   double pictureScroll_ = 0;
   bool drawing_ = false;
   bool drawAgain_ = false;
-  mutable Size pixels_;  ///< What the last paint needed.
+  int waitingFrames_ = 0;  ///< Of those before the first picture.
+  mutable Size pixels_;    ///< What the last paint needed.
 
   Lifetime openingLife_;  ///< Of the callbacks of this opening: its jobs and downloads.
 };

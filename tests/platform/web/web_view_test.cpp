@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/display/shapes.hpp"
 #include "platform/files/files.hpp"
 #include "platform/render/bitmap.hpp"
 #include "support/http_server.hpp"
@@ -71,6 +72,26 @@ TEST_F(WebViewTest, ShowsWhatItsWorkerDrawsWithTheSheetsAndPicturesThatItAskedFo
   EXPECT_EQ(picture.at(900, 99), red);
   EXPECT_EQ(picture.at(900, 100), paper);
   EXPECT_EQ(asked("/style/main.css"), 1);
+}
+
+// What lies behind it, such as a text that asks for a connection, is covered while it waits.
+TEST_F(WebViewTest, UntilItsFirstPictureItIsABlankPageWithDotsThatLightUpInTurn) {
+  root.add<Rectangle>(Point{1024, 768}, Size{2048, 1536}).fill = black;
+  const auto dots = [this] {
+    const Bitmap picture = capture();
+    EXPECT_EQ(picture.at(10, 10), paper);
+    return std::vector{picture.at(488, 384), picture.at(512, 384), picture.at(536, 384)};
+  };
+  const std::vector<Pixel> first = dots();
+  EXPECT_NE(first[0], paper);
+  EXPECT_EQ(first[1], first[2]) << "dimmer";
+  EXPECT_NE(first[0], first[1]);
+  step(10);
+  EXPECT_EQ(dots()[1], first[0]) << "the next is lit";
+
+  load({.body = "<title>Fine</title>"});
+  EXPECT_EQ(title(), "Fine");
+  EXPECT_EQ(std::ranges::count(capture().pixels, paper), 1024 * 768);
 }
 
 TEST_F(WebViewTest, ScrollsWithinThePageAndFollowsLinks) {
