@@ -85,8 +85,8 @@ public:
 
   /// For jobs that keep nothing between them, such as pictures: they share a process, which is
   /// started again after a failure for the jobs that follow. A job whose owner goes while it is
-  /// under way runs to its end, within its deadline, since starting a process holds the game for
-  /// tens of milliseconds.
+  /// under way runs to its end, within its deadline, rather than cost the process: a list that is
+  /// browsed fast would otherwise start one for nearly every row.
   Task ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onReply);
 
   /// Hands out the answers that have come; with `wait`, first waits for every job given so far.
