@@ -12,29 +12,16 @@ constexpr int bufferBytes = 32 << 10;
 constexpr std::int64_t readsPerDecode = 64;
 
 int readBytes(void* file, std::uint8_t* into, int count) {
-  const auto read = static_cast<int>(static_cast<FilmBytes*>(file)->read(into, count));
+  const auto read = static_cast<int>(static_cast<MemoryFile*>(file)->read(into, count));
   return read > 0 ? read : AVERROR_EOF;
 }
 
 std::int64_t seekBytes(void* file, std::int64_t offset, int whence) {
-  auto& memory = *static_cast<FilmBytes*>(file);
+  auto& memory = *static_cast<MemoryFile*>(file);
   return whence == AVSEEK_SIZE ? memory.size() : memory.seek(offset, whence & ~AVSEEK_FORCE);
 }
 
 }  // namespace
-
-std::int64_t FilmBytes::seek(std::int64_t offset, int whence) {
-  const std::int64_t base = whence == SEEK_CUR ? position_ : whence == SEEK_END ? size() : 0;
-  return position_ = base + std::clamp(offset, -base, size() - base);
-}
-
-std::int64_t FilmBytes::read(void* into, std::int64_t count) {
-  const auto copied = static_cast<std::int64_t>(bytes_.copy(
-      static_cast<char*>(into), static_cast<std::size_t>(std::max<std::int64_t>(count, 0)),
-      static_cast<std::size_t>(position_)));
-  position_ += copied;
-  return copied;
-}
 
 void quietenLibav() {
   av_log_set_level(AV_LOG_QUIET);

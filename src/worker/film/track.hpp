@@ -11,6 +11,7 @@ extern "C" {
 }
 
 #include "platform/core/time.hpp"
+#include "platform/files/memory_file.hpp"
 
 namespace jumblix {
 
@@ -23,22 +24,6 @@ template <class T, void (*release)(T**)>
 using AvPointer = std::unique_ptr<T, AvRelease<T, release>>;
 
 using AvFrame = AvPointer<AVFrame, av_frame_free>;
-
-/// Bytes that libav reads as it would a file.
-class FilmBytes {
-public:
-  explicit FilmBytes(std::string_view bytes) : bytes_(bytes) {}
-
-  std::int64_t size() const { return std::ssize(bytes_); }
-  /// As lseek does, but never beyond either end.
-  std::int64_t seek(std::int64_t offset, int whence);
-  /// Answers how many bytes there were.
-  std::int64_t read(void* into, std::int64_t count);
-
-private:
-  std::string_view bytes_;
-  std::int64_t position_ = 0;
-};
 
 /// Has libav say nothing: what it would say comes from outside input.
 void quietenLibav();
@@ -86,7 +71,7 @@ private:
   std::int64_t ticksOf(Millis time) const;
   const AVIndexEntry* keyFrameBefore(Millis time) const;
 
-  FilmBytes file_;
+  MemoryFile file_;
   std::int64_t maxPixels_;
   AvPointer<AVIOContext, closeInput> input_;
   AvPointer<AVFormatContext, avformat_close_input> format_;
