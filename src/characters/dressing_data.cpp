@@ -24,6 +24,10 @@ const Garment* findGarment(const FigureData& figure, ClothesArea area, int id) {
   return found == garments.end() ? nullptr : &*found;
 }
 
+std::string sheetPath(std::string_view key) {
+  return fmt::format("{}sheets/{}.png", charactersDir, key);
+}
+
 }  // namespace
 
 DressingData::DressingData(const Platform& platform, const GameData& gameData,
@@ -31,10 +35,13 @@ DressingData::DressingData(const Platform& platform, const GameData& gameData,
     : platform_(platform), gameData_(gameData), characterData_(characterData) {}
 
 void DressingData::init() {
+  // Sheets prepared for the character stay until those below have taken over their pictures.
+  std::optional<Prepared> prepared = std::exchange(next_, {});
   if (const CharID id = currentCharID(gameData_); id != id_) {
     destroy();
     id_ = id;
-    appearance_ = readAppearance(platform_.files, id);
+    appearance_ = prepared && prepared->id == id ? std::move(prepared->appearance)
+                                                 : readAppearance(platform_.files, id);
   }
 
   const RoomID room = gameData_.getGameSceneName();
@@ -51,6 +58,14 @@ void DressingData::init() {
     }
   }
   keepLoaded(appearance_.closetSheets, room == RoomID::dressing);
+}
+
+void DressingData::prepareFor(CharID next) {
+  Appearance appearance = readAppearance(platform_.files, next);
+  std::vector<SheetInfo> sheets;
+  for (const std::string& key : appearance.closetSheets)
+    sheets.emplace_back(platform_, sheetPath(key));
+  next_ = {next, std::move(appearance), std::move(sheets)};
 }
 
 // Outside the dressing room only the worn pieces are asked for: say at once which are missing.
@@ -70,6 +85,7 @@ void DressingData::destroy() {
   sheets_.clear();
   appearance_ = {};
   id_.reset();
+  next_.reset();
 }
 
 SizeClass DressingData::currentSize() const {
@@ -89,8 +105,7 @@ bool DressingData::roomNeeds(SizeClass size) const {
 void DressingData::keepLoaded(const std::vector<std::string>& keys, bool needed, Upload upload) {
   for (const std::string& key : keys) {
     if (needed) {
-      sheets_.try_emplace(key, platform_, fmt::format("{}sheets/{}.png", charactersDir, key),
-                          upload);
+      sheets_.try_emplace(key, platform_, sheetPath(key), upload);
     } else {
       sheets_.erase(key);
     }

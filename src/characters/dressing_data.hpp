@@ -44,6 +44,9 @@ public:
   /// after a switch of character.
   void init();
   void destroy();
+  /// Begins to bring the locker pictures of the character that is to come next, so that they are
+  /// there by the time the room shows them.
+  void prepareFor(CharID next);
 
   /// These three are for the character's present size class.
   const SkinData& getSkinData(Posture posture) const;
@@ -79,6 +82,13 @@ private:
   std::optional<CharID> id_;
   Appearance appearance_;
   std::map<std::string, SheetInfo, std::less<>> sheets_;
+
+  struct Prepared {
+    CharID id;
+    Appearance appearance;
+    std::vector<SheetInfo> closetSheets;
+  };
+  std::optional<Prepared> next_;
 };
 
 /// An axis that the data says nothing of stays as it is.

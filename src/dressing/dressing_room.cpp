@@ -97,6 +97,8 @@ void DressingRoom::selectCharacter(MenuRow& row) {
   nextStep_.cancel();
   room_.sounds.play("character_select");
   menu_.select(row);
+  // Its locker pictures come in spare time while this one flies off.
+  room_.dressingData.prepareFor(row.charID);
 
   if (SkinColor* skin = character_->skinColor()) skin->applyManualColor(false);
   locker_.closeDoor();

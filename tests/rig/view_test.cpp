@@ -1,5 +1,6 @@
 #include "foundation/physics/bodies.hpp"
 #include "platform/display/stage.hpp"
+#include "platform/display/textures.hpp"
 #include "platform/particles/emitter.hpp"
 #include "platform/time/timers.hpp"
 #include "platform/time/tweens.hpp"
@@ -165,6 +166,21 @@ TEST_F(ViewTest, TheLockerListsTopsThenPantsAndAnUnknownGarmentGivesTheFirst) {
   view.clothes.createTop(99);
   EXPECT_EQ(view.clothes.topsId(), 99);
   EXPECT_EQ(dressingData.getClothesData(Posture::front, ClothesArea::tops).id, 1);
+}
+
+TEST_F(ViewTest, TheNextCharactersLockerPicturesAreBroughtAheadAndServeItWhenItComes) {
+  enter(RoomID::dressing);
+  dressingData.prepareFor(char4);
+  std::weak_ptr<Texture> prepared;
+  for (const auto& texture : platform.textures.wanted()) {
+    if (texture->path().find("char4/closet") != std::string::npos) prepared = texture;
+  }
+  ASSERT_FALSE(prepared.expired());
+
+  gameData.setCurCharID(charNum(char4));
+  dressingData.init();
+  EXPECT_FALSE(prepared.expired()) << "it is not loaded anew";
+  EXPECT_EQ(dressingData.getClosetData().front().picture.id, "char4_shirt1");
 }
 
 TEST_F(ViewTest, GrowingInTheKitchenBurstsAtTheHeadAndWobblesAllButTheLegs) {

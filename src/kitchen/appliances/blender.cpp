@@ -18,7 +18,7 @@ constexpr Rect bladeReach = Rect::around({0, -320}, {300, 100});
 
 constexpr int maxDrops = 1200;
 /// Wide, so that what the blade throws up hangs together, and the surface is smooth.
-constexpr double dropPictureRadius = 24;
+constexpr double dropPictureRadius = 30;
 constexpr Rect liquidRange{-400, -1400, 400, -150};
 constexpr Point pourCorner{-110, -390};
 /// The blade throws the liquid up the middle of the jar, and it comes down along the glass.

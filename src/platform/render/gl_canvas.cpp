@@ -102,16 +102,19 @@ void GlCanvas::run(const Batch& batch) {
   const bool opaque = texture.opaque() && batch.solid;
   programs_.use(batch.material, projection_, texture.vScale());
 
-  Blending blending = Blending::over;
-  if (shader == Shader::mask) blending = Blending::multiply;
-  if (opaque && (shader == Shader::flat || shader == Shader::textured))
-    blending = Blending::replace;
+  const Blending blending = blendingOf(shader, opaque);
   if (batch.within) {
     glEnable(GL_SCISSOR_TEST);
     scissor(*batch.within);
   }
   drawTriangles(blending, batch.firstVertex, batch.numVertices);
   if (batch.within) glDisable(GL_SCISSOR_TEST);
+}
+
+GlCanvas::Blending GlCanvas::blendingOf(Shader shader, bool opaque) {
+  if (shader == Shader::mask) return Blending::multiply;
+  if (opaque && (shader == Shader::flat || shader == Shader::textured)) return Blending::replace;
+  return Blending::over;
 }
 
 void GlCanvas::run(const OpenLayer& layer) {

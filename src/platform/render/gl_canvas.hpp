@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/gl_programs.hpp"
@@ -17,6 +19,10 @@ public:
   Bitmap capture(const DrawList& list);
 
   GlTextures& textures() { return textures_; }
+  /// A step in having the driver make, once, the code for every kind of draw that a picture may
+  /// take, which it would otherwise make in the middle of the first picture that needs it. Draws
+  /// nothing. False when it is done.
+  bool warmUp();
   int drawCalls() const { return drawCalls_; }
 
 private:
@@ -39,6 +45,15 @@ private:
   void scissor(const Rect& pixels) const;
   void clear(const Rect& pixels, Color color) const;
   void drawTriangles(Blending blending, int first, int count);
+  static Blending blendingOf(Shader shader, bool opaque);
+
+  /// What warmUp draws with, while it lasts.
+  struct Rehearsal {
+    std::vector<std::shared_ptr<Texture>> textures;
+    GlSurface layer{{8, 8}};
+  };
+  std::optional<Rehearsal> rehearsal_;
+  std::size_t rehearsed_ = 0;
 
   GlPrograms programs_;
   GlTextures textures_;

@@ -61,11 +61,12 @@ bool Renderer::draw(PixelSize drawable, bool force) {
 }
 
 bool Renderer::prepareAhead() {
-  GlTextures& copies = state_->canvas().textures();
+  GlCanvas& canvas = state_->canvas();
+  GlTextures& copies = canvas.textures();
   copies.sweep();
   return std::ranges::any_of(state_->platform.textures.wanted(),
                              [&](const auto& texture) { return copies.prepare(texture); }) ||
-         copies.warmUp();
+         copies.warmUp() || canvas.warmUp();
 }
 
 Bitmap Renderer::capture() {

@@ -36,7 +36,9 @@ protected:
   }
 
   Rendering() {
-    while (renderer.prepareAhead()) continue;  // What it does with no texture wanted.
+    // What it does in spare time once it has shown a picture, with no texture wanted.
+    renderer.draw(drawable);
+    while (renderer.prepareAhead()) continue;
   }
 
   OffscreenContext context{drawable};
@@ -70,6 +72,25 @@ TEST_F(Rendering, TexturesArePreparedInStepsAndAPictureFinishesThoseThatAreUnder
   for (int step = 0; step < 3; ++step) EXPECT_TRUE(renderer.prepareAhead());
   expectShown(begun);
   EXPECT_FALSE(renderer.prepareAhead());
+}
+
+TEST_F(Rendering, WhatTheDriverIsReadiedForAheadLeavesThePictureShownAndTheNextOneAsTheyWouldBe) {
+  addBox(root, {0, 0, 200, 100}, {0, 0, 1});
+  Renderer fresh(platform);
+  ASSERT_TRUE(fresh.draw(drawable));
+  int steps = 0;
+  while (fresh.prepareAhead()) ++steps;
+  EXPECT_GT(steps, 0);
+  EXPECT_THAT(windowPixel(0, 25), looksLike(bluePixel));
+  EXPECT_THAT(windowPixel(50, 50), looksLike(bluePixel));
+
+  Snapshot& snapshot = root.add<Snapshot>(Size{200, 100});
+  snapshot.setPosition({100, 50});
+  snapshot.alpha = 0.5;
+  addBox(snapshot, {-100, -50, 0, 50}, {1, 0, 0});
+  ASSERT_TRUE(fresh.draw(drawable));
+  EXPECT_THAT(windowPixel(25, 50), looksLike(128, 0, 127));
+  EXPECT_THAT(windowPixel(75, 50), looksLike(bluePixel));
 }
 
 TEST_F(Rendering, APictureHeldInReserveWaitsUntilSomethingShowsIt) {
