@@ -1,7 +1,6 @@
 #include "platform/outside/picture_job.hpp"
 
 #include <cmath>
-#include <cstring>
 
 #include "platform/outside/message.hpp"
 #include "platform/outside/workers.hpp"
@@ -41,13 +40,15 @@ std::optional<Bitmap> pictureOf(const WorkerReply& reply, const PictureBounds& b
   if (fields.integer(0, 1) == 0) return std::nullopt;
   const std::int64_t width = fields.integer(1, limit);
   const std::int64_t height = fields.integer(1, limit);
-  const auto pixels = static_cast<std::size_t>(width * height);
-  if (!fields.done() || pixels > largest || pixels * bytesPerPixel > reply.output->size()) {
-    return std::nullopt;
-  }
-  Bitmap bitmap = Bitmap::filled(static_cast<int>(width), static_cast<int>(height));
-  std::memcpy(bitmap.pixels.data(), reply.output->bytes().data(), pixels * bytesPerPixel);
-  return bitmap;
+  if (!fields.done() || static_cast<std::size_t>(width * height) > largest) return std::nullopt;
+  return pictureIn(*reply.output, static_cast<int>(width), static_cast<int>(height));
+}
+
+std::optional<Bitmap> pictureIn(const SharedMemory& memory, int width, int height) {
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (width < 0 || height < 0 || memory.size() < count * bytesPerPixel) return std::nullopt;
+  const auto* pixels = reinterpret_cast<const Pixel*>(memory.bytes().data());
+  return Bitmap{width, height, std::vector<Pixel>(pixels, pixels + count)};
 }
 
 Task decodePicture(Workers& workers, std::string_view bytes, const PictureBounds& bounds,

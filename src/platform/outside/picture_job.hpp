@@ -23,6 +23,10 @@ std::optional<Bitmap> pictureOf(const WorkerReply& reply, const PictureBounds& b
 Task decodePicture(Workers& workers, std::string_view bytes, const PictureBounds& bounds,
                    const Callback<void(std::shared_ptr<const Bitmap>)>& onDone);
 
+/// The picture of that size that a worker has drawn into that memory, as RGBA; nothing when the
+/// memory holds less.
+std::optional<Bitmap> pictureIn(const SharedMemory& memory, int width, int height);
+
 /// The largest picture that those bounds allow, in pixels.
 std::size_t largestPicture(const PictureBounds& bounds);
 

@@ -1,7 +1,6 @@
 #include "platform/video/video.hpp"
 
 #include <cmath>
-#include <cstring>
 
 #include "platform/audio/audio.hpp"
 #include "platform/audio/voice.hpp"
@@ -12,6 +11,7 @@
 #include "platform/files/files.hpp"
 #include "platform/net/network.hpp"
 #include "platform/outside/message.hpp"
+#include "platform/outside/picture_job.hpp"
 #include "platform/outside/workers.hpp"
 #include "platform/render/painter.hpp"
 #include "platform/video/film_sound.hpp"
@@ -205,15 +205,15 @@ void Video::showPicture(const WorkerReply& reply, int width, int height) {
   if (reply.failed) return fail();
   MessageReader fields(reply.fields);
   const bool shown = fields.integer(0, 1) == 1;
-  const std::size_t bytes = std::size_t{1} * width * height * bytesPerPixel;
-  if (!fields.done() || (shown && (!reply.output || reply.output->size() < bytes))) return fail();
+  if (!fields.done()) return fail();
   if (!shown) return;
-  Bitmap bitmap = Bitmap::filled(width, height);
-  std::memcpy(bitmap.pixels.data(), reply.output->bytes().data(), bytes);
+  std::optional<Bitmap> bitmap =
+      reply.output ? pictureIn(*reply.output, width, height) : std::nullopt;
+  if (!bitmap) return fail();
   if (picture_) {
-    picture_->setPixels(std::move(bitmap));
+    picture_->setPixels(std::move(*bitmap));
   } else {
-    picture_ = Texture::fromPixels(std::move(bitmap));
+    picture_ = Texture::fromPixels(std::move(*bitmap));
   }
 }
 

@@ -1,9 +1,9 @@
 #include "platform/web/page_job.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/outside/message.hpp"
+#include "platform/outside/picture_job.hpp"
 
 namespace jumblix {
 namespace {
@@ -149,12 +149,8 @@ std::optional<Bitmap> pagePictureOf(const WorkerReply& reply, int width, int hei
   if (reply.failed || !reply.output) return std::nullopt;
   MessageReader fields(reply.fields);
   const bool drawn = fields.integer(0, 1) == 1;
-  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (!fields.done() || !drawn || reply.output->size() < count * sizeof(Pixel)) {
-    return std::nullopt;
-  }
-  const auto* pixels = reinterpret_cast<const Pixel*>(reply.output->bytes().data());
-  return Bitmap{width, height, std::vector<Pixel>(pixels, pixels + count)};
+  if (!fields.done() || !drawn) return std::nullopt;
+  return pictureIn(*reply.output, width, height);
 }
 
 }  // namespace jumblix
