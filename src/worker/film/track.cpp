@@ -1,7 +1,6 @@
 #include "worker/film/track.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace jumblix {
 namespace {
