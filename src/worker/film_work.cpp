@@ -2,12 +2,6 @@
 #include "worker/job.hpp"
 
 namespace jumblix {
-namespace {
-
-/// As large as a picture may be.
-constexpr std::int64_t largestSide = 1 << 16;
-
-}  // namespace
 
 std::string openFilmJob(Job& job, Sessions& sessions) {
   const std::int64_t maxPixels = job.fields.integer(1, std::int64_t{1} << 40);
@@ -26,8 +20,8 @@ std::string openFilmJob(Job& job, Sessions& sessions) {
 
 std::string filmPictureJob(Job& job, Sessions& sessions) {
   const Millis time{job.fields.number()};
-  const std::int64_t width = job.fields.integer(1, largestSide);
-  const std::int64_t height = job.fields.integer(1, largestSide);
+  const std::int64_t width = job.fields.integer(1, largestFilmSide);
+  const std::int64_t height = job.fields.integer(1, largestFilmSide);
   // A picture that the output cannot hold is not drawn.
   const bool shown = job.fields.done() && sessions.film && job.output &&
                      sessions.film->picture(time, static_cast<int>(width), static_cast<int>(height),

@@ -52,4 +52,8 @@ struct WorkerLimits {
   Millis deadline = 1s;
 };
 
+/// The longest side of a film's picture that either end of a film's jobs takes: of the film that
+/// the worker found, and of the picture that the game asks for.
+inline constexpr std::int64_t largestFilmSide = 1 << 16;
+
 }  // namespace jumblix

@@ -25,7 +25,6 @@ constexpr Millis downloadTimeout = 120s;
 constexpr std::size_t maxDownloadBytes = 32 << 20;
 constexpr std::int64_t maxRemotePixels = std::int64_t{1920} * 1088;
 constexpr std::int64_t maxOwnPixels = std::int64_t{4096} * 2304;
-constexpr std::int64_t largestSide = 1 << 16;
 constexpr std::size_t bytesPerPixel = sizeof(Pixel);
 
 /// A film's worker holds the decoder's frames and one picture, the file being shared with the game;
@@ -105,8 +104,8 @@ void Video::opened(const WorkerReply& reply, const Callback<>& onDamaged) {
   bool ok = !reply.failed && fields.integer(0, 1) == 1;
   if (ok) {
     film.duration = Millis{fields.number()};
-    film.width = static_cast<int>(fields.integer(1, largestSide));
-    film.height = static_cast<int>(fields.integer(1, largestSide));
+    film.width = static_cast<int>(fields.integer(1, largestFilmSide));
+    film.height = static_cast<int>(fields.integer(1, largestFilmSide));
     film.hasSound = fields.integer(0, 1) == 1;
     ok = fields.done() && film.duration > 0ms;
   }
