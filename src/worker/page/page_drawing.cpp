@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "worker/page/page_resources.hpp"
 
 namespace jumblix {
@@ -137,6 +139,17 @@ bool PictureElement::appendChild(const litehtml::element::ptr& child) {
 void PictureElement::parse_attributes() {
   if (drawing_) set_attr("src", drawing_->c_str());
   el_image::parse_attributes();
+}
+
+// An inline drawing's `currentColor` is the colour of the text that it stands in, as in a browser.
+void PictureElement::parse_styles(bool again) {
+  el_image::parse_styles(again);
+  if (!drawing_) return;
+  if (PagePicture* picture = resources_.picture(drawing_->c_str(), nullptr)) {
+    const litehtml::web_color colour = get_color("color", true, litehtml::web_color(0, 0, 0));
+    picture->setStyle(
+        fmt::format("svg {{ color: rgb({}, {}, {}) }}", colour.red, colour.green, colour.blue));
+  }
 }
 
 int PictureElement::render(int x, int y, int maxWidth, bool secondPass) {

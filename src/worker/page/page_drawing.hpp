@@ -35,6 +35,7 @@ public:
 
   bool appendChild(const litehtml::element::ptr& child) override;
   void parse_attributes() override;
+  void parse_styles(bool again) override;
   int render(int x, int y, int maxWidth, bool secondPass) override;
   void get_content_size(litehtml::size& size, int maxWidth) override;
 

@@ -216,6 +216,7 @@ struct PagePicture::Drawing {
   std::optional<double> height;
   std::optional<double> ratio;  ///< Of width to height.
   Size rendered;                ///< Of the surface, or of the last that failed.
+  std::string style;
 };
 
 std::unique_ptr<PagePicture> PagePicture::decode(std::string_view bytes, double maxPixels,
@@ -244,6 +245,9 @@ std::unique_ptr<PagePicture> PagePicture::decode(std::string_view bytes, double 
       drawing->ratio = viewBox.width / viewBox.height;
     }
     picture->drawing_ = std::move(drawing);
+    // Rendered once as it comes, so that a drawing that cannot be, or that takes more than the
+    // worker allows, fails with the job that gave it rather than with the page's next picture.
+    if (!picture->surfaceFor(picture->size(300), maxPixels)) return nullptr;
     return picture;
   }
   std::optional<Bitmap> bitmap;
@@ -278,6 +282,17 @@ Size PagePicture::size(double available) const {
     return {drawing.width.value_or(300), drawing.height.value_or(150)};
   }();
   return {std::clamp(width, 0.0, longestSide), std::clamp(height, 0.0, longestSide)};
+}
+
+void PagePicture::setStyle(const std::string& css) {
+  if (!drawing_ || drawing_->style == css) return;
+  drawing_->style = css;
+  GError* error = nullptr;
+  rsvg_handle_set_stylesheet(drawing_->handle.get(), reinterpret_cast<const guint8*>(css.data()),
+                             css.size(), &error);
+  g_clear_error(&error);
+  drawing_->rendered = {};
+  surface_.reset();
 }
 
 double PagePicture::pixels() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <cairo.h>
@@ -19,8 +20,9 @@ struct Bitmap;
 /// drawing. Pixels are decoded once; a drawing is rendered at the size at which it shows.
 class PagePicture {
 public:
-  /// Null for bytes that are none of those, or for pixels beyond `maxPixels`, which a header
-  /// shows before anything is decoded. A drawing sets its text in `fonts`, and loads nothing.
+  /// Null for bytes that are none of those, for pixels beyond `maxPixels`, which a header shows
+  /// before anything is decoded, or for a drawing that cannot be rendered. A drawing sets its
+  /// text in `fonts`, and loads nothing.
   static std::unique_ptr<PagePicture> decode(std::string_view bytes, double maxPixels,
                                              Fonts& fonts);
   ~PagePicture();
@@ -30,6 +32,8 @@ public:
   Size size(double available) const;
   /// The pixels held for it now.
   double pixels() const;
+  /// The CSS that a drawing takes before its own, such as the colour of the text about it.
+  void setStyle(const std::string& css);
   /// For a place of that many pixels: those decoded, or the drawing rendered to fit. Null where
   /// it cannot be had, or where rendering it would take more than `maxPixels`.
   cairo_surface_t* surfaceFor(Size place, double maxPixels);

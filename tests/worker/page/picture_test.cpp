@@ -268,6 +268,20 @@ TEST_F(PictureTest, AnInlineDrawingShowsItsMarkupAndNoLooseText) {
   EXPECT_EQ(ink, 0) << "no words";
 }
 
+TEST_F(PictureTest, AnInlineDrawingTakesTheColourOfItsTextWhereAPictureDoesNot) {
+  const std::string svg =
+      "<svg width='10' height='10' style='display: block'><rect width='10' height='10' "
+      "fill='currentColor'/></svg>";
+  Page page = open("<div style='color: blue'>" + svg +
+                   "<img src=a.svg style='display: block'></div>" + svg);
+  page.give({PageResourceKind::picture, pagesAddress("/pages/a.svg")},
+            "<svg xmlns='http://www.w3.org/2000/svg'" + svg.substr(4));
+  const Bitmap drawn = draw(page);
+  EXPECT_EQ(drawn.at(5, 5), blue);
+  EXPECT_EQ(drawn.at(5, 15), (Pixel{0, 0, 0, 255})) << "a picture of its own";
+  EXPECT_EQ(drawn.at(5, 25), (Pixel{0, 0, 0, 255}));
+}
+
 TEST_F(PictureTest, HostilePicturesAreNoPicture) {
   const std::string redFile = file("hostile-red.png", Bitmap::filled(4, 4, red));
   std::string gif = gifOf(8, 8, false);
