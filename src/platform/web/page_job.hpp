@@ -54,6 +54,8 @@ namespace page_limits {
 inline constexpr std::size_t longestTitle = 1 << 10;
 inline constexpr std::size_t longestAddress = 8 << 10;
 inline constexpr std::size_t mostResources = 48;
+/// Of a picture of the page, which Cairo draws no longer.
+inline constexpr int longestSide = 32767;
 /// What the worker can write of a layout: the links beyond it are left out.
 inline constexpr std::size_t layoutBytes = 4 << 20;
 }  // namespace page_limits

@@ -16,15 +16,15 @@ namespace jumblix {
 class CairoContainer : public litehtml::document_container {
 public:
   CairoContainer(Fonts& fonts, const std::string& pageAddress)
-      : resources(pageAddress), fonts_(fonts) {}
+      : resources(fonts, pageAddress), fonts_(fonts) {}
   virtual ~CairoContainer() = default;
 
   PageResources resources;
 
   /// What litehtml draws during `content`, on white and enlarged by `scale`, into the rows from
-  /// `from` to `to` of a picture `width` wide, in Cairo's words.
-  void paint(std::span<std::uint32_t> canvas, int width, int from, int to, double scale,
-             const std::function<void()>& content);
+  /// `from` to `to` of a picture `width` wide, in Cairo's words; false where Cairo could not.
+  [[nodiscard]] bool paint(std::span<std::uint32_t> canvas, int width, int from, int to,
+                           double scale, const std::function<void()>& content);
 
 private:
   using ID = litehtml::uint_ptr;

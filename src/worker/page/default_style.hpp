@@ -9,7 +9,7 @@ body { display: block; margin: 8px }
 head, meta, title, link, style, script, template, base, input[type=hidden] { display: none }
 div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, pre, hr, br, blockquote, center, form, address,
 article, aside, figure, figcaption, footer, header, main, nav, section { display: block }
-img { display: inline-block }
+img, svg { display: inline-block }
 
 p, ul, ol, dl, pre, h4 { margin: 1em 0 }
 blockquote, figure { margin: 1em 40px }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "worker/page/cairo_container.hpp"
 #include "worker/page/default_style.hpp"
 #include "worker/page/page_html.hpp"
@@ -67,8 +69,11 @@ public:
         notice_(std::move(notice)),
         html_(notice_) {
     if (html) {
-      if (std::optional<std::string> page = preparedPage(*html)) html_ = std::move(*page);
+      if (std::optional<std::string> page = preparedPage(*html, drawings_)) {
+        html_ = std::move(*page);
+      }
     }
+    resources.available = viewport.width;
     context_.load_master_stylesheet(defaultStyle);
     layOut();
   }
@@ -77,6 +82,7 @@ public:
   /// memory is the worker's failure, which the game answers.
   void layOut() {
     imports_ = 0;
+    nextDrawing_ = 0;
     canvas.reset();
     try {
       tree = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
@@ -184,9 +190,24 @@ private:
   void get_language(std::string& /*language*/, std::string& /*culture*/) const override {}
   void link(const litehtml::document::ptr& /*document*/, const Element& /*link*/) override {}
   void set_cursor(const char* /*cursor*/) override {}
-  Element create_element(const char* tag, const litehtml::string_map& /*attributes*/,
+  Element create_element(const char* tag, const litehtml::string_map& attributes,
                          const litehtml::document::ptr& document) override {
-    return makeElement(tag, document);
+    const std::string_view name(tag);
+    if (name == "img") return std::make_shared<PictureElement>(document, resources);
+    if (name == "svg") return drawingElement(attributes, document);
+    return makeElement(name, document);
+  }
+
+  /// The page's drawings come in the order of its text, and each is known by its attributes too.
+  Element drawingElement(const litehtml::string_map& attributes,
+                         const litehtml::document::ptr& document) {
+    const std::size_t index = nextDrawing_++;
+    std::string reference;
+    if (html_ != notice_ && index < drawings_.size() && drawings_[index].attributes == attributes) {
+      reference = fmt::format("drawing {}", index);
+      resources.giveDrawing(reference, drawings_[index].markup);
+    }
+    return std::make_shared<PictureElement>(document, resources, std::move(reference));
   }
 
   static constexpr int maxImports = 64;
@@ -195,6 +216,8 @@ private:
   std::string html_;
   litehtml::context context_;
   int imports_ = 0;
+  std::vector<InlineDrawing> drawings_;
+  std::size_t nextDrawing_ = 0;
 };
 
 Page::Page(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
@@ -221,9 +244,11 @@ bool Page::draw(double scroll, int width, int height, std::span<std::byte> pixel
   const double scale = width / static_cast<double>(document.viewport.width);
   const int top = static_cast<int>(scroll);
 
-  // Rows can be moved only where a page pixel is a whole number of them.
-  const bool whole = scale == std::round(scale);
+  // Rows can be moved only where a page pixel is a whole number of them, and a screen above and
+  // below are kept only where Cairo can draw so many rows.
   const int screen = static_cast<int>(std::ceil(height / scale));
+  const bool whole =
+      scale == std::round(scale) && height + 2.0 * screen * scale <= page_limits::longestSide;
   const int rows = whole ? height + 2 * screen * static_cast<int>(scale) : height;
   std::optional<Document::Canvas>& canvas = document.canvas;
   if (!canvas || canvas->width != width || canvas->rows != rows || canvas->scale != scale) {
@@ -252,8 +277,11 @@ bool Page::draw(double scroll, int width, int height, std::span<std::byte> pixel
     const litehtml::position clip(0, static_cast<int>(std::floor(from / scale)),
                                   document.viewport.width,
                                   static_cast<int>(std::ceil((to - from) / scale)) + 1);
-    document.paint(canvas->words, width, from, to, scale,
-                   [&] { document.tree->draw(0, 0, -next, &clip); });
+    if (!document.paint(canvas->words, width, from, to, scale,
+                        [&] { document.tree->draw(0, 0, -next, &clip); })) {
+      canvas.reset();
+      return false;
+    }
   }
 
   // Cairo's 0xXXRRGGBB, on a little-endian machine, to the bytes R, G, B and opaque.

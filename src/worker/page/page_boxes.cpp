@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "worker/page/cairo_container.hpp"
 
@@ -56,7 +57,7 @@ double thicknessOf(const litehtml::border& border) {
 
 }  // namespace
 
-void CairoContainer::paint(std::span<std::uint32_t> canvas, int width, int from, int to,
+bool CairoContainer::paint(std::span<std::uint32_t> canvas, int width, int from, int to,
                            double scale, const std::function<void()>& content) {
   const auto first = static_cast<std::size_t>(from) * width;
   std::fill(canvas.begin() + static_cast<std::ptrdiff_t>(first),
@@ -67,6 +68,8 @@ void CairoContainer::paint(std::span<std::uint32_t> canvas, int width, int from,
       reinterpret_cast<unsigned char*>(canvas.data()), CAIRO_FORMAT_RGB24, width, height,
       width * static_cast<int>(sizeof(std::uint32_t))));
   const Held<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+  // Cairo draws nothing into a surface that it could not make, such as one of too many rows.
+  if (cairo_status(cairo.get()) != CAIRO_STATUS_SUCCESS) return false;
   cairo_ = cairo.get();
   // On whole pixels, so that what it draws there is what a drawing of the whole would have.
   cairo_rectangle(cairo_, 0, from, width, to - from);
@@ -75,6 +78,7 @@ void CairoContainer::paint(std::span<std::uint32_t> canvas, int width, int from,
   content();
   cairo_ = nullptr;
   cairo_surface_finish(surface.get());
+  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
 }
 
 void CairoContainer::setColor(const litehtml::web_color& color) {
@@ -87,9 +91,10 @@ void CairoContainer::load_image(const char* source, const char* base, bool /*red
 }
 
 void CairoContainer::get_image_size(const char* source, const char* base, litehtml::size& size) {
-  cairo_surface_t* picture = resources.picture(source, base);
-  size.width = picture ? cairo_image_surface_get_width(picture) : 0;
-  size.height = picture ? cairo_image_surface_get_height(picture) : 0;
+  const PagePicture* picture = resources.picture(source, base);
+  const Size natural = picture ? picture->size(resources.available) : Size{};
+  size.width = static_cast<int>(std::round(natural.width));
+  size.height = static_cast<int>(std::round(natural.height));
 }
 
 void CairoContainer::draw_background(ID /*target*/, const litehtml::background_paint& background) {
@@ -104,8 +109,16 @@ void CairoContainer::draw_background(ID /*target*/, const litehtml::background_p
     setColor(background.color);
     cairo_paint(cairo_);
   }
-  if (auto* picture = resources.picture(background.image.c_str(), background.baseurl.c_str())) {
-    drawPicture(cairo_, picture, background);
+  if (PagePicture* picture =
+          resources.picture(background.image.c_str(), background.baseurl.c_str())) {
+    // A drawing is rendered at the size of a tile on the screen.
+    double width = background.image_size.width;
+    double height = background.image_size.height;
+    cairo_user_to_device_distance(cairo_, &width, &height);
+    if (cairo_surface_t* surface =
+            resources.surfaceFor(*picture, {std::abs(width), std::abs(height)})) {
+      drawPicture(cairo_, surface, background);
+    }
   }
   cairo_restore(cairo_);
 }

@@ -127,12 +127,14 @@ public:
 
 }  // namespace
 
-std::optional<std::string> preparedPage(const std::string& html) {
+std::optional<std::string> preparedPage(const std::string& html,
+                                        std::vector<InlineDrawing>& drawings) {
   GumboOptions options = kGumboDefaultOptions;
   options.max_errors = 0;
   GumboOutput* tree = gumbo_parse_with_options(&options, html.data(), html.size());
   if (!tree) return std::nullopt;
   HtmlWalk walk(*tree->root);
+  if (!walk.tooDeep()) drawings = inlineDrawings(*tree->root);
   gumbo_destroy_output(&options, tree);
   if (walk.tooDeep()) return std::nullopt;
   return walk.heldSpans(html);

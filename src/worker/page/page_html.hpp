@@ -3,16 +3,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <litehtml/litehtml.h>
+
+#include "worker/page/page_drawing.hpp"
 
 // What a page's text needs before litehtml may see it. The rest of what a page may cost is held by
 // the worker's limits.
 namespace jumblix {
 
 /// The page's text with its table spans held to what browsers allow, or nothing when it is nested
-/// deeper than the layout's recursion can go.
-std::optional<std::string> preparedPage(const std::string& html);
+/// deeper than the layout's recursion can go. Its inline drawings go into `drawings`.
+std::optional<std::string> preparedPage(const std::string& html,
+                                        std::vector<InlineDrawing>& drawings);
 
 /// A sheet without its comments, in one pass; quoted text is kept as it is meant.
 std::string withoutComments(std::string_view css);

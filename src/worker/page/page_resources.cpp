@@ -5,7 +5,6 @@
 #include <curl/curl.h>
 
 #include "platform/device/device.hpp"
-#include "platform/render/image_file.hpp"
 
 namespace jumblix {
 namespace {
@@ -14,20 +13,6 @@ namespace {
 constexpr double maxPicturePixels = 2048 * 2048;
 /// Of all its pictures together.
 constexpr double maxPixels = 8 << 20;
-
-/// Cairo's pixels are premultiplied words.
-cairo_surface_t* toSurface(const Bitmap& bitmap) {
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height);
-  auto* word = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-  if (!word) return surface;
-  for (const Pixel pixel : bitmap.pixels) {
-    const std::uint32_t a = pixel.a;
-    *word++ = a << 24 | (pixel.r * a / 255) << 16 | (pixel.g * a / 255) << 8 | pixel.b * a / 255;
-  }
-  cairo_surface_mark_dirty(surface);
-  return surface;
-}
 
 }  // namespace
 
@@ -54,9 +39,26 @@ std::string PageResources::styleSheet(const std::string& address) {
   return resource ? resource->text : "";
 }
 
-cairo_surface_t* PageResources::picture(const char* reference, const char* base) {
+PagePicture* PageResources::picture(const char* reference, const char* base) {
+  if (reference) {
+    if (const auto drawing = drawings_.find(reference); drawing != drawings_.end()) {
+      return drawing->second.get();
+    }
+  }
   const Resource* resource = find(resolve(reference, base).value_or(""), PageResourceKind::picture);
   return resource ? resource->picture.get() : nullptr;
+}
+
+cairo_surface_t* PageResources::surfaceFor(PagePicture& picture, Size place) {
+  double others = 0;
+  for (const auto& [address, resource] : resources_) {
+    if (resource.picture && resource.picture.get() != &picture)
+      others += resource.picture->pixels();
+  }
+  for (const auto& [reference, drawing] : drawings_) {
+    if (drawing && drawing.get() != &picture) others += drawing->pixels();
+  }
+  return picture.surfaceFor(place, std::min(maxPicturePixels, maxPixels - others));
 }
 
 const PageResources::Resource* PageResources::find(const std::string& address,
@@ -78,12 +80,18 @@ void PageResources::give(const PageResource& resource, std::string_view bytes) {
     kept.text = bytes;
     return;
   }
-  const std::optional<Bitmap> bitmap = decodePicture(bytes, {.maxPixels = maxPicturePixels});
-  if (!bitmap) return;
-  const double pixels = double{1} * bitmap->width * bitmap->height;
-  if (pixelsHeld_ + pixels > maxPixels) return;
-  pixelsHeld_ += pixels;
-  kept.picture.reset(toSurface(*bitmap));
+  std::unique_ptr<PagePicture> picture = PagePicture::decode(bytes, maxPicturePixels, fonts_);
+  if (!picture) return;
+  double held = picture->pixels();
+  for (const auto& [address, other] : resources_) {
+    if (other.picture) held += other.picture->pixels();
+  }
+  if (held <= maxPixels) kept.picture = std::move(picture);
+}
+
+void PageResources::giveDrawing(const std::string& reference, std::string_view markup) {
+  if (drawings_.contains(reference)) return;
+  drawings_[reference] = PagePicture::decode(markup, maxPicturePixels, fonts_);
 }
 
 }  // namespace jumblix

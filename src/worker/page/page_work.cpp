@@ -44,8 +44,8 @@ std::string PageSession::give(Job& job) {
 
 std::string PageSession::draw(Job& job) {
   const double scroll = job.fields.number();
-  const auto width = static_cast<int>(job.fields.integer(1, 1 << 15));
-  const auto height = static_cast<int>(job.fields.integer(1, 1 << 15));
+  const auto width = static_cast<int>(job.fields.integer(1, page_limits::longestSide));
+  const auto height = static_cast<int>(job.fields.integer(1, page_limits::longestSide));
   const bool drawn = job.fields.done() && page_ && job.output &&
                      page_->draw(scroll, width, height, job.output->bytes());
   return MessageWriter().integer(drawn ? 1 : 0).take();

@@ -184,5 +184,26 @@ TEST_F(WebViewTest, ASheetThatBreaksAPageThatHadShownIsLeftOut) {
   EXPECT_EQ(asked("/pages/red.css"), 2) << "again, for the page opened without the other";
 }
 
+TEST_F(WebViewTest, ADrawingThatCostsMoreThanTheWorkerAllowsIsLeftOut) {
+  // Each group uses the one before twice, so that the last would draw a billion squares.
+  std::string drawing =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+      "<rect id='u0' width='1' height='1' fill='blue'/>";
+  for (int level = 1; level < 30; ++level) {
+    drawing +=
+        fmt::format("<g id='u{0}'><use href='#u{1}'/><use href='#u{1}'/></g>", level, level - 1);
+  }
+  server.serve("/pages/costly.svg", {.body = drawing + "<use href='#u29'/></svg>"});
+  server.serve("/pages/red.png", {.body = redPng()});
+  load({.body = "<title>Fine</title><body style='margin: 0'>"
+                "<img src=costly.svg style='display: block; width: 100px; height: 100px'>"
+                "<img src=red.png style='display: block; width: 100px; height: 100px'>"});
+  step(10);
+  EXPECT_EQ(title(), "Fine");
+  const Bitmap picture = capture();
+  EXPECT_EQ(picture.at(50, 150), red);
+  EXPECT_EQ(picture.at(50, 50), paper);
+}
+
 }  // namespace
 }  // namespace jumblix
