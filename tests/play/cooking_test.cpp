@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 #include <gmock/gmock.h>
 
+#include "foundation/screen_dims.hpp"
 #include "platform/liquid/liquid.hpp"
+#include "platform/particles/emitter.hpp"
+#include "platform/render/bitmap.hpp"
 #include "play/appliance_test.hpp"
 
 namespace jumblix {
@@ -55,6 +62,81 @@ TEST_F(Cooking, TheMicrowaveTakesNoFoodWhileItHandsBack) {
   game->wait(4s);
   EXPECT_TRUE(zoomedOut());
   EXPECT_TRUE(fish->exists());
+}
+
+/// The share of light that the eye sees in a colour, from 0 for black to 1 for white.
+double luminance(Pixel pixel) {
+  const auto linear = [](std::uint8_t value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+}
+
+struct SteamContrast {
+  /// Of the brightest quarter of the steam against what lies behind those pixels, as the eye
+  /// compares them: (lighter + 0.05) / (darker + 0.05).
+  double core = 0;
+  /// The share of its pixels that are darker than what lies behind, as a grey edge is.
+  double darker = 0;
+};
+
+/// Within the area, the food's own box left out: the picture with the steam against the same frame
+/// without it.
+SteamContrast contrastOf(const Bitmap& steamy, const Bitmap& plain, const Rect& area,
+                         const Rect& food) {
+  std::vector<double> ratios;
+  for (int y = int(area.top); y < int(area.bottom); ++y) {
+    for (int x = int(area.left); x < int(area.right); ++x) {
+      const Pixel s = steamy.at(x, y);
+      const Pixel b = plain.at(x, y);
+      if (food.contains({double(x), double(y)})) continue;
+      if (std::max({std::abs(s.r - b.r), std::abs(s.g - b.g), std::abs(s.b - b.b)}) < 10) continue;
+      ratios.push_back((luminance(s) + 0.05) / (luminance(b) + 0.05));
+    }
+  }
+  if (ratios.empty()) return {};
+  std::ranges::sort(ratios);
+  const auto brightest = ratios.begin() + std::ptrdiff_t(ratios.size() * 3 / 4);
+  const auto darker = double(std::ranges::count_if(ratios, [](double r) { return r < 0.97; }));
+  return {.core = std::accumulate(brightest, ratios.end(), 0.0) / double(ratios.end() - brightest),
+          .darker = darker / double(ratios.size())};
+}
+
+TEST_F(Cooking, InTheMicrowaveSteamIsWhiteAgainstTheInsideLitAndDark) {
+  // Both art sets, on screens where content units are pixels or half of them.
+  for (const PixelSize screen : {PixelSize{2048, 1536}, PixelSize{1024, 768}}) {
+    SCOPED_TRACE(screen.width);
+    options.profile.pixels = screen;
+    enterKitchen();
+    const FoodPtr fish = zoomIn(ID::microwave, "fish");
+    const Rect inside = shown("microwave-inside-lit").contentBounds();
+    const auto measure = [&](std::string_view when) {
+      SCOPED_TRACE(when);
+      const Bitmap steamy = game->capture();
+      fish->cooking.steam->visible = false;
+      const Bitmap plain = game->capture();
+      fish->cooking.steam->visible = true;
+      const double scale = steamy.width / fullW;
+      const auto inPixels = [scale](Rect r) {
+        return Rect{r.left * scale, r.top * scale, r.right * scale, r.bottom * scale};
+      };
+      const SteamContrast steam =
+          contrastOf(steamy, plain, inPixels(inside), inPixels(fish->node().contentBounds()));
+      EXPECT_GE(steam.core, 2);
+      EXPECT_LE(steam.darker, 0.02);
+    };
+
+    game->wait(500ms);
+    measure("as it starts to heat");
+    game->wait(1500ms);
+    measure("while it heats");
+    waitUntil([&] { return !shows("microwave-light-on"); }, "the bell");
+    game->wait(500ms);
+    measure("after the bell");
+    game->wait(2000ms);
+    measure("as it cools");
+  }
 }
 
 TEST_F(Cooking, TheOvenCooksOnAfterItsBellUntilItsDoorOpens) {

@@ -50,10 +50,13 @@ Microwave::Microwave(const ApplianceParams& params)
               .pause = 90ms}) {
   const SheetInfo& sheet = art_.applianceSheet;
   addPicture(baseGroup(), sheet, "microwave-base");
+  // The lamp lights the inside behind the foods, not the glass before them, so that their steam
+  // stays white against it.
+  litInside_ = addPicture(baseGroup(), sheet, "microwave-inside-lit", {-93, -9});
   addWalls(walls, bounces_, borderHits_);
   litGlass_ = addPicture(parts(), sheet, "microwave-glass-lit", {-92.5, -10}, 1.058);
   lamp_ = addPicture(parts(), sheet, "microwave-light-on", {360, 40});
-  litGlass_->visible = lamp_->visible = false;
+  litInside_->visible = litGlass_->visible = lamp_->visible = false;
   addSwitch();
   addSwingDoor();
 }
@@ -107,7 +110,7 @@ void Microwave::closeDoor() {
 void Microwave::setOn(bool on) {
   sounds_.stopSound(sounds_.isSoundPlaying("micro_on") ? "micro_on" : "micro_off");
   if (std::exchange(on_, on) != on) sounds_.playSound(on ? "micro_on" : "micro_off");
-  litGlass_->visible = lamp_->visible = on;
+  litInside_->visible = litGlass_->visible = lamp_->visible = on;
   door().sprite().visible = !on;
   on ? startCooking() : stopCooking();
   if (!on) return rotateObj(*switch_, {.rot = 0, .dur = switchFlickTime});

@@ -29,6 +29,7 @@ private:
   SoundFamily bounces_;
   SoundFamily borderHits_;
   Hover hover_;
+  Handle<Node> litInside_;
   Handle<Node> litGlass_;
   Handle<Node> lamp_;
   Handle<Group> switch_;
