@@ -80,7 +80,7 @@ TEST_F(PageTest, ItsLinksAreWhereTheyAreDrawn) {
   EXPECT_EQ(layout.linkAt({2020, 1020}), pagesAddress("/pages/next")) << "what it holds";
   EXPECT_EQ(layout.linkAt({500, 1200}), std::nullopt);
   EXPECT_EQ(layout.linkAt({5, 20}), std::nullopt) << "the words before it";
-  EXPECT_EQ(layout.linkAt({5, 60}), std::nullopt) << "a link within the page";
+  EXPECT_EQ(layout.linkAt({5, 60}), pagesAddress("/pages/index#top")) << "within the page";
   const auto there = std::ranges::find(layout.addresses, pagesAddress("/pages/there"));
   ASSERT_NE(there, layout.addresses.end());
   const auto link = std::ranges::find(
@@ -89,6 +89,34 @@ TEST_F(PageTest, ItsLinksAreWhereTheyAreDrawn) {
   EXPECT_GT(link->area.left, 40);
   EXPECT_LT(link->area.bottom, 60);
   EXPECT_EQ(layout.linkAt(link->area.centre()), pagesAddress("/pages/there"));
+}
+
+TEST_F(PageTest, TheElementsThatLinksWithinThePageNameAreFound) {
+  const Page page = Page(fonts, address + std::string("#opened"),
+                         "<body style='margin: 0'><a href='#one'>1</a> <a href='index#two'>2</a> "
+                         "<a href='#caf%C3%A9'>3</a> <a href='#none'>4</a> <a href=#>5</a> "
+                         "<a href='#top'>6</a> <a href='other#far'>7</a>"
+                         "<div style='height: 1000px'></div><p id=one style='margin: 0; "
+                         "padding-top: 20px'>One <span id=two>two</span></p>"
+                         "<a name=two></a><a name=opened></a><h2 style='margin: 30px'>Opened</h2>"
+                         "<div id=café style='height: 50px'></div><div id=one></div>"
+                         "<div id=far></div>",
+                         "", {1024, 768});
+  const PageLayout layout = page.layout();
+  const auto topOf = [&](std::size_t link) {
+    return layout.anchorTop(splitFragment(layout.addresses.at(link)).fragment.value_or("?"));
+  };
+  const double line = topOf(0).value_or(0) - 1000;
+  EXPECT_GT(line, 10) << "the first of an id, as a box with its padding";
+  EXPECT_EQ(topOf(1), 1000 + line + 20) << "an id before a name";
+  const std::optional<double> opened = layout.anchorTop("opened");
+  ASSERT_TRUE(opened) << "the page's own address";
+  EXPECT_EQ(*opened, *topOf(0) + 20 + line + 30) << "what follows an anchor that holds nothing";
+  EXPECT_GT(topOf(2), opened) << "an id as it is written or as it means";
+  EXPECT_EQ(topOf(3), std::nullopt);
+  EXPECT_EQ(topOf(4), 0);
+  EXPECT_EQ(topOf(5), 0);
+  EXPECT_EQ(layout.anchors.size(), 6) << "none of another page";
 }
 
 TEST_F(PageTest, AScrollDrawsWhatAWholeDrawingWouldHave) {
