@@ -119,6 +119,52 @@ TEST_F(PageTest, TheElementsThatLinksWithinThePageNameAreFound) {
   EXPECT_EQ(layout.anchors.size(), 6) << "none of another page";
 }
 
+/// Where the red ink of each line begins, on a page of black text: the left edge of each line's red
+/// mark.
+std::vector<int> redStarts(const Bitmap& picture) {
+  std::vector<int> starts;
+  bool inLine = false;
+  for (int y = 0; y < picture.height; ++y) {
+    int start = -1;
+    for (int x = 0; x < picture.width && start < 0; ++x) {
+      const Pixel pixel = picture.at(x, y);
+      if (pixel.r > 200 && pixel.g < 80 && pixel.b < 80) start = x;
+    }
+    if (start >= 0 && !inLine) starts.push_back(start);
+    if (start >= 0 && inLine) starts.back() = std::min(starts.back(), start);
+    inLine = start >= 0;
+  }
+  return starts;
+}
+
+TEST_F(PageTest, CodeIsSetInAMonospaceFaceWhoseColumnsLineUp) {
+  const std::string table[] = {"iiii lll", "WWWW MMM", "i  W  Mi", "  --  --"};
+  const std::string words[] = {"iiii", "WWWW", "-.Wi", "M1l_"};
+  std::string fixture = "<style>body, pre, p { margin: 0 }</style><pre>";
+  for (const std::string& row : table) fixture += row + "<span style='color: red'>x</span>\n";
+  fixture += "</pre>";
+  for (const char* tag : {"code", "kbd", "samp", "tt"}) {
+    for (const std::string& row : words) {
+      fixture += fmt::format("<p><{0}>{1}<span style='color: red'>x</span></{0}></p>", tag, row);
+    }
+  }
+  for (const char* family : {"\"Courier New\", monospace", "Georgia, serif", "inherit"}) {
+    for (const std::string& row : words) {
+      fixture += fmt::format("<p style='font-family: {}'>{}<span style='color: red'>x</span></p>",
+                             family, row);
+    }
+  }
+  const std::vector<int> starts = redStarts(draw(open(fixture)));
+  ASSERT_EQ(starts.size(), 4 * 8);
+  for (std::size_t group = 0; group < 8; ++group) {
+    SCOPED_TRACE(group);
+    const auto rows = std::span(starts).subspan(group * 4, 4);
+    const bool monospace = group < 6;
+    EXPECT_EQ(std::ranges::count(rows, rows[0]) == 4, monospace)
+        << testing::PrintToString(std::vector<int>(rows.begin(), rows.end()));
+  }
+}
+
 TEST_F(PageTest, AScrollDrawsWhatAWholeDrawingWouldHave) {
   const std::string html =
       "<body style='margin: 0'>" +
