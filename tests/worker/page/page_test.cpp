@@ -165,6 +165,45 @@ TEST_F(PageTest, CodeIsSetInAMonospaceFaceWhoseColumnsLineUp) {
   }
 }
 
+TEST_F(PageTest, CjkTextBreaksBetweenItsLettersButALatinWordStaysWhole) {
+  const auto heightOf = [&](const std::string& heading) {
+    const Page page(fonts, address + std::string("#after"),
+                    "<meta charset=utf-8><body style='margin: 0'><h1 style='margin: 0'>" + heading +
+                        "</h1><p id=after style='margin: 0'>",
+                    "", {1024, 768});
+    return page.layout().anchorTop("after").value_or(0);
+  };
+  // Each would be three lines long or more at the page's width.
+  const std::pair<std::string_view, int> headings[] = {
+      {"ひらがなとカタカナ、", 8}, {"한국어", 27}, {"word ", 30}, {"long", 40}};
+  for (const auto& [words, times] : headings) {
+    SCOPED_TRACE(words);
+    const double once = heightOf(std::string(words));
+    const double all = heightOf(repeated(words, times));
+    if (words == "long") {
+      EXPECT_EQ(all, once) << "past the edge, as in a browser";
+    } else {
+      EXPECT_GE(all, 2.5 * once);
+    }
+  }
+  EXPECT_EQ(heightOf("<span style='white-space: nowrap'>" + repeated("ひらがな", 30) + "</span>"),
+            heightOf("ひらがな"))
+      << "unless its style says otherwise";
+
+  // A line begins with no closing mark: the letter before it comes along.
+  const auto box = [&](const std::string& text) {
+    return draw(
+        open("<meta charset=utf-8><body style='margin: 0; font-size: 20px'>"
+             "<div style='width: 210px'>" +
+             text + "</div>"));
+  };
+  for (const char* closing : {"。", "」", "、", "ー"}) {
+    SCOPED_TRACE(closing);
+    EXPECT_EQ(box(repeated("あ", 10) + closing + "いいい").pixels,
+              box(repeated("あ", 9) + "<br>あ" + closing + "いいい").pixels);
+  }
+}
+
 TEST_F(PageTest, AScrollDrawsWhatAWholeDrawingWouldHave) {
   const std::string html =
       "<body style='margin: 0'>" +

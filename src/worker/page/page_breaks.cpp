@@ -1,0 +1,124 @@
+#include <algorithm>
+
+#include <litehtml/litehtml.h>
+#include <pango/pango.h>
+
+// litehtml's headers of its elements need the whole of it first.
+#include <litehtml/el_anchor.h>
+#include <litehtml/el_body.h>
+#include <litehtml/el_div.h>
+#include <litehtml/el_font.h>
+#include <litehtml/el_para.h>
+#include <litehtml/el_td.h>
+#include <litehtml/el_text.h>
+
+#include "worker/page/page_html.hpp"
+
+namespace jumblix {
+namespace {
+
+/// The pieces of a text between which a line may break and litehtml would not break it, or
+/// nothing where there are none: those that the Unicode rules for breaking lines allow beside a
+/// wide letter, such as one of Chinese, Japanese or Korean. A Latin word stays whole, as it does
+/// in a browser.
+std::vector<std::string> piecesOf(const std::string& text) {
+  const auto chars =
+      static_cast<int>(g_utf8_strlen(text.c_str(), static_cast<gssize>(text.size())));
+  std::vector<PangoLogAttr> attributes(static_cast<std::size_t>(chars) + 1);
+  pango_get_log_attrs(text.c_str(), static_cast<int>(text.size()), -1, pango_language_get_default(),
+                      attributes.data(), chars + 1);
+  std::vector<std::string> pieces;
+  const char* start = text.c_str();
+  const char* at = start;
+  bool wide = false;  // The letter before `at`.
+  for (int index = 0; index < chars; ++index) {
+    const gunichar letter = g_utf8_get_char(at);
+    const bool nowWide = g_unichar_iswide(letter);
+    if (index > 0 && attributes[index].is_line_break && (wide || nowWide)) {
+      pieces.emplace_back(start, at);
+      start = at;
+    }
+    wide = nowWide;
+    at = g_utf8_next_char(at);
+  }
+  if (pieces.empty()) return pieces;
+  pieces.emplace_back(start, at);
+  return pieces;
+}
+
+/// litehtml makes a word of what lies between spaces, except that it makes each Chinese character
+/// a word of its own: a line of kana or Hangul does not break, and one may begin with a closing
+/// mark. Once its style is known, each element's words in a row are joined and broken again where
+/// a browser would break them, unless the style keeps its lines whole.
+template <class Base>
+class BreakingElement : public Base {
+public:
+  using Base::Base;
+
+  void parse_styles(bool again) override {
+    Base::parse_styles(again);
+    const litehtml::white_space spaces = this->get_white_space();
+    if (spaces != litehtml::white_space_nowrap && spaces != litehtml::white_space_pre) {
+      breakWords();
+    }
+  }
+
+private:
+  using Element = litehtml::element::ptr;
+
+  static bool isWord(const Element& child) {
+    return !child->is_white_space() && dynamic_cast<const litehtml::el_text*>(child.get());
+  }
+
+  void breakWords() {
+    auto& children = this->m_children;
+    if (std::ranges::count_if(children, isWord) == 0) return;
+    litehtml::elements_vector broken;
+    broken.reserve(children.size());
+    for (auto word = children.begin(); word != children.end();) {
+      if (!isWord(*word)) {
+        broken.push_back(*word++);
+        continue;
+      }
+      const auto end = std::find_if_not(word, children.end(), isWord);
+      std::string text;
+      for (auto part = word; part != end; ++part) (*part)->get_text(text);
+      std::vector<std::string> pieces = piecesOf(text);
+      if (pieces.empty()) {
+        broken.insert(broken.end(), word, end);
+      } else {
+        for (const std::string& piece : pieces) {
+          auto made = std::make_shared<litehtml::el_text>(piece.c_str(), this->get_document());
+          made->parent(this->shared_from_this());
+          made->parse_styles(false);
+          broken.push_back(std::move(made));
+        }
+      }
+      word = end;
+    }
+    children = std::move(broken);
+  }
+};
+
+}  // namespace
+
+litehtml::element::ptr makeBreakingElement(std::string_view tag,
+                                           const litehtml::document::ptr& document) {
+  // Those that litehtml makes of a class of its own that holds no words, or whose class is not
+  // to be had.
+  for (const std::string_view own :
+       {"br", "img", "table", "tr", "link", "title", "style", "base", "script", "li"}) {
+    if (tag == own) return nullptr;
+  }
+  if (tag == "p") return std::make_shared<BreakingElement<litehtml::el_para>>(document);
+  if (tag == "div") return std::make_shared<BreakingElement<litehtml::el_div>>(document);
+  if (tag == "a") return std::make_shared<BreakingElement<litehtml::el_anchor>>(document);
+  if (tag == "td" || tag == "th") {
+    return std::make_shared<BreakingElement<litehtml::el_td>>(document);
+  }
+  if (tag == "body") return std::make_shared<BreakingElement<litehtml::el_body>>(document);
+  if (tag == "font") return std::make_shared<BreakingElement<litehtml::el_font>>(document);
+  return std::make_shared<BreakingElement<litehtml::html_tag>>(document);
+}
+
+}  // namespace jumblix
