@@ -22,6 +22,11 @@ namespace {
 /// wide letter, such as one of Chinese, Japanese or Korean. A Latin word stays whole, as it does
 /// in a browser.
 std::vector<std::string> piecesOf(const std::string& text) {
+  bool anyWide = false;
+  for (const char* at = text.c_str(); *at && !anyWide; at = g_utf8_next_char(at)) {
+    anyWide = static_cast<unsigned char>(*at) >= 0x80 && g_unichar_iswide(g_utf8_get_char(at));
+  }
+  if (!anyWide) return {};
   const auto chars =
       static_cast<int>(g_utf8_strlen(text.c_str(), static_cast<gssize>(text.size())));
   std::vector<PangoLogAttr> attributes(static_cast<std::size_t>(chars) + 1);
