@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include <litehtml/litehtml.h>
 #include <pango/pango.h>
@@ -51,10 +52,70 @@ std::vector<std::string> piecesOf(const std::string& text) {
   return pieces;
 }
 
+bool isWord(const litehtml::element::ptr& child) {
+  return !child->is_white_space() && dynamic_cast<const litehtml::el_text*>(child.get());
+}
+
+/// The children of an element whose style is known, with each run of words joined and broken
+/// again; nothing where none changed or the style keeps its lines whole.
+std::optional<litehtml::elements_vector> brokenWords(litehtml::element& parent,
+                                                     const litehtml::elements_vector& children) {
+  const litehtml::white_space spaces = parent.get_white_space();
+  if (spaces == litehtml::white_space_nowrap || spaces == litehtml::white_space_pre) return {};
+  litehtml::elements_vector broken;
+  bool changed = false;
+  for (auto word = children.begin(); word != children.end();) {
+    if (!isWord(*word)) {
+      broken.push_back(*word++);
+      continue;
+    }
+    const auto end = std::find_if_not(word, children.end(), isWord);
+    std::string text;
+    for (auto part = word; part != end; ++part) (*part)->get_text(text);
+    const std::vector<std::string> pieces = piecesOf(text);
+    if (pieces.empty()) broken.insert(broken.end(), word, end);
+    for (const std::string& piece : pieces) {
+      auto made = std::make_shared<litehtml::el_text>(piece.c_str(), parent.get_document());
+      made->parent(parent.shared_from_this());
+      made->parse_styles(false);
+      broken.push_back(std::move(made));
+    }
+    changed = changed || !pieces.empty();
+    word = end;
+  }
+  if (!changed) return {};
+  return broken;
+}
+
+/// The children of a list item are litehtml's to hold, and reached only one by one: those of one
+/// that holds only words go at once, and those of another only while few, since each goes in a
+/// pass over all.
+void breakWordsOfListItem(litehtml::element& item) {
+  constexpr std::size_t mostRemoved = 512;
+  litehtml::elements_vector children;
+  for (int index = 0; index < static_cast<int>(item.get_children_count()); ++index) {
+    children.push_back(item.get_child(index));
+  }
+  std::optional<litehtml::elements_vector> broken = brokenWords(item, children);
+  if (!broken) return;
+  const bool onlyWords = std::ranges::all_of(children, [](const litehtml::element::ptr& child) {
+    return dynamic_cast<const litehtml::el_text*>(child.get()) != nullptr;
+  });
+  if (onlyWords) {
+    item.clearRecursive();
+  } else if (children.size() <= mostRemoved) {
+    for (const litehtml::element::ptr& child : children) item.removeChild(child);
+  } else {
+    return;
+  }
+  for (const litehtml::element::ptr& child : *broken) item.appendChild(child);
+}
+
 /// litehtml makes a word of what lies between spaces, except that it makes each Chinese character
 /// a word of its own: a line of kana or Hangul does not break, and one may begin with a closing
 /// mark. Once its style is known, each element's words in a row are joined and broken again where
-/// a browser would break them, unless the style keeps its lines whole.
+/// a browser would break them, unless the style keeps its lines whole; so are those of its list
+/// items, which are litehtml's own.
 template <class Base>
 class BreakingElement : public Base {
 public:
@@ -62,46 +123,10 @@ public:
 
   void parse_styles(bool again) override {
     Base::parse_styles(again);
-    const litehtml::white_space spaces = this->get_white_space();
-    if (spaces != litehtml::white_space_nowrap && spaces != litehtml::white_space_pre) {
-      breakWords();
+    if (auto broken = brokenWords(*this, this->m_children)) this->m_children = std::move(*broken);
+    for (const litehtml::element::ptr& child : this->m_children) {
+      if (std::string_view(child->get_tagName()) == "li") breakWordsOfListItem(*child);
     }
-  }
-
-private:
-  using Element = litehtml::element::ptr;
-
-  static bool isWord(const Element& child) {
-    return !child->is_white_space() && dynamic_cast<const litehtml::el_text*>(child.get());
-  }
-
-  void breakWords() {
-    auto& children = this->m_children;
-    if (std::ranges::count_if(children, isWord) == 0) return;
-    litehtml::elements_vector broken;
-    broken.reserve(children.size());
-    for (auto word = children.begin(); word != children.end();) {
-      if (!isWord(*word)) {
-        broken.push_back(*word++);
-        continue;
-      }
-      const auto end = std::find_if_not(word, children.end(), isWord);
-      std::string text;
-      for (auto part = word; part != end; ++part) (*part)->get_text(text);
-      std::vector<std::string> pieces = piecesOf(text);
-      if (pieces.empty()) {
-        broken.insert(broken.end(), word, end);
-      } else {
-        for (const std::string& piece : pieces) {
-          auto made = std::make_shared<litehtml::el_text>(piece.c_str(), this->get_document());
-          made->parent(this->shared_from_this());
-          made->parse_styles(false);
-          broken.push_back(std::move(made));
-        }
-      }
-      word = end;
-    }
-    children = std::move(broken);
   }
 };
 

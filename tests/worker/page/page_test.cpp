@@ -166,10 +166,12 @@ TEST_F(PageTest, CodeIsSetInAMonospaceFaceWhoseColumnsLineUp) {
 }
 
 TEST_F(PageTest, CjkTextBreaksBetweenItsLettersButALatinWordStaysWhole) {
-  const auto heightOf = [&](const std::string& heading) {
+  const auto heightOf = [&](const std::string& heading, std::string_view tag = "h1") {
     const Page page(fonts, address + std::string("#after"),
-                    "<meta charset=utf-8><body style='margin: 0'><h1 style='margin: 0'>" + heading +
-                        "</h1><p id=after style='margin: 0'>",
+                    fmt::format("<meta charset=utf-8><body style='margin: 0'><{0} style='margin: "
+                                "0; padding: 0; font-size: 32px; font-weight: bold'>{1}</{0}>"
+                                "<p id=after style='margin: 0'>",
+                                tag, heading),
                     "", {1024, 768});
     return page.layout().anchorTop("after").value_or(0);
   };
@@ -189,6 +191,11 @@ TEST_F(PageTest, CjkTextBreaksBetweenItsLettersButALatinWordStaysWhole) {
   EXPECT_EQ(heightOf("<span style='white-space: nowrap'>" + repeated("ひらがな", 30) + "</span>"),
             heightOf("ひらがな"))
       << "unless its style says otherwise";
+  for (const std::string& item :
+       {repeated("ひらがな", 30), "<b>太字</b>" + repeated("ひらがな", 30)}) {
+    EXPECT_GE(heightOf("<li>" + item, "ol"), 2.5 * heightOf("<li>ひらがな", "ol"))
+        << "in a list item, which is litehtml's own";
+  }
 
   // A line begins with no closing mark: the letter before it comes along.
   const auto box = [&](const std::string& text) {
