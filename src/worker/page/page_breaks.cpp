@@ -18,16 +18,23 @@
 namespace jumblix {
 namespace {
 
-/// The pieces of a text between which a line may break and litehtml would not break it, or
-/// nothing where there are none: those that the Unicode rules for breaking lines allow beside a
-/// wide letter, such as one of Chinese, Japanese or Korean. A Latin word stays whole, as it does
-/// in a browser.
-std::vector<std::string> piecesOf(const std::string& text) {
-  bool anyWide = false;
-  for (const char* at = text.c_str(); *at && !anyWide; at = g_utf8_next_char(at)) {
-    anyWide = static_cast<unsigned char>(*at) >= 0x80 && g_unichar_iswide(g_utf8_get_char(at));
+bool hasWide(const std::string& text) {
+  for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+    if (static_cast<unsigned char>(*at) >= 0x80 && g_unichar_iswide(g_utf8_get_char(at))) {
+      return true;
+    }
   }
-  if (!anyWide) return {};
+  return false;
+}
+
+/// The words into which a run of words in a row is to be made again, or none to keep it as it is.
+using Rewording = std::vector<std::string> (*)(const std::string& text, std::size_t words);
+
+/// Where the Unicode rules for breaking lines allow a break beside a wide letter, such as one of
+/// Chinese, Japanese or Korean, and litehtml would not break it. A Latin word stays whole, as it
+/// does in a browser.
+std::vector<std::string> broken(const std::string& text, std::size_t /*words*/) {
+  if (!hasWide(text)) return {};
   const auto chars =
       static_cast<int>(g_utf8_strlen(text.c_str(), static_cast<gssize>(text.size())));
   std::vector<PangoLogAttr> attributes(static_cast<std::size_t>(chars) + 1);
@@ -38,8 +45,7 @@ std::vector<std::string> piecesOf(const std::string& text) {
   const char* at = start;
   bool wide = false;  // The letter before `at`.
   for (int index = 0; index < chars; ++index) {
-    const gunichar letter = g_utf8_get_char(at);
-    const bool nowWide = g_unichar_iswide(letter);
+    const bool nowWide = g_unichar_iswide(g_utf8_get_char(at));
     if (index > 0 && attributes[index].is_line_break && (wide || nowWide)) {
       pieces.emplace_back(start, at);
       start = at;
@@ -47,57 +53,67 @@ std::vector<std::string> piecesOf(const std::string& text) {
     wide = nowWide;
     at = g_utf8_next_char(at);
   }
-  if (pieces.empty()) return pieces;
   pieces.emplace_back(start, at);
   return pieces;
+}
+
+/// Whole again, where the style keeps lines whole, which litehtml would break between Chinese
+/// characters all the same.
+std::vector<std::string> joined(const std::string& text, std::size_t words) {
+  if (words < 2 || !hasWide(text)) return {};
+  return {text};
 }
 
 bool isWord(const litehtml::element::ptr& child) {
   return !child->is_white_space() && dynamic_cast<const litehtml::el_text*>(child.get());
 }
 
-/// The children of an element whose style is known, with each run of words joined and broken
-/// again; nothing where none changed or the style keeps its lines whole.
-std::optional<litehtml::elements_vector> brokenWords(litehtml::element& parent,
-                                                     const litehtml::elements_vector& children) {
-  const litehtml::white_space spaces = parent.get_white_space();
-  if (spaces == litehtml::white_space_nowrap || spaces == litehtml::white_space_pre) return {};
-  litehtml::elements_vector broken;
+bool keepsLinesWhole(const litehtml::element& element) {
+  const litehtml::white_space spaces = element.get_white_space();
+  return spaces == litehtml::white_space_nowrap || spaces == litehtml::white_space_pre;
+}
+
+/// The children of an element with each run of words in a row made again; nothing where none
+/// changed. Words made once the style is known take it at once.
+std::optional<litehtml::elements_vector> reworded(litehtml::element& parent,
+                                                  const litehtml::elements_vector& children,
+                                                  Rewording rewording, bool styled) {
+  litehtml::elements_vector made;
   bool changed = false;
   for (auto word = children.begin(); word != children.end();) {
     if (!isWord(*word)) {
-      broken.push_back(*word++);
+      made.push_back(*word++);
       continue;
     }
     const auto end = std::find_if_not(word, children.end(), isWord);
     std::string text;
     for (auto part = word; part != end; ++part) (*part)->get_text(text);
-    const std::vector<std::string> pieces = piecesOf(text);
-    if (pieces.empty()) broken.insert(broken.end(), word, end);
-    for (const std::string& piece : pieces) {
-      auto made = std::make_shared<litehtml::el_text>(piece.c_str(), parent.get_document());
-      made->parent(parent.shared_from_this());
-      made->parse_styles(false);
-      broken.push_back(std::move(made));
+    const std::vector<std::string> words = rewording(text, static_cast<std::size_t>(end - word));
+    if (words.empty()) made.insert(made.end(), word, end);
+    for (const std::string& each : words) {
+      auto piece = std::make_shared<litehtml::el_text>(each.c_str(), parent.get_document());
+      piece->parent(parent.shared_from_this());
+      if (styled) piece->parse_styles(false);
+      made.push_back(std::move(piece));
     }
-    changed = changed || !pieces.empty();
+    changed = changed || !words.empty();
     word = end;
   }
   if (!changed) return {};
-  return broken;
+  return made;
 }
 
 /// The children of a list item are litehtml's to hold, and reached only one by one: those of one
 /// that holds only words go at once, and those of another only while few, since each goes in a
 /// pass over all.
-void breakWordsOfListItem(litehtml::element& item) {
+void rewordListItem(litehtml::element& item, Rewording rewording, bool styled) {
   constexpr std::size_t mostRemoved = 512;
   litehtml::elements_vector children;
   for (int index = 0; index < static_cast<int>(item.get_children_count()); ++index) {
     children.push_back(item.get_child(index));
   }
-  std::optional<litehtml::elements_vector> broken = brokenWords(item, children);
-  if (!broken) return;
+  const std::optional<litehtml::elements_vector> made = reworded(item, children, rewording, styled);
+  if (!made) return;
   const bool onlyWords = std::ranges::all_of(children, [](const litehtml::element::ptr& child) {
     return dynamic_cast<const litehtml::el_text*>(child.get()) != nullptr;
   });
@@ -108,24 +124,40 @@ void breakWordsOfListItem(litehtml::element& item) {
   } else {
     return;
   }
-  for (const litehtml::element::ptr& child : *broken) item.appendChild(child);
+  for (const litehtml::element::ptr& child : *made) item.appendChild(child);
 }
 
 /// litehtml makes a word of what lies between spaces, except that it makes each Chinese character
 /// a word of its own: a line of kana or Hangul does not break, and one may begin with a closing
-/// mark. Once its style is known, each element's words in a row are joined and broken again where
-/// a browser would break them, unless the style keeps its lines whole; so are those of its list
-/// items, which are litehtml's own.
+/// mark. Each element's words in a row are joined and broken again where a browser would break
+/// them, before they are measured, and made whole again where the style keeps lines whole; so are
+/// those of its list items, which are litehtml's own.
 template <class Base>
 class BreakingElement : public Base {
 public:
   using Base::Base;
 
+  void parse_attributes() override {
+    reword(broken, false, [](const litehtml::element&) { return true; });
+    Base::parse_attributes();
+  }
   void parse_styles(bool again) override {
     Base::parse_styles(again);
-    if (auto broken = brokenWords(*this, this->m_children)) this->m_children = std::move(*broken);
+    reword(joined, true, keepsLinesWhole);
+  }
+
+private:
+  template <class Applies>
+  void reword(Rewording rewording, bool styled, const Applies& applies) {
+    if (applies(*this)) {
+      if (auto made = reworded(*this, this->m_children, rewording, styled)) {
+        this->m_children = std::move(*made);
+      }
+    }
     for (const litehtml::element::ptr& child : this->m_children) {
-      if (std::string_view(child->get_tagName()) == "li") breakWordsOfListItem(*child);
+      if (std::string_view(child->get_tagName()) == "li" && applies(*child)) {
+        rewordListItem(*child, rewording, styled);
+      }
     }
   }
 };
