@@ -188,9 +188,10 @@ TEST_F(PageTest, CjkTextBreaksBetweenItsLettersButALatinWordStaysWhole) {
       EXPECT_GE(all, 2.5 * once);
     }
   }
-  EXPECT_EQ(heightOf("<span style='white-space: nowrap'>" + repeated("ひらがな", 30) + "</span>"),
-            heightOf("ひらがな"))
-      << "unless its style says otherwise";
+  EXPECT_EQ(
+      heightOf("<span style='white-space: nowrap'>" + repeated("ひらがな漢字", 25) + "</span>"),
+      heightOf("ひらがな漢字"))
+      << "unless its style says otherwise, not even between Chinese characters";
   for (const std::string& item :
        {repeated("ひらがな", 30), "<b>太字</b>" + repeated("ひらがな", 30)}) {
     EXPECT_GE(heightOf("<li>" + item, "ol"), 2.5 * heightOf("<li>ひらがな", "ol"))
