@@ -29,6 +29,8 @@ constexpr auto faces = std::to_array<Face>({
     {"Quicksand-Medium", "Quicksand Medium", PANGO_WEIGHT_MEDIUM},
     {"Quicksand-Bold", "Quicksand", PANGO_WEIGHT_BOLD},
     {"Arial", "Liberation Sans", PANGO_WEIGHT_NORMAL},
+    {monospaceFont, "Liberation Mono", PANGO_WEIGHT_NORMAL},
+    {monospaceFontBold, "Liberation Mono", PANGO_WEIGHT_BOLD},
 });
 
 constexpr std::string_view folder = "fonts";
@@ -41,7 +43,8 @@ const Face* findFace(std::string_view name) {
 }
 
 /// The Japanese and Korean faces have only some of the Chinese characters, so they come first only
-/// for their own languages.
+/// for their own languages. Liberation Mono has no letter that these lack, so that no other face
+/// falls back to it.
 std::string familiesFor(const Face& face, std::string_view language) {
   std::string families(face.family);
   families += ",Comfortaa,Noto Sans Devanagari UI,Noto Sans Thai UI,";

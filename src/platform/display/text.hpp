@@ -10,9 +10,12 @@ namespace jumblix {
 struct TextLayout;
 
 /// A font is named "Quicksand-Light", "-Regular", "-Medium" or "-Bold", "Arial", or by one of these
-/// two. Glyphs that it lacks come from the other fonts of the resource folder.
+/// four. Glyphs that it lacks come from the other fonts of the resource folder.
 inline constexpr std::string_view systemFont = "system";
 inline constexpr std::string_view systemFontBold = "system-bold";
+/// For the code on web pages; the game's own texts do not use it.
+inline constexpr std::string_view monospaceFont = "monospace";
+inline constexpr std::string_view monospaceFontBold = "monospace-bold";
 
 enum class TextAlign { left, center, right };
 

@@ -48,6 +48,18 @@ std::optional<std::string> PageLayout::linkAt(Point point) const {
   return addresses[found->address];
 }
 
+std::optional<double> PageLayout::anchorTop(std::string_view name) const {
+  const auto found = std::ranges::find(anchors, name, &PageAnchor::name);
+  if (found == anchors.end()) return std::nullopt;
+  return found->top;
+}
+
+AddressParts splitFragment(std::string_view address) {
+  const std::size_t hash = address.find('#');
+  if (hash == std::string_view::npos) return {address, std::nullopt};
+  return {address.substr(0, hash), address.substr(hash + 1)};
+}
+
 std::optional<WorkerJob> pageOpenJob(const std::string& address, Size viewport,
                                      const std::optional<std::string>& html,
                                      const std::string& notice, const std::string& language) {
@@ -83,6 +95,11 @@ std::string writePageLayout(const PageLayout& layout) {
   }
   out.integer(static_cast<std::int64_t>(layout.addresses.size()));
   for (const std::string& address : layout.addresses) out.text(address);
+  const std::size_t anchors = std::min(layout.anchors.size(), mostLinks);
+  out.integer(static_cast<std::int64_t>(anchors));
+  for (std::size_t i = 0; i < anchors; ++i) {
+    out.text(layout.anchors[i].name.substr(0, longestAddress)).number(layout.anchors[i].top);
+  }
   // The count comes after the links, since only those that fit are written.
   const std::size_t room = layoutBytes - sizeof(std::int64_t);
   std::size_t written = 0;
@@ -121,6 +138,11 @@ std::optional<PageLayout> pageLayoutOf(const WorkerReply& reply) {
   const auto addresses = static_cast<std::size_t>(in.integer(0, mostLinks));
   for (std::size_t i = 0; i < addresses && in.ok(); ++i) {
     layout.addresses.push_back(in.text(longestAddress));
+  }
+  const auto anchors = static_cast<std::size_t>(in.integer(0, mostLinks));
+  for (std::size_t i = 0; i < anchors && in.ok(); ++i) {
+    std::string name = in.text(longestAddress);
+    layout.anchors.push_back({std::move(name), std::clamp(in.number(), 0.0, longestPage)});
   }
   for (std::size_t i = 0; i < links && in.ok(); ++i) {
     const Rect area = readRect(in);

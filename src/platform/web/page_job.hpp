@@ -35,6 +35,14 @@ struct PageLink {
   std::size_t address = 0;
 };
 
+/// Where an element that a link within the page names stands: its `id`, or the `name` of an `<a>`.
+struct PageAnchor {
+  std::string name;  ///< As the links write it, without the '#'.
+  double top = 0;
+
+  bool operator==(const PageAnchor&) const = default;
+};
+
 /// A page as the worker has laid it out.
 struct PageLayout {
   std::string title;
@@ -42,12 +50,23 @@ struct PageLayout {
   std::vector<std::string> addresses;
   /// In the order in which they are drawn, so that a later one lies above an earlier one.
   std::vector<PageLink> links;
+  /// Those that the page's links within it and its own address name, and that it has.
+  std::vector<PageAnchor> anchors;
   /// Every style sheet and picture that it has asked for so far, whether it has come or not.
   std::vector<PageResource> wanted;
 
   /// The address of the link that lies uppermost at that point of the page.
   std::optional<std::string> linkAt(Point point) const;
+  /// Where that fragment of the page's address stands.
+  std::optional<double> anchorTop(std::string_view name) const;
 };
+
+/// An address as its document and the fragment after its '#', if it has one.
+struct AddressParts {
+  std::string_view document;
+  std::optional<std::string_view> fragment;
+};
+AddressParts splitFragment(std::string_view address);
 
 /// These bound what the worker may send, which the game reads as outside input.
 namespace page_limits {

@@ -45,6 +45,8 @@ void WebView::request(const std::string& address) {
     html_ = response.ok() ? std::optional(response.body) : std::nullopt;
     broken_.clear();
     scroll_ = speed_ = 0;
+    const std::optional<std::string_view> fragment = splitFragment(address).fragment;
+    anchor_ = fragment ? std::optional<std::string>(*fragment) : std::nullopt;
     open(html_ ? Opening::page : Opening::notice);
   };
   loading_.replaceWith(platform().network.get({address, timeout, maxPageBytes}, {*this, onAnswer}));
@@ -76,7 +78,8 @@ void WebView::onLayout(const std::optional<PageLayout>& layout) {
   }
   layout_ = layout;
   for (const PageResource& resource : layout_->wanted) fetch(resource);
-  scrollBy(0);
+  const std::optional<double> anchorTop = anchor_ ? layout_->anchorTop(*anchor_) : std::nullopt;
+  scrollBy(anchorTop ? *anchorTop - scroll_ : 0);
   redraw();
 }
 
@@ -146,6 +149,7 @@ void WebView::onPicture(const WorkerReply& reply, double scroll, int width, int 
 
 bool WebView::onTouch(const TouchEvent& event) {
   if (event.phase == TouchPhase::began) {
+    anchor_.reset();
     takeFocus(event.id);
     finger_ = event.id;
     fingerY_ = event.position.y;
@@ -161,12 +165,26 @@ bool WebView::onTap(const TapEvent& event) {
   if (!layout_ || !picture_) return true;
   const Point fromCorner = contentToLocal(event.position) + Point{width(), height()} / 2;
   const Point onPage = fromCorner / unitsPerPagePixel + Point{0, pictureScroll_};
-  if (const auto link = layout_->linkAt(onPage)) request(*link);
+  if (const auto link = layout_->linkAt(onPage)) follow(*link);
   return true;
+}
+
+// As a browser does: within the page without downloading it again, and nowhere for an element that
+// the page lacks.
+void WebView::follow(const std::string& link) {
+  const AddressParts parts = splitFragment(link);
+  if (!parts.fragment || parts.document != splitFragment(address_).document) return request(link);
+  const std::optional<double> top = layout_->anchorTop(*parts.fragment);
+  if (!top) return;
+  address_ = link;
+  anchor_ = *parts.fragment;
+  speed_ = 0;
+  scrollBy(*top - scroll_);
 }
 
 bool WebView::onWheel(const WheelEvent& event) {
   if (layout_ && !finger_) {
+    anchor_.reset();
     speed_ = 0;
     scrollBy(-event.notches * wheelStep);
   }

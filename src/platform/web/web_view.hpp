@@ -13,8 +13,9 @@ namespace jumblix {
 class Worker;
 
 /// Shows a web page: HTML, style sheets and PNG or JPEG pictures, all by http or https. It runs no
-/// scripts and reads no files. A drag or the mouse wheel scrolls it and a tap follows a link. Like
-/// a video, it takes its place from the tree but is drawn above it.
+/// scripts and reads no files. A drag or the mouse wheel scrolls it and a tap follows a link,
+/// within the page to the element that its fragment names. Like a video, it takes its place from
+/// the tree but is drawn above it.
 ///
 /// The page lives in a worker process of its own, which parses, lays out and draws it, and which
 /// is given all that it asks for once it has been downloaded here. Until its first picture it shows
@@ -42,6 +43,7 @@ private:
   void onLayout(const std::optional<PageLayout>& layout);
   void fetch(const PageResource& resource);
   void give(const PageResource& resource, std::string_view bytes);
+  void follow(const std::string& link);
   void leaveOut(const std::vector<std::string>& resources);
   void redraw();
   void onPicture(const WorkerReply& reply, double scroll, int width, int height);
@@ -66,6 +68,9 @@ private:
   /// Those that it has been laid out with since its last picture.
   std::vector<std::string> undrawn_;
 
+  /// The fragment of the address at whose element it stands, until the reader scrolls: each layout
+  /// may move it.
+  std::optional<std::string> anchor_;
   double scroll_ = 0;  // These three are in the page's pixels.
   double speed_ = 0;
   double dragged_ = 0;  // In this frame.

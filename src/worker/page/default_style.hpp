@@ -26,6 +26,7 @@ small, sub, sup { font-size: .83em }
 sub { vertical-align: sub }
 sup { vertical-align: super }
 pre { white-space: pre }
+pre, code, kbd, samp, tt { font-family: monospace }
 center, caption, th { text-align: center }
 a[href] { color: #2a63b8; text-decoration: underline }
 hr { margin: .5em 0; border-top: 1px solid gray }

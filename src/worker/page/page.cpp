@@ -5,10 +5,13 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
+#include <glib.h>
 
 #include "worker/page/cairo_container.hpp"
 #include "worker/page/default_style.hpp"
@@ -57,6 +60,22 @@ std::vector<Rect> areasOf(litehtml::element& element, Point origin) {
   return areas;
 }
 
+/// Where an element begins, in its parent's place; nothing for an inline one that holds nothing.
+std::optional<double> topOf(litehtml::element& element, Point origin) {
+  const std::vector<Rect> areas = areasOf(element, origin);
+  if (areas.empty()) return std::nullopt;
+  return std::ranges::min(areas, {}, &Rect::top).top;
+}
+
+/// The fragment as a browser matches it once it has not found it as it is written.
+std::optional<std::string> decoded(const std::string& fragment) {
+  const Held<char, g_free> text(g_uri_unescape_string(fragment.c_str(), nullptr));
+  if (!text || fragment == text.get() || !g_utf8_validate(text.get(), -1, nullptr)) {
+    return std::nullopt;
+  }
+  return std::string(text.get());
+}
+
 }  // namespace
 
 /// litehtml's document, and the answers to its questions that have nothing to do with drawing.
@@ -66,6 +85,7 @@ public:
            std::string notice, Size size)
       : CairoContainer(fonts, address),
         viewport(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)),
+        address_(address),
         notice_(std::move(notice)),
         html_(notice_) {
     if (html) {
@@ -101,7 +121,9 @@ public:
   PageLayout layout() {
     PageLayout layout{.title = title, .height = static_cast<double>(tree->height())};
     layout.wanted = resources.wanted();
-    addLinks(layout);
+    std::unordered_map<std::string, double> places;
+    addLinks(layout, places);
+    addAnchors(layout, places);
     return layout;
   }
 
@@ -125,8 +147,10 @@ public:
 private:
   using Element = litehtml::element::ptr;
 
-  /// Without recursion, since a page may be nested deeply.
-  void addLinks(PageLayout& layout) {
+  /// Without recursion, since a page may be nested deeply. Notes where the first element of each
+  /// id, and else the first `<a>` of each name, begins: one that holds nothing begins where what
+  /// follows it does.
+  void addLinks(PageLayout& layout, std::unordered_map<std::string, double>& places) {
     struct Visit {
       Element element;
       Point origin;  // Of its parent's content.
@@ -134,14 +158,28 @@ private:
     };
     std::vector<Visit> left{{tree->root(), {}, std::nullopt}};
     std::size_t addressBytes = 0;
+    std::unordered_map<std::string, double> names;
+    std::vector<std::pair<std::string, bool>> unplaced;  // Whether each is an id.
     while (!left.empty()) {
       Visit visit = std::move(left.back());
       left.pop_back();
       litehtml::element& element = *visit.element;
       if (element.get_display() == litehtml::display_none) continue;
       const bool anchor = std::string_view(element.get_tagName()) == "a";
+      const char* id = element.get_attr("id");
+      const char* name = anchor ? element.get_attr("name") : nullptr;
+      if (id || name || !unplaced.empty()) {
+        if (id && *id) unplaced.emplace_back(id, true);
+        if (name && *name) unplaced.emplace_back(name, false);
+        if (const std::optional<double> top = topOf(element, visit.origin)) {
+          for (auto& [key, isId] : unplaced) {
+            (isId ? places : names).try_emplace(std::move(key), *top);
+          }
+          unplaced.clear();
+        }
+      }
       const char* href = anchor ? element.get_attr("href") : nullptr;
-      if (href && href[0] != '#' && addressBytes < mostAddressBytes) {
+      if (href && addressBytes < mostAddressBytes) {
         if (std::optional<std::string> address = resources.resolve(href)) {
           addressBytes += address->size();
           visit.link = layout.addresses.size();
@@ -164,6 +202,35 @@ private:
           left.push_back({std::move(child), inner, visit.link});
         }
       }
+    }
+    for (auto& [key, isId] : unplaced) {
+      (isId ? places : names).try_emplace(std::move(key), tree->height());
+    }
+    for (auto& [key, top] : names) places.try_emplace(key, top);
+  }
+
+  /// Those of the places that the links within the page and its own address name. A browser takes
+  /// an empty fragment, or "top" where nothing has that name, for the page's top.
+  void addAnchors(PageLayout& layout, const std::unordered_map<std::string, double>& places) {
+    const std::string_view document = splitFragment(address_).document;
+    std::set<std::string> named;
+    const auto name = [&](std::string_view address) {
+      const AddressParts parts = splitFragment(address);
+      if (parts.fragment && parts.document == document) named.emplace(*parts.fragment);
+    };
+    name(address_);
+    for (const std::string& address : layout.addresses) name(address);
+    const auto placeOf = [&](const std::string& key) -> std::optional<double> {
+      const auto found = places.find(key);
+      return found == places.end() ? std::nullopt : std::optional(found->second);
+    };
+    for (const std::string& fragment : named) {
+      std::optional<double> top = placeOf(fragment);
+      if (const std::optional<std::string> plain = top ? std::nullopt : decoded(fragment)) {
+        top = placeOf(*plain);
+      }
+      if (!top && (fragment.empty() || g_ascii_strcasecmp(fragment.c_str(), "top") == 0)) top = 0;
+      if (top) layout.anchors.push_back({fragment, *top});
     }
   }
 
@@ -212,6 +279,7 @@ private:
 
   static constexpr int maxImports = 64;
 
+  const std::string address_;
   const std::string notice_;
   std::string html_;
   litehtml::context context_;

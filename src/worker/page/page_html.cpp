@@ -143,7 +143,7 @@ std::optional<std::string> preparedPage(const std::string& html,
 litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document) {
   if (tag == "style") return std::make_shared<StyleElement>(document);
   if (tag == "html") return std::make_shared<RootElement>(document);
-  return nullptr;
+  return makeBreakingElement(tag, document);
 }
 
 // litehtml takes each comment out of a sheet by moving all that follows, and looks for the next

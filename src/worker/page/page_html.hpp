@@ -24,4 +24,9 @@ std::string withoutComments(std::string_view css);
 /// The elements of a page that are made differently from litehtml's own; null for the others.
 litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document);
 
+/// In page_breaks.cpp: an element of the class that litehtml would make, whose words break as a
+/// browser breaks them; null where litehtml's own is to serve.
+litehtml::element::ptr makeBreakingElement(std::string_view tag,
+                                           const litehtml::document::ptr& document);
+
 }  // namespace jumblix

@@ -24,8 +24,11 @@ std::optional<std::string> PageResources::resolve(const char* reference, const c
   if (!reference || !*reference) return std::nullopt;
   const Held<CURLU, curl_url_cleanup> url(curl_url());
   char* text = nullptr;
+  // curl would take a fragment alone for a path.
+  const bool fragment = reference[0] == '#';
   if (curl_url_set(url.get(), CURLUPART_URL, base && *base ? base : base_.c_str(), 0) ||
-      curl_url_set(url.get(), CURLUPART_URL, reference, 0) ||
+      curl_url_set(url.get(), fragment ? CURLUPART_FRAGMENT : CURLUPART_URL,
+                   reference + (fragment ? 1 : 0), 0) ||
       curl_url_get(url.get(), CURLUPART_URL, &text, 0)) {
     return std::nullopt;
   }

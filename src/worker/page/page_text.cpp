@@ -1,3 +1,6 @@
+#include <array>
+#include <cmath>
+
 #include <pango/pangocairo.h>
 
 #include "worker/page/cairo_container.hpp"
@@ -8,6 +11,51 @@ namespace {
 constexpr int boldWeight = 600;
 constexpr double italicSlant = 0.2;
 
+/// A browser's size for text whose family is only `monospace`, against the 16 of the others.
+constexpr double monospaceShrink = 13.0 / 16;
+
+/// Faces that browsers here would show, or that pages name for code, by the kind that stands in for
+/// them. The first of a page's families that is one of these decides; the others are not here.
+constexpr auto knownFamilies = std::to_array<std::pair<std::string_view, bool>>({
+    {"monospace", true},        {"liberation mono", true},
+    {"courier new", true},      {"courier", true},
+    {"cousine", true},          {"dejavu sans mono", true},
+    {"consolas", true},         {"menlo", true},
+    {"monaco", true},           {"sfmono-regular", true},
+    {"lucida console", true},   {"source code pro", true},
+    {"ubuntu mono", true},      {"noto sans mono", true},
+    {"sans-serif", false},      {"serif", false},
+    {"cursive", false},         {"fantasy", false},
+    {"system-ui", false},       {"arial", false},
+    {"helvetica", false},       {"liberation sans", false},
+    {"times new roman", false}, {"times", false},
+});
+
+/// The page's families one by one, unquoted and in lower case.
+std::vector<std::string> familiesOf(std::string_view list) {
+  std::vector<std::string> families;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(',', start), list.size());
+    std::string family(list.substr(start, end - start));
+    const Held<char, g_free> lower(g_ascii_strdown(family.c_str(), -1));
+    family = lower.get();
+    const std::size_t first = family.find_first_not_of(" \t\n\"'");
+    const std::size_t last = family.find_last_not_of(" \t\n\"'");
+    families.push_back(first == std::string::npos ? "" : family.substr(first, last - first + 1));
+    start = end + 1;
+  }
+  return families;
+}
+
+bool isMonospace(const std::vector<std::string>& families) {
+  for (const std::string& family : families) {
+    const auto known =
+        std::ranges::find(knownFamilies, family, &std::pair<std::string_view, bool>::first);
+    if (known != knownFamilies.end()) return known->second;
+  }
+  return false;
+}
+
 struct PageFont {
   Fonts& fonts;
   TextParams params;
@@ -15,11 +63,22 @@ struct PageFont {
   unsigned decoration;
   litehtml::font_metrics metrics;
   std::map<std::string, TextLayout> words;  // Every scroll draws them all again.
+  /// Added to each letter of a monospace face, in Pango's units, so that every letter takes a
+  /// whole number of pixels: litehtml places each word on a whole pixel, and columns of code would
+  /// otherwise fall out of line.
+  int letterSpacing = 0;
 
   PangoLayout* layoutOf(const char* word) {
     const auto [entry, isNew] = words.try_emplace(word);
     params.text = word;
-    if (isNew) entry->second = fonts.layOut(params);
+    if (isNew) {
+      entry->second = fonts.layOut(params);
+      if (letterSpacing != 0 && entry->second.pango) {
+        const Held<PangoAttrList, pango_attr_list_unref> spacing(pango_attr_list_new());
+        pango_attr_list_insert(spacing.get(), pango_attr_letter_spacing_new(letterSpacing));
+        pango_layout_set_attributes(entry->second.pango.get(), spacing.get());
+      }
+    }
     return entry->second.pango.get();
   }
 };
@@ -56,12 +115,25 @@ void addDecoration(cairo_t* cairo, const PageFont& font, double width) {
 
 }  // namespace
 
-auto CairoContainer::create_font(const char* /*family*/, int size, int weight,
+auto CairoContainer::create_font(const char* family, int size, int weight,
                                  litehtml::font_style style, unsigned decoration,
                                  litehtml::font_metrics* metrics) -> ID {
-  const TextParams params{.font = std::string(weight >= boldWeight ? systemFontBold : systemFont),
-                          .fontSize = static_cast<double>(size)};
+  const std::vector<std::string> families = familiesOf(family ? family : "");
+  const bool monospace = isMonospace(families);
+  const bool bold = weight >= boldWeight;
+  TextParams params{.font = std::string(monospace ? (bold ? monospaceFontBold : monospaceFont)
+                                                  : (bold ? systemFontBold : systemFont)),
+                    .fontSize = static_cast<double>(size)};
+  if (families == std::vector<std::string>{"monospace"}) {
+    params.fontSize = std::round(size * monospaceShrink);
+  }
   auto* font = new PageFont{fonts_, params, style == litehtml::fontStyleItalic, decoration};
+  if (PangoLayout* letter = monospace ? font->layoutOf("0") : nullptr) {
+    int advance = 0;
+    pango_layout_get_size(letter, &advance, nullptr);
+    font->letterSpacing = PANGO_PIXELS(advance) * PANGO_SCALE - advance;
+    font->words.clear();
+  }
   *metrics = font->metrics = measure(*font);
   return reinterpret_cast<ID>(font);
 }

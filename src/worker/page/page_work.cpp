@@ -58,6 +58,7 @@ std::string PageSession::answerLayout(Job& job) const {
   if (bytes.size() > job.output->size()) {
     layout.links.clear();
     layout.addresses.clear();
+    layout.anchors.clear();
     bytes = writePageLayout(layout);
   }
   std::memcpy(job.output->bytes().data(), bytes.data(), std::min(bytes.size(), job.output->size()));

@@ -110,6 +110,38 @@ TEST_F(WebViewTest, ScrollsWithinThePageAndFollowsLinks) {
   EXPECT_EQ(title(), "Next");
 }
 
+TEST_F(WebViewTest, ALinkWithinThePageScrollsToItsElementWithoutDownloadingAgain) {
+  const std::string tall = "<div style='height: 1500px'></div>";
+  server.serve("/pages/next",
+               {.body = "<title>Next</title><body style='margin: 0'>" + tall +
+                        "<p id=there style='background: red; margin: 0'>There</p>" + tall});
+  load({.body = "<body style='margin: 0; font-size: 40px'><a href='#far'>Far</a><br>"
+                "<a href='index#end'>End</a><br><a href='#nowhere'>Nowhere</a><br>"
+                "<a href='next#there'>Next</a>" +
+                tall + "<h2 id=far style='background: red; margin: 0'>Far</h2>" + tall +
+                "<div id=end style='height: 10px; background: red'></div>"});
+  const auto scrolledTo = [this](const Point& link) {
+    wheel({1000, 700}, 100);
+    step();
+    tap(link);
+    step(5);
+    const Bitmap picture = capture();
+    for (int row = 0; row < picture.height; ++row) {
+      if (picture.at(1000, row) == red) return row;
+    }
+    return -1;
+  };
+  EXPECT_EQ(scrolledTo({40, 50}), 0);
+  EXPECT_EQ(scrolledTo({40, 150}), 768 - 10) << "no further than the end";
+  EXPECT_EQ(scrolledTo({40, 250}), -1) << "where it was";
+  EXPECT_EQ(asked("/pages/index"), 1);
+
+  tap({40, 350});
+  step(20);
+  EXPECT_EQ(title(), "Next");
+  EXPECT_EQ(capture().at(1000, 0), red) << "opened there";
+}
+
 TEST_F(WebViewTest, TheWheelScrollsItAHundredPixelsANotch) {
   load({.body = "<body style='margin: 0'><div style='height: 800px'></div>"
                 "<div style='height: 100px; background: red'></div>"});

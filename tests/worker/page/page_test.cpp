@@ -80,7 +80,7 @@ TEST_F(PageTest, ItsLinksAreWhereTheyAreDrawn) {
   EXPECT_EQ(layout.linkAt({2020, 1020}), pagesAddress("/pages/next")) << "what it holds";
   EXPECT_EQ(layout.linkAt({500, 1200}), std::nullopt);
   EXPECT_EQ(layout.linkAt({5, 20}), std::nullopt) << "the words before it";
-  EXPECT_EQ(layout.linkAt({5, 60}), std::nullopt) << "a link within the page";
+  EXPECT_EQ(layout.linkAt({5, 60}), pagesAddress("/pages/index#top")) << "within the page";
   const auto there = std::ranges::find(layout.addresses, pagesAddress("/pages/there"));
   ASSERT_NE(there, layout.addresses.end());
   const auto link = std::ranges::find(
@@ -89,6 +89,127 @@ TEST_F(PageTest, ItsLinksAreWhereTheyAreDrawn) {
   EXPECT_GT(link->area.left, 40);
   EXPECT_LT(link->area.bottom, 60);
   EXPECT_EQ(layout.linkAt(link->area.centre()), pagesAddress("/pages/there"));
+}
+
+TEST_F(PageTest, TheElementsThatLinksWithinThePageNameAreFound) {
+  const Page page = Page(fonts, address + std::string("#opened"),
+                         "<body style='margin: 0'><a href='#one'>1</a> <a href='index#two'>2</a> "
+                         "<a href='#caf%C3%A9'>3</a> <a href='#none'>4</a> <a href=#>5</a> "
+                         "<a href='#top'>6</a> <a href='other#far'>7</a>"
+                         "<div style='height: 1000px'></div><p id=one style='margin: 0; "
+                         "padding-top: 20px'>One <span id=two>two</span></p>"
+                         "<a name=two></a><a name=opened></a><h2 style='margin: 30px'>Opened</h2>"
+                         "<div id=café style='height: 50px'></div><div id=one></div>"
+                         "<div id=far></div>",
+                         "", {1024, 768});
+  const PageLayout layout = page.layout();
+  const auto topOf = [&](std::size_t link) {
+    return layout.anchorTop(splitFragment(layout.addresses.at(link)).fragment.value_or("?"));
+  };
+  const double line = topOf(0).value_or(0) - 1000;
+  EXPECT_GT(line, 10) << "the first of an id, as a box with its padding";
+  EXPECT_EQ(topOf(1), 1000 + line + 20) << "an id before a name";
+  const std::optional<double> opened = layout.anchorTop("opened");
+  ASSERT_TRUE(opened) << "the page's own address";
+  EXPECT_EQ(*opened, *topOf(0) + 20 + line + 30) << "what follows an anchor that holds nothing";
+  EXPECT_GT(topOf(2), opened) << "an id as it is written or as it means";
+  EXPECT_EQ(topOf(3), std::nullopt);
+  EXPECT_EQ(topOf(4), 0);
+  EXPECT_EQ(topOf(5), 0);
+  EXPECT_EQ(layout.anchors.size(), 6) << "none of another page";
+}
+
+/// Where the red ink of each line begins, on a page of black text: the left edge of each line's red
+/// mark.
+std::vector<int> redStarts(const Bitmap& picture) {
+  std::vector<int> starts;
+  bool inLine = false;
+  for (int y = 0; y < picture.height; ++y) {
+    int start = -1;
+    for (int x = 0; x < picture.width && start < 0; ++x) {
+      const Pixel pixel = picture.at(x, y);
+      if (pixel.r > 200 && pixel.g < 80 && pixel.b < 80) start = x;
+    }
+    if (start >= 0 && !inLine) starts.push_back(start);
+    if (start >= 0 && inLine) starts.back() = std::min(starts.back(), start);
+    inLine = start >= 0;
+  }
+  return starts;
+}
+
+TEST_F(PageTest, CodeIsSetInAMonospaceFaceWhoseColumnsLineUp) {
+  const std::string table[] = {"iiii lll", "WWWW MMM", "i  W  Mi", "  --  --"};
+  const std::string words[] = {"iiii", "WWWW", "-.Wi", "M1l_"};
+  std::string fixture = "<style>body, pre, p { margin: 0 }</style><pre>";
+  for (const std::string& row : table) fixture += row + "<span style='color: red'>x</span>\n";
+  fixture += "</pre>";
+  for (const char* tag : {"code", "kbd", "samp", "tt"}) {
+    for (const std::string& row : words) {
+      fixture += fmt::format("<p><{0}>{1}<span style='color: red'>x</span></{0}></p>", tag, row);
+    }
+  }
+  for (const char* family : {"\"Courier New\", monospace", "Georgia, serif", "inherit"}) {
+    for (const std::string& row : words) {
+      fixture += fmt::format("<p style='font-family: {}'>{}<span style='color: red'>x</span></p>",
+                             family, row);
+    }
+  }
+  const std::vector<int> starts = redStarts(draw(open(fixture)));
+  ASSERT_EQ(starts.size(), 4 * 8);
+  for (std::size_t group = 0; group < 8; ++group) {
+    SCOPED_TRACE(group);
+    const auto rows = std::span(starts).subspan(group * 4, 4);
+    const bool monospace = group < 6;
+    EXPECT_EQ(std::ranges::count(rows, rows[0]) == 4, monospace)
+        << testing::PrintToString(std::vector<int>(rows.begin(), rows.end()));
+  }
+}
+
+TEST_F(PageTest, CjkTextBreaksBetweenItsLettersButALatinWordStaysWhole) {
+  const auto heightOf = [&](const std::string& heading, std::string_view tag = "h1") {
+    const Page page(fonts, address + std::string("#after"),
+                    fmt::format("<meta charset=utf-8><body style='margin: 0'><{0} style='margin: "
+                                "0; padding: 0; font-size: 32px; font-weight: bold'>{1}</{0}>"
+                                "<p id=after style='margin: 0'>",
+                                tag, heading),
+                    "", {1024, 768});
+    return page.layout().anchorTop("after").value_or(0);
+  };
+  // Each would be three lines long or more at the page's width.
+  const std::pair<std::string_view, int> headings[] = {
+      {"ひらがなとカタカナ、", 8}, {"한국어", 27}, {"word ", 30}, {"long", 40}};
+  for (const auto& [words, times] : headings) {
+    SCOPED_TRACE(words);
+    const double once = heightOf(std::string(words));
+    const double all = heightOf(repeated(words, times));
+    if (words == "long") {
+      EXPECT_EQ(all, once) << "past the edge, as in a browser";
+    } else {
+      EXPECT_GE(all, 2.5 * once);
+    }
+  }
+  EXPECT_EQ(
+      heightOf("<span style='white-space: nowrap'>" + repeated("ひらがな漢字", 25) + "</span>"),
+      heightOf("ひらがな漢字"))
+      << "unless its style says otherwise, not even between Chinese characters";
+  for (const std::string& item :
+       {repeated("ひらがな", 30), "<b>太字</b>" + repeated("ひらがな", 30)}) {
+    EXPECT_GE(heightOf("<li>" + item, "ol"), 2.5 * heightOf("<li>ひらがな", "ol"))
+        << "in a list item, which is litehtml's own";
+  }
+
+  // A line begins with no closing mark: the letter before it comes along.
+  const auto box = [&](const std::string& text) {
+    return draw(
+        open("<meta charset=utf-8><body style='margin: 0; font-size: 20px'>"
+             "<div style='width: 210px'>" +
+             text + "</div>"));
+  };
+  for (const char* closing : {"。", "」", "、", "ー"}) {
+    SCOPED_TRACE(closing);
+    EXPECT_EQ(box(repeated("あ", 10) + closing + "いいい").pixels,
+              box(repeated("あ", 9) + "<br>あ" + closing + "いいい").pixels);
+  }
 }
 
 TEST_F(PageTest, AScrollDrawsWhatAWholeDrawingWouldHave) {
