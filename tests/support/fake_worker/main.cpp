@@ -102,20 +102,20 @@ int serveFilm(const fs::path& notes) {
 int servePage() {
   bool drawnOnce = false;
   while (std::optional<FakeJob> job = nextJob()) {
-    MessageWriter answer;
+    std::string answer;
     if (!job->output) std::_Exit(3);
     const std::span<std::byte> output = job->output->bytes();
     if (job->head.kind == JobKind::pageDraw) {
       for (std::size_t at = 0; drawnOnce && at + 4 <= output.size(); at += 4) {
         output[at] = output[at + 3] = std::byte{255};
       }
-      answer.integer(std::exchange(drawnOnce, true) ? 1 : 0);
+      answer = PageDrawn{.drawn = std::exchange(drawnOnce, true)}.write();
     } else {
       const std::string layout = writePageLayout({.title = "Tall", .height = 5000});
       std::memcpy(output.data(), layout.data(), std::min(layout.size(), output.size()));
-      answer.integer(static_cast<std::int64_t>(layout.size()));
+      answer = PageLaidOut{layout.size()}.write();
     }
-    send(wire::AnswerHead{.number = job->head.number, .fields = answer.take()}.write());
+    send(wire::AnswerHead{.number = job->head.number, .fields = answer}.write());
   }
   return 0;
 }
