@@ -5,12 +5,6 @@
 namespace jumblix {
 namespace {
 
-template <class Fields>
-std::optional<Fields> whole(const MessageReader& reader, Fields fields) {
-  if (!reader.done()) return std::nullopt;
-  return fields;
-}
-
 constexpr std::int64_t largestSide = worker_limits::largestFilmSide;
 
 }  // namespace
@@ -20,7 +14,7 @@ std::string FilmOpening::write() const {
 }
 
 std::optional<FilmOpening> FilmOpening::read(MessageReader& in) {
-  return whole(in, FilmOpening{.mostPixels = in.integer(1, std::int64_t{1} << 40)});
+  return in.whole(FilmOpening{.mostPixels = in.integer(1, std::int64_t{1} << 40)});
 }
 
 std::string FilmOpened::write() const {
@@ -40,7 +34,7 @@ std::optional<FilmOpened> FilmOpened::read(MessageReader& in) {
     opened.height = static_cast<int>(in.integer(1, largestSide));
     opened.hasSound = in.integer(0, 1) == 1;
   }
-  return whole(in, opened);
+  return in.whole(opened);
 }
 
 std::string FilmPictureWanted::write() const {
@@ -51,7 +45,7 @@ std::optional<FilmPictureWanted> FilmPictureWanted::read(MessageReader& in) {
   FilmPictureWanted wanted{.time = Millis{in.number()}};
   wanted.width = static_cast<int>(in.integer(1, largestSide));
   wanted.height = static_cast<int>(in.integer(1, largestSide));
-  return whole(in, wanted);
+  return in.whole(wanted);
 }
 
 std::string FilmPictureDrawn::write() const {
@@ -59,7 +53,7 @@ std::string FilmPictureDrawn::write() const {
 }
 
 std::optional<FilmPictureDrawn> FilmPictureDrawn::read(MessageReader& in) {
-  return whole(in, FilmPictureDrawn{.shown = in.integer(0, 1) == 1});
+  return in.whole(FilmPictureDrawn{.shown = in.integer(0, 1) == 1});
 }
 
 std::string FilmSoundWanted::write() const {
@@ -72,7 +66,7 @@ std::string FilmSoundWanted::write() const {
 std::optional<FilmSoundWanted> FilmSoundWanted::read(MessageReader& in) {
   FilmSoundWanted wanted;
   if (in.integer(0, 1) == 1) wanted.from = Millis{in.number()};
-  return whole(in, wanted);
+  return in.whole(wanted);
 }
 
 std::string FilmSoundGiven::write() const {
@@ -87,7 +81,7 @@ std::optional<FilmSoundGiven> FilmSoundGiven::read(MessageReader& in, std::size_
   FilmSoundGiven given{.rate = static_cast<int>(in.integer(0, highestRate))};
   given.count = static_cast<std::size_t>(in.integer(0, static_cast<std::int64_t>(most)));
   given.start = Millis{in.number()};
-  return whole(in, given);
+  return in.whole(given);
 }
 
 }  // namespace jumblix

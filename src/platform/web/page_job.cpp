@@ -41,12 +41,6 @@ PageTextField readText(MessageReader& in) {
   return text;
 }
 
-template <class Fields>
-std::optional<Fields> whole(const MessageReader& reader, Fields fields) {
-  if (!reader.done()) return std::nullopt;
-  return fields;
-}
-
 void writeRect(MessageWriter& out, const Rect& rect) {
   out.number(rect.left).number(rect.top).number(rect.right).number(rect.bottom);
 }
@@ -72,7 +66,7 @@ std::optional<PageOpening> PageOpening::read(MessageReader& in) {
   opening.notice = in.text(longestTitle);
   opening.language = in.text(longestTitle);
   opening.html = readText(in);
-  return whole(in, std::move(opening));
+  return in.whole(std::move(opening));
 }
 
 std::string PageResourceGiven::write() const {
@@ -86,7 +80,7 @@ std::optional<PageResourceGiven> PageResourceGiven::read(MessageReader& in) {
   PageResourceGiven given{.kind = in.choice(PageResourceKind::last)};
   given.address = in.text(longestAddress);
   given.bytes = readText(in);
-  return whole(in, std::move(given));
+  return in.whole(std::move(given));
 }
 
 std::string PageDrawWanted::write() const {
@@ -97,7 +91,7 @@ std::optional<PageDrawWanted> PageDrawWanted::read(MessageReader& in) {
   PageDrawWanted wanted{.scroll = in.number()};
   wanted.width = static_cast<int>(in.integer(1, worker_limits::largestPageSide));
   wanted.height = static_cast<int>(in.integer(1, worker_limits::largestPageSide));
-  return whole(in, wanted);
+  return in.whole(wanted);
 }
 
 std::string PageDrawn::write() const {
@@ -105,7 +99,7 @@ std::string PageDrawn::write() const {
 }
 
 std::optional<PageDrawn> PageDrawn::read(MessageReader& in) {
-  return whole(in, PageDrawn{.drawn = in.integer(0, 1) == 1});
+  return in.whole(PageDrawn{.drawn = in.integer(0, 1) == 1});
 }
 
 std::string PageLaidOut::write() const {
@@ -113,8 +107,8 @@ std::string PageLaidOut::write() const {
 }
 
 std::optional<PageLaidOut> PageLaidOut::read(MessageReader& in, std::size_t most) {
-  return whole(
-      in, PageLaidOut{static_cast<std::size_t>(in.integer(0, static_cast<std::int64_t>(most)))});
+  const auto length = static_cast<std::size_t>(in.integer(0, static_cast<std::int64_t>(most)));
+  return in.whole(PageLaidOut{length});
 }
 
 std::optional<std::string> PageLayout::linkAt(Point point) const {
