@@ -295,6 +295,21 @@ TEST_F(WorkersTest, AWorkerOfOnesOwnFailsForGoodWhileTheSharedOneStartsAgain) {
   EXPECT_EQ(game.platform.workers.started(), 1);
 }
 
+// Rather than be ended by the cap on its life in the middle of a job.
+TEST_F(WorkersTest, TheSharedWorkerIsStartedAnewBeforeAJobCouldTakeItPastItsLife) {
+  const fs::path program = fakeWorker(folder, "burn 300");
+  TestPlatform game([&program](RuntimeOptions& options) {
+    options.workers = {
+        .program = program,
+        .limits = {.processorTime = 400ms, .deadline = 20s, .lifeProcessorTime = 1000ms}};
+  });
+  std::vector<Decoded> decoded(4);
+  for (Decoded& each : decoded) decode(game.platform.workers, game.life, fourColours(folder), each);
+  game.step();
+  for (const Decoded& each : decoded) EXPECT_FALSE(each.failed);
+  EXPECT_EQ(game.platform.workers.started(), 2);
+}
+
 TEST_F(WorkersTest, AJobUnderWayWhenTheGameEndsItsWorkersFailsWithoutThem) {
   const fs::path program = fakeWorker(folder, "hang");
   TestPlatform game([&program](RuntimeOptions& options) {

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,6 +26,7 @@ extern char** environ;  // NOLINT(readability-redundant-declaration)
 //   serve                 greets, and answers every job with no fields
 //   sleep MS              the same, after that long a wait for each job
 //   spin                  greets, then spends processor time on its first job for good
+//   burn MS               greets, and spends that much processor time on each job before it answers
 //   report FILE           writes its descriptors, environment and signals to the file, then serves
 //   unconfined            greets saying that it is not confined, and then serves
 //   other-build           greets as another build, and then serves
@@ -70,9 +72,17 @@ std::optional<FakeJob> nextJob() {
   return job;
 }
 
-int serve(std::chrono::milliseconds wait) {
+void burn(std::chrono::milliseconds time) {
+  const std::clock_t until =
+      std::clock() + static_cast<std::clock_t>(time.count() * CLOCKS_PER_SEC / 1000);
+  while (std::clock() < until) {
+  }
+}
+
+int serve(std::chrono::milliseconds wait, std::chrono::milliseconds spend = {}) {
   while (std::optional<FakeJob> job = nextJob()) {
     std::this_thread::sleep_for(wait);
+    burn(spend);
     send(wire::AnswerHead{.number = job->head.number}.write());
   }
   return 0;
@@ -158,6 +168,7 @@ int main(int argc, char** argv) {
   }
   if (mode == "page") return servePage();
   if (mode == "film") return serveFilm(fs::path(argument));
+  if (mode == "burn") return serve({}, std::chrono::milliseconds(std::atoi(argv[2])));
   if (mode == "sleep") return serve(std::chrono::milliseconds(std::atoi(argv[2])));
   if (mode == "spin" || mode == "hang" || mode == "die" || mode == "nonsense") {
     std::optional<FakeJob> job = nextJob();
