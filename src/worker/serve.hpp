@@ -3,13 +3,14 @@
 #include <string>
 
 #include "platform/core/time.hpp"
+#include "platform/outside/limits.hpp"
 
 namespace jumblix {
 
 struct WorkerSetup {
   std::string fonts;  ///< The resources' folder of fonts.
   /// All that it may spend in its life.
-  Millis processorTime = 2s;
+  Millis processorTime = worker_limits::lifeProcessorTime;
 };
 
 /// Greets the game, saying whether this process is confined, then answers its jobs one at a time
