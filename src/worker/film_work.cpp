@@ -1,49 +1,42 @@
+#include "platform/outside/film_job.hpp"
 #include "worker/film/film.hpp"
 #include "worker/job.hpp"
 
 namespace jumblix {
 
 std::string openFilmJob(Job& job, Sessions& sessions) {
-  const std::int64_t maxPixels = job.fields.integer(1, std::int64_t{1} << 40);
+  const std::optional<FilmOpening> opening = FilmOpening::read(job.fields);
   sessions.film.reset();
-  if (job.fields.done() && job.input) sessions.film = Film::open(std::move(*job.input), maxPixels);
-  MessageWriter answer;
-  if (!sessions.film) return answer.integer(0).take();
+  if (opening && job.input) sessions.film = Film::open(std::move(*job.input), opening->mostPixels);
+  if (!sessions.film) return FilmOpened{}.write();
   const Film& film = *sessions.film;
-  return answer.integer(1)
-      .number(film.duration().count())
-      .integer(film.width())
-      .integer(film.height())
-      .integer(film.hasSound() ? 1 : 0)
-      .take();
+  return FilmOpened{.found = true,
+                    .duration = film.duration(),
+                    .width = film.width(),
+                    .height = film.height(),
+                    .hasSound = film.hasSound()}
+      .write();
 }
 
 std::string filmPictureJob(Job& job, Sessions& sessions) {
-  const Millis time{job.fields.number()};
-  const std::int64_t width = job.fields.integer(1, largestFilmSide);
-  const std::int64_t height = job.fields.integer(1, largestFilmSide);
+  const std::optional<FilmPictureWanted> wanted = FilmPictureWanted::read(job.fields);
   // A picture that the output cannot hold is not drawn.
-  const bool shown = job.fields.done() && sessions.film && job.output &&
-                     sessions.film->picture(time, static_cast<int>(width), static_cast<int>(height),
-                                            job.output->bytes());
-  return MessageWriter().integer(shown ? 1 : 0).take();
+  const bool shown =
+      wanted && sessions.film && job.output &&
+      sessions.film->picture(wanted->time, wanted->width, wanted->height, job.output->bytes());
+  return FilmPictureDrawn{.shown = shown}.write();
 }
 
 std::string filmSoundJob(Job& job, Sessions& sessions) {
-  std::optional<Millis> from;
-  if (job.fields.integer(0, 1) == 1) from = Millis{job.fields.number()};
+  const std::optional<FilmSoundWanted> wanted = FilmSoundWanted::read(job.fields);
   Film::Sound sound;
-  if (job.fields.done() && sessions.film && job.output) {
+  if (wanted && sessions.film && job.output) {
     const std::span<std::byte> bytes = job.output->bytes();
     const std::span samples(reinterpret_cast<StereoSample*>(bytes.data()),
                             bytes.size() / sizeof(StereoSample));
-    sound = sessions.film->sound(from, samples);
+    sound = sessions.film->sound(wanted->from, samples);
   }
-  return MessageWriter()
-      .integer(sound.rate)
-      .integer(static_cast<std::int64_t>(sound.count))
-      .number(sound.start.count())
-      .take();
+  return FilmSoundGiven{.rate = sound.rate, .count = sound.count, .start = sound.start}.write();
 }
 
 }  // namespace jumblix

@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view flag = argv[i];
     const char* value = argv[i + 1];
-    if (flag == "--fonts") {
+    if (flag == "--parent") {
+      continue;
+    } else if (flag == "--fonts") {
       setup.fonts = value;
     } else if (flag == "--memory") {
       memory = std::strtoull(value, nullptr, 10);
@@ -27,7 +29,8 @@ int main(int argc, char** argv) {
     }
   }
   confine(memory);
-  const int result = serve(wire::workerSocket, setup);
+  allowProcessorTime(setup.processorTime);
+  const int result = serve(wire::workerSocket, setup, true);
   std::fflush(nullptr);
   std::_Exit(result);  // What it holds goes with the process.
 }

@@ -1,23 +1,21 @@
 #include <cstring>
 
+#include "platform/outside/picture_job.hpp"
 #include "platform/render/image_file.hpp"
 #include "worker/job.hpp"
 
 namespace jumblix {
 
 std::string decodePictureJob(Job& job) {
-  MessageReader& fields = job.fields;
-  PictureBounds bounds{.maxPixels = fields.number()};
-  if (fields.integer(0, 1) == 1) bounds.fit = Size{fields.number(), fields.number()};
-  MessageWriter answer;
+  const std::optional<PictureWanted> wanted = PictureWanted::read(job.fields);
   std::optional<Bitmap> picture;
-  if (fields.done() && job.input && job.output) picture = decodePicture(job.input->text(), bounds);
+  if (wanted && job.input && job.output) picture = decodePicture(job.input->text(), wanted->bounds);
   const std::size_t bytes = picture ? picture->pixels.size() * sizeof(Pixel) : 0;
   if (!picture || picture->pixels.empty() || bytes > job.output->size()) {
-    return answer.integer(0).take();
+    return PictureFound{}.write();
   }
   std::memcpy(job.output->bytes().data(), picture->pixels.data(), bytes);
-  return answer.integer(1).integer(picture->width).integer(picture->height).take();
+  return PictureFound{.found = true, .width = picture->width, .height = picture->height}.write();
 }
 
 }  // namespace jumblix

@@ -3,16 +3,19 @@
 #include <string>
 
 #include "platform/core/time.hpp"
+#include "platform/outside/limits.hpp"
 
 namespace jumblix {
 
 struct WorkerSetup {
   std::string fonts;  ///< The resources' folder of fonts.
-  Millis processorTime = 2s;
+  /// All that it may spend in its life.
+  Millis processorTime = worker_limits::lifeProcessorTime;
 };
 
-/// Answers the game's jobs one at a time until the game closes its end of the socket, and
-/// answers how that went: 0 for a close.
-int serve(int socket, const WorkerSetup& setup);
+/// Greets the game, saying whether this process is confined, then answers its jobs one at a time
+/// until the game closes its end of the socket, unless it is not; answers how that went: 0 for a
+/// close.
+int serve(int socket, const WorkerSetup& setup, bool confined);
 
 }  // namespace jumblix

@@ -2,14 +2,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files/files.hpp"
 #include "platform/outside/message.hpp"
 #include "platform/outside/picture_job.hpp"
 #include "support/big_png.hpp"
+#include "support/fake_worker.hpp"
 #include "support/jpeg_files.hpp"
 #include "support/platform_test.hpp"
 
@@ -30,14 +36,6 @@ std::string fourColours(const TemporaryFolder& folder) {
   const fs::path path = fs::path(folder.path()) / "four.png";
   EXPECT_TRUE(bitmap.savePng(path));
   return readFile(path);
-}
-
-/// A worker program that is not ours: a shell script that misbehaves as told.
-fs::path script(const TemporaryFolder& folder, const std::string& name, const std::string& body) {
-  const fs::path path = fs::path(folder.path()) / name;
-  std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
-  fs::permissions(path, fs::perms::owner_all);
-  return path;
 }
 
 struct Decoded {
@@ -125,19 +123,9 @@ TEST_F(WorkersTest, APictureComesDecodedAndWhatIsNoneOrTooLargeComesWithout) {
 }
 
 TEST_F(WorkersTest, AWorkerThatHangsDiesOrTalksNonsenseFailsItsJobAndTheNextGetsAFreshOne) {
-  struct Case {
-    std::string what;
-    std::string body;
-  };
-  const std::vector<Case> cases{
-      {"hangs", "exec sleep 30"},
-      {"dies", "exit 3"},
-      {"talks nonsense", "read -r nothing <&3; printf 'nonsense' >&3; exec sleep 30"},
-      {"is no program", "exec /nonexistent"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const fs::path program = script(folder, "worker", c.body);
+  for (const char* mode : {"hang", "die", "nonsense"}) {
+    SCOPED_TRACE(mode);
+    const fs::path program = fakeWorker(folder, mode);
     TestPlatform game([&program](RuntimeOptions& options) {
       options.workers = {.program = program, .limits = {.deadline = 300ms}};
     });
@@ -155,23 +143,145 @@ TEST_F(WorkersTest, AWorkerThatHangsDiesOrTalksNonsenseFailsItsJobAndTheNextGets
   }
 }
 
-TEST_F(WorkersTest, AWorkerThatCannotBeStartedFailsItsJobsAndIsNamedOnce) {
-  const fs::path missing = fs::path(folder.path()) / "lost-worker";
-  TestPlatform game([&missing](RuntimeOptions& options) { options.workers.program = missing; });
-  Decoded first;
-  Decoded second;
-  testing::internal::CaptureStderr();
-  decode(game.platform.workers, game.life, fourColours(folder), first);
-  decode(game.platform.workers, game.life, fourColours(folder), second);
+// Only its socket, as 3, whatever the game holds open without closing it on exec; nothing of the
+// game's environment; no signal blocked or ignored.
+TEST_F(WorkersTest, AWorkerStartsWithItsSocketAloneAndNothingOfTheGamesEnvironment) {
+  const fs::path report = fs::path(folder.path()) / "report";
+  const fs::path program = fakeWorker(folder, "report " + report.string());
+  const int zero = ::open("/dev/zero", O_RDONLY);
+  const int open = fcntl(zero, F_DUPFD, 20);  // Neither closes on exec.
+  close(zero);
+  ASSERT_GE(open, 20);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGUSR1);
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &blocked, &before);
+  struct sigaction ignored {};
+  ignored.sa_handler = SIG_IGN;
+  struct sigaction was {};
+  sigaction(SIGUSR2, &ignored, &was);
+  {
+    TestPlatform game([&program](RuntimeOptions& options) { options.workers.program = program; });
+    Decoded decoded;
+    decode(game.platform.workers, game.life, fourColours(folder), decoded);
+    game.step();
+    EXPECT_FALSE(decoded.failed);
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  sigaction(SIGUSR2, &was, nullptr);
+  close(open);
+
+  std::vector<std::string> descriptors;
+  std::vector<std::string> environment;
+  std::vector<std::uint64_t> signals;
+  std::istringstream lines(readFile(report));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("fd ")) descriptors.push_back(line.substr(3));
+    if (line.starts_with("env ")) environment.push_back(line.substr(4, line.find('=') - 4));
+    if (line.starts_with("Sig")) signals.push_back(std::stoull(line.substr(7), nullptr, 16));
+  }
+  // The last is that of the folder that lists them.
+  ASSERT_EQ(descriptors.size(), 5) << readFile(report);
+  EXPECT_EQ(descriptors[0], "0 /dev/null");
+  EXPECT_EQ(descriptors[1], "1 /dev/null");
+  EXPECT_TRUE(descriptors[2].starts_with("2 "));
+  EXPECT_TRUE(descriptors[3].starts_with("3 socket:"));
+  EXPECT_TRUE(descriptors[4].starts_with("4 /proc/"));
+  // Those blocked, then those ignored, but for the C library's own two, which it sets itself.
+  constexpr std::uint64_t ofTheLibrary = std::uint64_t{3} << 31;
+  ASSERT_EQ(signals.size(), 2);
+  EXPECT_EQ(signals[0], 0);
+  EXPECT_EQ(signals[1] & ~ofTheLibrary, 0);
+  // The shell that runs it says where it is.
+  std::erase(environment, "PWD");
+#if defined(__SANITIZE_ADDRESS__)
+  std::erase(environment, "UBSAN_OPTIONS");
+  EXPECT_EQ(environment, std::vector<std::string>{"ASAN_OPTIONS"});
+#else
+  EXPECT_EQ(environment, std::vector<std::string>{});
+#endif
+}
+
+// One that cannot confine itself, or is of another build, would answer as nobody has checked.
+// None is started again for a while, and the packager is told once.
+TEST_F(WorkersTest, AWorkerThatCannotStartOrGreetAsAConfinedOneOfThisBuildIsGivenNoJob) {
+  struct Case {
+    const char* mode;  ///< Of the fake worker; none for a program that is not there.
+    const char* told;
+  };
+  const Case cases[] = {
+      {nullptr, "jumblix: cannot start its worker {}\n"},
+      {"silent", "jumblix: its worker {} did not greet it in time\n"},
+      {"garbage", "jumblix: its worker {} greeted it with nonsense\n"},
+      {"other-build", "jumblix: its worker {} is of another build\n"},
+      {"unconfined", "jumblix: its worker {} cannot confine itself\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode ? c.mode : "no program");
+    const fs::path program =
+        c.mode ? fakeWorker(folder, c.mode) : fs::path(folder.path()) / "lost-worker";
+    TestPlatform game([&program](RuntimeOptions& options) {
+      options.workers = {.program = program, .limits = {.startAllowance = 300ms}};
+    });
+    Decoded first;
+    Decoded second;
+    testing::internal::CaptureStderr();
+    decode(game.platform.workers, game.life, fourColours(folder), first);
+    decode(game.platform.workers, game.life, fourColours(folder), second);
+    game.step();
+    EXPECT_TRUE(first.failed);
+    EXPECT_TRUE(second.failed);
+    EXPECT_EQ(game.platform.workers.started(), 1) << "not once a job";
+
+    game.wait(1500ms);
+    decode(game.platform.workers, game.life, fourColours(folder), first);
+    game.step();
+    EXPECT_EQ(first.answers, 2);
+    EXPECT_TRUE(first.failed);
+    EXPECT_EQ(game.platform.workers.started(), 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              fmt::format(fmt::runtime(c.told), program.string()));
+  }
+}
+
+// However long its start takes, up to its allowance.
+TEST_F(WorkersTest, TheFirstJobsDeadlineCountsFromTheGreeting) {
+  const fs::path program = fakeWorker(folder, "late 600");
+  TestPlatform game([&program](RuntimeOptions& options) {
+    options.workers = {.program = program, .limits = {.deadline = 300ms}};
+  });
+  Decoded decoded;
+  decode(game.platform.workers, game.life, fourColours(folder), decoded);
   game.step();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "jumblix: cannot start its worker " + missing.string() + "\n");
-  EXPECT_TRUE(first.failed);
-  EXPECT_TRUE(second.failed);
+  EXPECT_EQ(decoded.answers, 1);
+  EXPECT_FALSE(decoded.failed);
+}
+
+// A machine busy with other things makes a job wait, not fail.
+TEST_F(WorkersTest, AJobFailsOnceItHasSpentItsProcessorTimeButMayWaitLonger) {
+  struct Case {
+    const char* mode;
+    bool fails;
+  };
+  for (const Case& c : {Case{"spin", true}, Case{"sleep 900", false}}) {
+    SCOPED_TRACE(c.mode);
+    const fs::path program = fakeWorker(folder, c.mode);
+    TestPlatform game([&program](RuntimeOptions& options) {
+      options.workers = {.program = program, .limits = {.processorTime = 300ms, .deadline = 20s}};
+    });
+    Decoded decoded;
+    const auto started = std::chrono::steady_clock::now();
+    decode(game.platform.workers, game.life, fourColours(folder), decoded);
+    game.step();
+    EXPECT_EQ(decoded.answers, 1);
+    EXPECT_EQ(decoded.failed, c.fails);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s) << "not by the wall's deadline";
+  }
 }
 
 TEST_F(WorkersTest, AWorkerOfOnesOwnFailsForGoodWhileTheSharedOneStartsAgain) {
-  const fs::path program = script(folder, "worker", "exit 3");
+  const fs::path program = workerScript(folder, "exit 3");
   TestPlatform game([&program](RuntimeOptions& options) { options.workers.program = program; });
   Worker own(game.platform.workers);
   std::vector<bool> failed;
@@ -183,6 +293,40 @@ TEST_F(WorkersTest, AWorkerOfOnesOwnFailsForGoodWhileTheSharedOneStartsAgain) {
   EXPECT_EQ(failed, (std::vector<bool>{true, true, true}));
   EXPECT_TRUE(own.failed());
   EXPECT_EQ(game.platform.workers.started(), 1);
+}
+
+// Rather than be ended by the cap on its life in the middle of a job.
+TEST_F(WorkersTest, TheSharedWorkerIsStartedAnewBeforeAJobCouldTakeItPastItsLife) {
+  const fs::path program = fakeWorker(folder, "burn 300");
+  TestPlatform game([&program](RuntimeOptions& options) {
+    options.workers = {
+        .program = program,
+        .limits = {.processorTime = 400ms, .deadline = 20s, .lifeProcessorTime = 1000ms}};
+  });
+  std::vector<Decoded> decoded(4);
+  for (Decoded& each : decoded) decode(game.platform.workers, game.life, fourColours(folder), each);
+  game.step();
+  for (const Decoded& each : decoded) EXPECT_FALSE(each.failed);
+  EXPECT_EQ(game.platform.workers.started(), 2);
+}
+
+TEST_F(WorkersTest, AJobUnderWayWhenTheGameEndsItsWorkersFailsWithoutThem) {
+  const fs::path program = fakeWorker(folder, "hang");
+  TestPlatform game([&program](RuntimeOptions& options) {
+    options.workers.program = program;
+    options.waitForRequests = false;
+  });
+  Worker own(game.platform.workers);
+  std::vector<bool> failed;
+  own.ask({.kind = JobKind::picture},
+          {game.life, [&failed](const WorkerReply& reply) { failed.push_back(reply.failed); }});
+  for (int i = 0; i < 100; ++i) {
+    game.step();
+    std::this_thread::sleep_for(10ms);
+  }
+  game.platform.workers.endAll();
+  game.step();
+  EXPECT_EQ(failed, std::vector<bool>{true});
 }
 
 TEST_F(WorkersTest, AJobWhoseOwnerHasGoneIsNeverBegunNorAnswered) {
@@ -215,7 +359,7 @@ TEST_F(WorkersTest, AnswersComeAtTheStartOfAFrameAndNeverInsideTheCall) {
 TEST_F(WorkersTest, TheWorkersEndWithTheGameWhateverTheyAreDoing) {
   const fs::path pidFile = fs::path(folder.path()) / "pid";
   const fs::path program =
-      script(folder, "worker", "echo $$ > " + pidFile.string() + "; exec sleep 30");
+      workerScript(folder, "echo $$ > " + pidFile.string() + "; exec sleep 30");
   std::optional<TestPlatform> game(std::in_place, [&program](RuntimeOptions& options) {
     options.workers = {.program = program, .limits = {.deadline = 60s}};
     options.waitForRequests = false;
@@ -262,6 +406,12 @@ TEST_F(WorkersTest, AnInstalledProgramTakesTheWorkerOfItsInstallAndABuiltOneThat
   std::error_code error;
   const fs::path tests = fs::read_symlink("/proc/self/exe", error).parent_path();
   EXPECT_EQ(findWorkerProgram(tests), tests / "jumblix-worker");
+
+  // As where the game's own path could not be read: not the current folder.
+  const fs::path current = fs::current_path();
+  fs::current_path(bin);
+  EXPECT_EQ(findWorkerProgram({}), std::nullopt);
+  fs::current_path(current);
 }
 
 }  // namespace

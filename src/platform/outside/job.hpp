@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/time.hpp"
+#include "platform/outside/limits.hpp"
 #include "platform/outside/shared_memory.hpp"
 
 namespace jumblix {
@@ -30,7 +31,9 @@ struct WorkerJob {
   std::string fields;  ///< As a MessageWriter wrote them.
   std::optional<SharedMemory> input;
   std::shared_ptr<SharedMemory> output;
-  /// Of wall time from when the worker is given the job; without one, that of its limits.
+  /// Of the worker's processor time, and of wall time as a backstop, from when the worker is given
+  /// the job; without them, those of its limits.
+  std::optional<Millis> processorTime;
   std::optional<Millis> deadline;
 };
 
@@ -38,22 +41,10 @@ struct WorkerReply {
   /// The worker crashed, passed a limit or the deadline and was ended, or answered nonsense; its
   /// process is gone.
   bool failed = true;
+  /// It failed before any worker had it: none could be started, or it did not greet the game.
+  bool unserved = false;
   std::string fields;  ///< The worker's answer, to be read as outside input.
   std::shared_ptr<SharedMemory> output;
 };
-
-/// What a worker process may take. Memory is the data that it makes, not the libraries and fonts
-/// that it maps, so that the game, at up to 200 MB, and a worker stay within 450 MB together; the
-/// fairest pages and films need half. Processor time is counted for each job apart, in whole
-/// seconds. A fair job needs a small part of it.
-struct WorkerLimits {
-  std::size_t memory = std::size_t{224} << 20;
-  Millis processorTime = 1s;
-  Millis deadline = 1s;
-};
-
-/// The longest side of a film's picture that either end of a film's jobs takes: of the film that
-/// the worker found, and of the picture that the game asks for.
-inline constexpr std::int64_t largestFilmSide = 1 << 16;
 
 }  // namespace jumblix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -46,6 +47,12 @@ public:
   }
 
   bool ok() const { return ok_; }
+  /// Those fields, where they were read whole and no further; else nothing.
+  template <class Fields>
+  std::optional<Fields> whole(Fields fields) const {
+    if (!done()) return std::nullopt;
+    return fields;
+  }
   /// Whether it was read whole, and no further.
   bool done() const { return ok_ && bytes_.empty(); }
 

@@ -12,6 +12,44 @@ constexpr std::size_t bytesPerPixel = sizeof(Pixel);
 
 }  // namespace
 
+std::string PictureWanted::write() const {
+  MessageWriter fields;
+  fields.number(bounds.maxPixels).integer(bounds.fit ? 1 : 0);
+  if (bounds.fit) fields.number(bounds.fit->width).number(bounds.fit->height);
+  return fields.take();
+}
+
+std::optional<PictureWanted> PictureWanted::read(MessageReader& in) {
+  PictureWanted wanted{.bounds = {.maxPixels = in.number()}};
+  if (in.integer(0, 1) == 1) {
+    const double width = in.number();
+    wanted.bounds.fit = Size{width, in.number()};
+  }
+  if (!in.done()) return std::nullopt;
+  return wanted;
+}
+
+std::string PictureFound::write() const {
+  MessageWriter out;
+  out.integer(found ? 1 : 0);
+  if (found) out.integer(width).integer(height);
+  return out.take();
+}
+
+std::optional<PictureFound> PictureFound::read(MessageReader& in, std::size_t most) {
+  const auto limit = static_cast<std::int64_t>(std::min<std::size_t>(most, 1 << 30));
+  PictureFound found{.found = in.integer(0, 1) == 1};
+  if (found.found) {
+    found.width = static_cast<int>(in.integer(1, limit));
+    found.height = static_cast<int>(in.integer(1, limit));
+  }
+  if (!in.done() ||
+      static_cast<std::size_t>(found.width) * static_cast<std::size_t>(found.height) > most) {
+    return std::nullopt;
+  }
+  return found;
+}
+
 std::size_t largestPicture(const PictureBounds& bounds) {
   double most = std::max(bounds.maxPixels, 0.0);
   if (bounds.fit)
@@ -23,11 +61,8 @@ std::optional<WorkerJob> pictureJob(std::string_view bytes, const PictureBounds&
   std::optional<SharedMemory> input = SharedMemory::holding(bytes);
   std::optional<SharedMemory> output = SharedMemory::make(largestPicture(bounds) * bytesPerPixel);
   if (!input || !output) return std::nullopt;
-  MessageWriter fields;
-  fields.number(bounds.maxPixels).integer(bounds.fit ? 1 : 0);
-  if (bounds.fit) fields.number(bounds.fit->width).number(bounds.fit->height);
   return WorkerJob{.kind = JobKind::picture,
-                   .fields = fields.take(),
+                   .fields = PictureWanted{bounds}.write(),
                    .input = std::move(input),
                    .output = std::make_shared<SharedMemory>(std::move(*output))};
 }
@@ -35,13 +70,9 @@ std::optional<WorkerJob> pictureJob(std::string_view bytes, const PictureBounds&
 std::optional<Bitmap> pictureOf(const WorkerReply& reply, const PictureBounds& bounds) {
   if (reply.failed || !reply.output) return std::nullopt;
   MessageReader fields(reply.fields);
-  const std::size_t largest = largestPicture(bounds);
-  const auto limit = static_cast<std::int64_t>(std::min<std::size_t>(largest, 1 << 30));
-  if (fields.integer(0, 1) == 0) return std::nullopt;
-  const std::int64_t width = fields.integer(1, limit);
-  const std::int64_t height = fields.integer(1, limit);
-  if (!fields.done() || static_cast<std::size_t>(width * height) > largest) return std::nullopt;
-  return pictureIn(*reply.output, static_cast<int>(width), static_cast<int>(height));
+  const std::optional<PictureFound> found = PictureFound::read(fields, largestPicture(bounds));
+  if (!found || !found->found) return std::nullopt;
+  return pictureIn(*reply.output, found->width, found->height);
 }
 
 std::optional<Bitmap> pictureIn(const SharedMemory& memory, int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/callback.hpp"
@@ -12,6 +13,26 @@
 namespace jumblix {
 
 class Workers;
+class MessageReader;
+
+/// The fields of a picture's job: its bounds.
+struct PictureWanted {
+  PictureBounds bounds;
+
+  std::string write() const;
+  static std::optional<PictureWanted> read(MessageReader& fields);
+};
+
+/// Those of its answer: no picture, or one of that size in the output.
+struct PictureFound {
+  bool found = false;
+  int width = 0;
+  int height = 0;
+
+  std::string write() const;
+  /// Of no more pixels than that.
+  static std::optional<PictureFound> read(MessageReader& fields, std::size_t most);
+};
 
 /// Nothing when no memory can be had for it.
 std::optional<WorkerJob> pictureJob(std::string_view bytes, const PictureBounds& bounds);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/files/files.hpp"
+#include "platform/time/clock.hpp"
 
 namespace jumblix {
 namespace {
@@ -17,6 +18,8 @@ constexpr std::string_view buildFolderMark = "CMakeCache.txt";
 }  // namespace
 
 std::optional<fs::path> findWorkerProgram(const fs::path& folder) {
+  // Where the game's own path could not be read, the current folder is no stand-in for it.
+  if (!folder.is_absolute()) return std::nullopt;
   std::error_code error;
   std::vector<fs::path> candidates{folder / INSTALLED_WORKER};
   if (fs::exists(folder / buildFolderMark, error)) candidates.push_back(folder / programName);
@@ -42,22 +45,43 @@ Task Worker::ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onRepl
 }
 
 void Worker::advance(std::vector<WorkerAnswer>& answers) {
+  const WorkerLimits& limits = workers_.limits();
   while (!pending_.empty()) {
     if (!given_) {
       // A job whose owner has gone need not be begun.
       std::erase_if(pending_, [](const Pending& pending) { return !pending.task.pending(); });
       if (pending_.empty()) return;
-      if (failed_) return fail(answers);
-      if (!process_) process_ = workers_.startProcess(memory_);
+      if (failed_) return fail(answers, unserved_);
       WorkerJob& job = pending_.front().job;
-      const Millis deadline = job.deadline.value_or(workers_.limits().deadline);
-      if (!process_ || !process_->give(++workers_.jobs_, job, deadline)) {
+      const Millis processorTime = job.processorTime.value_or(limits.processorTime);
+      // Rather than be ended by its own cap in the middle of a job.
+      if (process_ && restarts_ &&
+          process_->processorTimeSpent() + processorTime > limits.lifeProcessorTime) {
+        workers_.retire(std::move(process_));
+      }
+      if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_);
+      if (!process_) {
+        fail(answers, true);
+        continue;
+      }
+      const std::optional<WorkerTrouble> greeting = process_->greeting();
+      if (!greeting) return;
+      if (*greeting != WorkerTrouble::none) {
+        workers_.troubled(*greeting);
+        fail(answers, true);
+        continue;
+      }
+      workers_.backOff_ = worker_limits::firstBackOff;
+      // Its time counts from now, not from the start of its process.
+      if (!process_->give(++workers_.jobs_, job, processorTime,
+                          job.deadline.value_or(limits.deadline))) {
         fail(answers);
         continue;
       }
       given_ = true;
     }
-    std::optional<WorkerReply> reply = process_->answer();
+    // Every worker's process is taken as the game exits.
+    std::optional<WorkerReply> reply = process_ ? process_->answer() : WorkerReply{};
     if (!reply) return;
     if (reply->failed) {
       fail(answers);
@@ -71,19 +95,21 @@ void Worker::advance(std::vector<WorkerAnswer>& answers) {
 }
 
 // The job under way fails, and with a worker that keeps its state, all that follow.
-void Worker::fail(std::vector<WorkerAnswer>& answers) {
+void Worker::fail(std::vector<WorkerAnswer>& answers, bool unserved) {
   if (process_) workers_.retire(std::move(process_));
   given_ = false;
   failed_ = !restarts_;
+  unserved_ = unserved_ || unserved;
   const std::size_t failing = failed_ ? pending_.size() : 1;
   for (std::size_t i = 0; i < failing; ++i) {
-    answers.push_back({pending_.front().task, pending_.front().onReply, {}});
+    answers.push_back({pending_.front().task, pending_.front().onReply, {.unserved = unserved_}});
     pending_.pop_front();
   }
+  if (restarts_) unserved_ = false;
 }
 
 void Worker::waitForAnswer() {
-  if (given_ && process_) process_->waitForAnswer();
+  if (process_) process_->waitForAnswer();
 }
 
 Workers::Workers(const Platform& platform, WorkerOptions options)
@@ -137,14 +163,33 @@ std::unique_ptr<WorkerProcess> Workers::startProcess(std::optional<std::size_t> 
   }
   ++started_;
   WorkerLaunch launch = *launch_;
-  launch.limits.memory = std::min(launch.limits.memory, memory.value_or(launch.limits.memory));
+  launch.limits.memory = memory.value_or(launch.limits.memory);
   std::unique_ptr<WorkerProcess> process = WorkerProcess::start(launch);
-  // The game plays on without what the worker would have made, but a packager should know.
-  if (!process && !std::exchange(toldLack_, true)) {
-    std::fprintf(stderr, "jumblix: cannot start its worker%s%s\n",
-                 launch_->program.empty() ? "" : " ", launch_->program.c_str());
-  }
+  if (!process) troubled(WorkerTrouble::notStarted);
   return process;
+}
+
+void Workers::troubled(WorkerTrouble trouble) {
+  backOffUntil_ = platform_.clock.now() + backOff_;
+  backOff_ = std::min(backOff_ * 2, worker_limits::longestBackOff);
+  if (std::exchange(toldTrouble_, true)) return;
+  const std::string& program = launch_->program.native();
+  const std::string worker = program.empty() ? "its worker" : "its worker " + program;
+  const auto tell = [](const std::string& text) {
+    std::fprintf(stderr, "jumblix: %s\n", text.c_str());
+  };
+  switch (trouble) {
+    case WorkerTrouble::none: return;
+    case WorkerTrouble::notStarted: return tell("cannot start " + worker);
+    case WorkerTrouble::silent: return tell(worker + " did not greet it in time");
+    case WorkerTrouble::garbled: return tell(worker + " greeted it with nonsense");
+    case WorkerTrouble::otherBuild: return tell(worker + " is of another build");
+    case WorkerTrouble::unconfined: return tell(worker + " cannot confine itself");
+  }
+}
+
+bool Workers::backingOff() const {
+  return backOffUntil_ && platform_.clock.now() < *backOffUntil_;
 }
 
 void Workers::retire(std::unique_ptr<WorkerProcess> process) {

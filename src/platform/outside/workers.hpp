@@ -22,7 +22,7 @@ struct WorkerAnswer {
 };
 
 /// Where the install of a program in that folder puts its worker, or else, for a program in its
-/// build folder, where the build does.
+/// build folder, where the build does; nothing for a folder that is not a whole path.
 std::optional<std::filesystem::path> findWorkerProgram(const std::filesystem::path& programFolder);
 
 struct WorkerOptions {
@@ -38,7 +38,7 @@ struct WorkerOptions {
 class Worker {
 public:
   explicit Worker(Workers& workers) : Worker(workers, false) {}
-  /// Held to no more memory than that, nor than the others are.
+  /// Held to that much memory, where the shared one is held to that of the limits.
   Worker(Workers& workers, std::size_t memory) : Worker(workers, false) { memory_ = memory; }
   ~Worker();
   Worker(const Worker&) = delete;
@@ -62,7 +62,8 @@ private:
   void advance(std::vector<WorkerAnswer>& answers);
   bool busy() const { return !pending_.empty(); }
   void waitForAnswer();
-  void fail(std::vector<WorkerAnswer>& answers);
+  /// The job under way fails, `unserved` where no worker could be had for it.
+  void fail(std::vector<WorkerAnswer>& answers, bool unserved = false);
 
   Workers& workers_;
   bool restarts_;
@@ -70,12 +71,15 @@ private:
   std::deque<Pending> pending_;
   bool given_ = false;  ///< The first of `pending_` is under way.
   bool failed_ = false;
+  bool unserved_ = false;  ///< Of the failure that ended it for good.
   std::optional<std::size_t> memory_;
 };
 
 /// The processes in which outside bytes are parsed, laid out and decoded, so that no page, film
-/// or picture can crash, hold or bloat the game: each runs under limits of memory and processor
-/// time, and is ended once a job passes its deadline, which fails the job. The scripted player's
+/// or picture can crash, hold or bloat the game: each runs under limits of memory, and is ended
+/// once a job has spent its processor time, which the game measures, or passed its deadline,
+/// which fails the job. A worker is given jobs only once it has greeted the game as confined and
+/// of its own build. The scripted player's
 /// frames wait for their answers, as for requests.
 class Workers {
 public:
@@ -102,6 +106,13 @@ private:
   friend class Worker;
   std::unique_ptr<WorkerProcess> startProcess(std::optional<std::size_t> memory);
   void retire(std::unique_ptr<WorkerProcess> process);
+  /// A worker that could not start or greet: the game plays on without what it would have made,
+  /// but a packager should know, once, and none is started again for a while.
+  void troubled(WorkerTrouble trouble);
+  bool backingOff() const;
+
+  std::optional<Millis> backOffUntil_;
+  Millis backOff_ = worker_limits::firstBackOff;
 
   const Platform& platform_;
   WorkerOptions options_;
@@ -111,7 +122,7 @@ private:
   std::unique_ptr<Worker> shared_;
   std::uint64_t jobs_ = 0;
   int started_ = 0;
-  bool toldLack_ = false;
+  bool toldTrouble_ = false;
 };
 
 }  // namespace jumblix

@@ -10,7 +10,7 @@
 #include "platform/display/textures.hpp"
 #include "platform/files/files.hpp"
 #include "platform/net/network.hpp"
-#include "platform/outside/message.hpp"
+#include "platform/outside/film_job.hpp"
 #include "platform/outside/picture_job.hpp"
 #include "platform/outside/workers.hpp"
 #include "platform/render/painter.hpp"
@@ -19,23 +19,13 @@
 namespace jumblix {
 namespace {
 
-constexpr Millis downloadTimeout = 120s;
-// A remote file is outside input, and is held whole while it plays. It is shown no larger than the
-// screen, so full HD is plenty.
-constexpr std::size_t maxDownloadBytes = 32 << 20;
-constexpr std::int64_t maxRemotePixels = std::int64_t{1920} * 1088;
-constexpr std::int64_t maxOwnPixels = std::int64_t{4096} * 2304;
-constexpr std::size_t bytesPerPixel = sizeof(Pixel);
+using namespace worker_limits;
 
-/// A film's worker holds the decoder's frames and one picture, the file being shared with the game;
-/// a full-HD film with sound needs a third of this. A file whose tables claim more is an error.
-constexpr std::size_t filmMemory = std::size_t{128} << 20;
-/// A film whose pictures take longer than this cannot keep to a few a second, and is an error.
-constexpr Millis pictureDeadline = 400ms;
+constexpr Millis downloadTimeout = 120s;
+constexpr std::size_t bytesPerPixel = sizeof(Pixel);
 /// How much sound is kept ahead of the mixer, and how much is asked for at a time.
 constexpr Millis soundAhead = 250ms;
 constexpr std::size_t soundChunk = 4096;
-constexpr std::int64_t highestRate = 384000;
 
 }  // namespace
 
@@ -51,7 +41,7 @@ void Video::load(std::string_view resourcePath) {
   unload(resourcePath);
   std::optional<std::string> bytes = platform().files.read(Folder::resources, resourcePath);
   if (bytes) {
-    open(*bytes, maxOwnPixels,
+    open(*bytes, mostOwnFilmPixels,
          {playback_, [this, path = source_] { platform().files.lacks(path); }});
   } else {
     untold_ = VideoEvent::error;
@@ -62,13 +52,13 @@ void Video::loadRemote(const std::string& address) {
   unload(address);
   const auto onAnswer = [this](const Response& response) {
     if (response.ok()) {
-      open(response.body, maxRemotePixels, {});
+      open(response.body, mostRemoteFilmPixels, {});
     } else {
       untold_ = VideoEvent::error;
     }
   };
   download_ =
-      platform().network.get({address, downloadTimeout, maxDownloadBytes}, {playback_, onAnswer});
+      platform().network.get({address, downloadTimeout, mostFilmBytes}, {playback_, onAnswer});
 }
 
 void Video::unload(std::string_view nextSource) {
@@ -77,6 +67,9 @@ void Video::unload(std::string_view nextSource) {
   pictureJob_.cancel();
   untold_.reset();
   worker_.reset();
+  // The last worker may not be gone yet, and must not draw into the next one's memory.
+  pictureMemory_.reset();
+  soundMemory_.reset();
   film_.reset();
   picture_.reset();
   pictureAsked_.reset();
@@ -91,29 +84,25 @@ void Video::open(std::string_view bytes, std::int64_t maxPixels, Callback<> onDa
     return;
   }
   worker_ = std::make_unique<Worker>(platform().workers, filmMemory);
-  MessageWriter fields;
-  fields.integer(maxPixels);
   const auto onOpened = [this, onDamaged](const WorkerReply& reply) { opened(reply, onDamaged); };
-  worker_->ask({.kind = JobKind::openFilm, .fields = fields.take(), .input = std::move(*input)},
+  worker_->ask({.kind = JobKind::openFilm,
+                .fields = FilmOpening{.mostPixels = maxPixels}.write(),
+                .input = std::move(*input)},
                {playback_, onOpened});
 }
 
 void Video::opened(const WorkerReply& reply, const Callback<>& onDamaged) {
   MessageReader fields(reply.fields);
-  Film film;
-  bool ok = !reply.failed && fields.integer(0, 1) == 1;
-  if (ok) {
-    film.duration = Millis{fields.number()};
-    film.width = static_cast<int>(fields.integer(1, largestFilmSide));
-    film.height = static_cast<int>(fields.integer(1, largestFilmSide));
-    film.hasSound = fields.integer(0, 1) == 1;
-    ok = fields.done() && film.duration > 0ms;
-  }
-  if (!ok) {
-    onDamaged();
+  const std::optional<FilmOpened> opened = reply.failed ? std::nullopt : FilmOpened::read(fields);
+  if (!opened || !opened->found || opened->duration <= 0ms) {
+    // Where no worker could be had, the workers have said so, and the file is not to blame.
+    if (!reply.unserved) onDamaged();
     return fail();
   }
-  film_ = film;
+  film_ = Film{.duration = opened->duration,
+               .width = opened->width,
+               .height = opened->height,
+               .hasSound = opened->hasSound};
   untold_ = VideoEvent::ready;
 }
 
@@ -186,26 +175,24 @@ void Video::askPicture() {
     if (!memory) return fail();
     pictureMemory_ = std::make_shared<SharedMemory>(std::move(*memory));
   }
-  MessageWriter fields;
-  fields.number(wanted.count()).integer(width).integer(height);
   pictureAsked_ = wanted;
   const auto onPicture = [this, width, height](const WorkerReply& reply) {
     showPicture(reply, width, height);
   };
-  pictureJob_ =
-      worker_->ask({.kind = JobKind::filmPicture,
-                    .fields = fields.take(),
-                    .output = pictureMemory_,
-                    .deadline = std::min(pictureDeadline, platform().workers.limits().deadline)},
-                   {playback_, onPicture});
+  pictureJob_ = worker_->ask(
+      {.kind = JobKind::filmPicture,
+       .fields = FilmPictureWanted{.time = wanted, .width = width, .height = height}.write(),
+       .output = pictureMemory_,
+       .deadline = std::min(filmPictureTime, platform().workers.limits().deadline)},
+      {playback_, onPicture});
 }
 
 void Video::showPicture(const WorkerReply& reply, int width, int height) {
   if (reply.failed) return fail();
   MessageReader fields(reply.fields);
-  const bool shown = fields.integer(0, 1) == 1;
-  if (!fields.done()) return fail();
-  if (!shown) return;
+  const std::optional<FilmPictureDrawn> drawn = FilmPictureDrawn::read(fields);
+  if (!drawn) return fail();
+  if (!drawn->shown) return;
   std::optional<Bitmap> bitmap =
       reply.output ? pictureIn(*reply.output, width, height) : std::nullopt;
   if (!bitmap) return fail();
@@ -232,24 +219,21 @@ void Video::askSound() {
     if (!memory) return stopSound();
     soundMemory_ = std::make_shared<SharedMemory>(std::move(*memory));
   }
-  MessageWriter fields;
-  fields.integer(soundFrom_ ? 1 : 0);
-  if (soundFrom_) fields.number(soundFrom_->count());
+  const std::string fields = FilmSoundWanted{.from = soundFrom_}.write();
   const bool sought = std::exchange(soundFrom_, std::nullopt).has_value();
   soundJob_ = worker_->ask(
-      {.kind = JobKind::filmSound, .fields = fields.take(), .output = soundMemory_},
+      {.kind = JobKind::filmSound, .fields = fields, .output = soundMemory_},
       {playback_, [this, sought](const WorkerReply& reply) { addSound(reply, sought); }});
 }
 
 void Video::addSound(const WorkerReply& reply, bool sought) {
   if (reply.failed) return fail();
   MessageReader fields(reply.fields);
-  const auto rate = static_cast<int>(fields.integer(0, highestRate));
-  const auto count = static_cast<std::size_t>(fields.integer(0, soundChunk));
-  const Millis start{fields.number()};
-  if (!fields.done() || !reply.output || reply.output->size() < count * sizeof(StereoSample)) {
+  const std::optional<FilmSoundGiven> given = FilmSoundGiven::read(fields, soundChunk);
+  if (!given || !reply.output || reply.output->size() < given->count * sizeof(StereoSample)) {
     return fail();
   }
+  const auto [rate, count, start] = *given;
   if (rate == 0 || (sound_ && sound_->rate() != rate)) return stopSound();
   if (count == 0) {
     if (sound_) sound_->finish();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/outside/limits.hpp"
 #include "platform/outside/message.hpp"
 #include "platform/outside/picture_job.hpp"
 
@@ -19,14 +20,25 @@ std::shared_ptr<SharedMemory> outputOf(std::size_t bytes) {
   return memory ? std::make_shared<SharedMemory>(std::move(*memory)) : nullptr;
 }
 
-/// The text's kind goes into the fields, its bytes into the job's input.
-bool hand(std::string_view bytes, MessageWriter& fields, WorkerJob& job) {
-  const PageText text = bytes.empty() ? PageText::empty : PageText::given;
-  fields.choice(text);
-  if (text == PageText::empty) return true;
-  fields.integer(static_cast<std::int64_t>(bytes.size()));
-  job.input = SharedMemory::holding(bytes);
-  return job.input.has_value();
+/// The text's kind and length go into the fields, its bytes into the job's input.
+std::optional<PageTextField> hand(const std::optional<std::string_view>& bytes, WorkerJob& job) {
+  if (!bytes) return PageTextField{};
+  if (bytes->empty()) return PageTextField{.kind = PageText::empty};
+  job.input = SharedMemory::holding(*bytes);
+  if (!job.input) return std::nullopt;
+  return PageTextField{.kind = PageText::given, .length = bytes->size()};
+}
+
+void writeText(MessageWriter& out, const PageTextField& text) {
+  out.choice(text.kind);
+  if (text.kind == PageText::given) out.integer(static_cast<std::int64_t>(text.length));
+}
+
+PageTextField readText(MessageReader& in) {
+  PageTextField text{.kind = in.choice(PageText::last)};
+  if (text.kind == PageText::given)
+    text.length = static_cast<std::size_t>(in.integer(0, INT64_MAX));
+  return text;
 }
 
 void writeRect(MessageWriter& out, const Rect& rect) {
@@ -39,6 +51,65 @@ Rect readRect(MessageReader& in) {
 }
 
 }  // namespace
+
+std::string PageOpening::write() const {
+  MessageWriter out;
+  out.text(address).number(viewport.width).number(viewport.height).text(notice).text(language);
+  writeText(out, html);
+  return out.take();
+}
+
+std::optional<PageOpening> PageOpening::read(MessageReader& in) {
+  PageOpening opening{.address = in.text(longestAddress)};
+  const double width = in.number();
+  opening.viewport = {width, in.number()};
+  opening.notice = in.text(longestTitle);
+  opening.language = in.text(longestTitle);
+  opening.html = readText(in);
+  return in.whole(std::move(opening));
+}
+
+std::string PageResourceGiven::write() const {
+  MessageWriter out;
+  out.choice(kind).text(address);
+  writeText(out, bytes);
+  return out.take();
+}
+
+std::optional<PageResourceGiven> PageResourceGiven::read(MessageReader& in) {
+  PageResourceGiven given{.kind = in.choice(PageResourceKind::last)};
+  given.address = in.text(longestAddress);
+  given.bytes = readText(in);
+  return in.whole(std::move(given));
+}
+
+std::string PageDrawWanted::write() const {
+  return MessageWriter().number(scroll).integer(width).integer(height).take();
+}
+
+std::optional<PageDrawWanted> PageDrawWanted::read(MessageReader& in) {
+  PageDrawWanted wanted{.scroll = in.number()};
+  wanted.width = static_cast<int>(in.integer(1, worker_limits::largestPageSide));
+  wanted.height = static_cast<int>(in.integer(1, worker_limits::largestPageSide));
+  return in.whole(wanted);
+}
+
+std::string PageDrawn::write() const {
+  return MessageWriter().integer(drawn ? 1 : 0).take();
+}
+
+std::optional<PageDrawn> PageDrawn::read(MessageReader& in) {
+  return in.whole(PageDrawn{.drawn = in.integer(0, 1) == 1});
+}
+
+std::string PageLaidOut::write() const {
+  return MessageWriter().integer(static_cast<std::int64_t>(length)).take();
+}
+
+std::optional<PageLaidOut> PageLaidOut::read(MessageReader& in, std::size_t most) {
+  const auto length = static_cast<std::size_t>(in.integer(0, static_cast<std::int64_t>(most)));
+  return in.whole(PageLaidOut{length});
+}
 
 std::optional<std::string> PageLayout::linkAt(Point point) const {
   const auto found = std::ranges::find_if(links.rbegin(), links.rend(), [&](const PageLink& link) {
@@ -64,24 +135,24 @@ std::optional<WorkerJob> pageOpenJob(const std::string& address, Size viewport,
                                      const std::optional<std::string>& html,
                                      const std::string& notice, const std::string& language) {
   WorkerJob job{.kind = JobKind::pageOpen, .output = outputOf(layoutBytes)};
-  MessageWriter fields;
-  fields.text(address).number(viewport.width).number(viewport.height).text(notice).text(language);
-  if (html) {
-    if (!hand(*html, fields, job)) return std::nullopt;
-  } else {
-    fields.choice(PageText::none);
-  }
-  job.fields = fields.take();
-  if (!job.output) return std::nullopt;
+  const std::optional<PageTextField> text =
+      hand(html ? std::optional<std::string_view>(*html) : std::nullopt, job);
+  if (!text || !job.output) return std::nullopt;
+  job.fields = PageOpening{.address = address,
+                           .viewport = viewport,
+                           .notice = notice,
+                           .language = language,
+                           .html = *text}
+                   .write();
   return job;
 }
 
 std::optional<WorkerJob> pageResourceJob(const PageResource& resource, std::string_view bytes) {
   WorkerJob job{.kind = JobKind::pageResource, .output = outputOf(layoutBytes)};
-  MessageWriter fields;
-  fields.choice(resource.kind).text(resource.address);
-  if (!hand(bytes, fields, job) || !job.output) return std::nullopt;
-  job.fields = fields.take();
+  const std::optional<PageTextField> text = hand(bytes, job);
+  if (!text || !job.output) return std::nullopt;
+  job.fields =
+      PageResourceGiven{.kind = resource.kind, .address = resource.address, .bytes = *text}.write();
   return job;
 }
 
@@ -116,12 +187,12 @@ std::string writePageLayout(const PageLayout& layout) {
 std::optional<PageLayout> pageLayoutOf(const WorkerReply& reply) {
   if (reply.failed || !reply.output) return std::nullopt;
   MessageReader fields(reply.fields);
-  const auto length = static_cast<std::size_t>(
-      fields.integer(0, static_cast<std::int64_t>(std::min(reply.output->size(), layoutBytes))));
-  if (!fields.done()) return std::nullopt;
+  const std::optional<PageLaidOut> laidOut =
+      PageLaidOut::read(fields, std::min(reply.output->size(), layoutBytes));
+  if (!laidOut) return std::nullopt;
 
   // The count of links is last: read them first from its end.
-  const std::string_view bytes = reply.output->text().substr(0, length);
+  const std::string_view bytes = reply.output->text().substr(0, laidOut->length);
   if (bytes.size() < sizeof(std::int64_t)) return std::nullopt;
   MessageReader count(bytes.substr(bytes.size() - sizeof(std::int64_t)));
   const auto links = static_cast<std::size_t>(count.integer(0, mostLinks));
@@ -163,15 +234,15 @@ std::optional<WorkerJob> pageDrawJob(double scroll, int width, int height,
   if (!memory || memory->size() != bytes) memory = outputOf(bytes);
   WorkerJob job{.kind = JobKind::pageDraw, .output = memory};
   if (!job.output) return std::nullopt;
-  job.fields = MessageWriter().number(scroll).integer(width).integer(height).take();
+  job.fields = PageDrawWanted{.scroll = scroll, .width = width, .height = height}.write();
   return job;
 }
 
 std::optional<Bitmap> pagePictureOf(const WorkerReply& reply, int width, int height) {
   if (reply.failed || !reply.output) return std::nullopt;
   MessageReader fields(reply.fields);
-  const bool drawn = fields.integer(0, 1) == 1;
-  if (!fields.done() || !drawn) return std::nullopt;
+  const std::optional<PageDrawn> drawn = PageDrawn::read(fields);
+  if (!drawn || !drawn->drawn) return std::nullopt;
   return pictureIn(*reply.output, width, height);
 }
 

@@ -21,6 +21,62 @@ enum class PageText : std::uint8_t { none, empty, given, last = given };
 
 enum class PageResourceKind : std::uint8_t { styleSheet, picture, last = picture };
 
+class MessageReader;
+
+/// A text that goes in a job's input: what it is, and the length of a given one.
+struct PageTextField {
+  PageText kind = PageText::none;
+  std::size_t length = 0;
+};
+
+/// The fields of the jobs of a page and of their answers, as both ends write and read them. Each
+/// reader takes the whole of what it is given, and answers nothing where that is not one.
+struct PageOpening {
+  std::string address;
+  Size viewport;
+  std::string notice;  ///< In its words, where the page has none.
+  std::string language;
+  PageTextField html;
+
+  std::string write() const;
+  static std::optional<PageOpening> read(MessageReader& fields);
+};
+
+struct PageResourceGiven {
+  PageResourceKind kind{};
+  std::string address;
+  PageTextField bytes;
+
+  std::string write() const;
+  static std::optional<PageResourceGiven> read(MessageReader& fields);
+};
+
+/// The viewport from that scroll, into a picture of that many pixels.
+struct PageDrawWanted {
+  double scroll = 0;
+  int width = 1;
+  int height = 1;
+
+  std::string write() const;
+  static std::optional<PageDrawWanted> read(MessageReader& fields);
+};
+
+struct PageDrawn {
+  bool drawn = false;
+
+  std::string write() const;
+  static std::optional<PageDrawn> read(MessageReader& fields);
+};
+
+/// The answer to an opening and to a resource: the length of the layout in the output.
+struct PageLaidOut {
+  std::size_t length = 0;
+
+  std::string write() const;
+  /// Of no more than that.
+  static std::optional<PageLaidOut> read(MessageReader& fields, std::size_t most);
+};
+
 /// What a page refers to and wants, once the game has fetched it.
 struct PageResource {
   PageResourceKind kind = PageResourceKind::styleSheet;
@@ -73,8 +129,6 @@ namespace page_limits {
 inline constexpr std::size_t longestTitle = 1 << 10;
 inline constexpr std::size_t longestAddress = 8 << 10;
 inline constexpr std::size_t mostResources = 48;
-/// Of a picture of the page, which Cairo draws no longer.
-inline constexpr int longestSide = 32767;
 /// What the worker can write of a layout: the links beyond it are left out.
 inline constexpr std::size_t layoutBytes = 4 << 20;
 }  // namespace page_limits

@@ -18,13 +18,13 @@ constexpr double slowestGlide = 0.5;
 /// Page pixels, as in a browser.
 constexpr double wheelStep = 100;
 constexpr Millis timeout = 15s;
-constexpr std::size_t maxPageBytes = 1 << 20;
-constexpr std::size_t maxSheetBytes = 512 << 10;
-constexpr std::size_t maxPictureBytes = 4 << 20;
 /// While nothing has been drawn: a blank page with three dots that light up in turn.
 constexpr Color dotColor{0.29, 0.87, 0.768};
 constexpr double dotSide = 24;
 constexpr int framesPerDot = 10;
+/// The notice as the game writes it, where no worker could.
+constexpr Color noticeColor{0.35, 0.35, 0.35};
+constexpr double noticeSize = 40;
 
 }  // namespace
 
@@ -49,7 +49,8 @@ void WebView::request(const std::string& address) {
     anchor_ = fragment ? std::optional<std::string>(*fragment) : std::nullopt;
     open(html_ ? Opening::page : Opening::notice);
   };
-  loading_.replaceWith(platform().network.get({address, timeout, maxPageBytes}, {*this, onAnswer}));
+  loading_.replaceWith(
+      platform().network.get({address, timeout, worker_limits::mostPageBytes}, {*this, onAnswer}));
 }
 
 // In a worker of its own, which the last one's jobs and downloads do not reach.
@@ -59,22 +60,39 @@ void WebView::open(Opening opening) {
   asked_.clear();
   undrawn_.clear();
   drawing_ = false;
+  givenUp_ = false;
   pictureMemory_.reset();  // The last worker may not be gone yet.
-  worker_ = std::make_unique<Worker>(platform().workers);
+  worker_ = std::make_unique<Worker>(platform().workers, worker_limits::pageMemory);
   std::optional<WorkerJob> job = pageOpenJob(
       address_, {size_.width / unitsPerPagePixel, size_.height / unitsPerPagePixel},
       opening == Opening::page ? html_ : std::nullopt, failureNotice, platform().fonts.language());
   if (!job) return onLayout(std::nullopt);
-  worker_->ask(std::move(*job),
+  worker_->ask(laidOut(std::move(*job)),
                {openingLife_, [this](const WorkerReply& reply) { onLayout(pageLayoutOf(reply)); }});
+}
+
+// A page's layout is held to processor time, which the machine's load does not decide, with a
+// backstop of wall time several times as long.
+WorkerJob WebView::laidOut(WorkerJob job) const {
+  const WorkerLimits& limits = platform().workers.limits();
+  job.processorTime = limits.pageProcessorTime;
+  job.deadline = limits.pageDeadline;
+  return job;
+}
+
+// Neither the page nor the notice came from a worker: the game writes the notice itself, in place
+// of what showed, which was of another page.
+void WebView::giveUp() {
+  givenUp_ = true;
+  layout_.reset();
+  picture_.reset();
+  notice_ = {};
 }
 
 void WebView::onLayout(const std::optional<PageLayout>& layout) {
   if (!layout) {
-    // What cannot be opened within the worker's limits is the notice; should even that fail,
-    // what showed stays.
-    if (opening_ == Opening::page) open(Opening::notice);
-    return;
+    // What cannot be opened within the worker's limits is the notice.
+    return opening_ == Opening::page ? open(Opening::notice) : giveUp();
   }
   layout_ = layout;
   for (const PageResource& resource : layout_->wanted) fetch(resource);
@@ -89,8 +107,10 @@ void WebView::fetch(const PageResource& resource) {
   const auto onAnswer = [this, resource](const Response& response) {
     if (response.ok()) give(resource, response.body);
   };
-  platform().network.get({resource.address, timeout, picture ? maxPictureBytes : maxSheetBytes},
-                         {openingLife_, onAnswer});
+  platform().network.get(
+      {resource.address, timeout,
+       picture ? worker_limits::mostPagePictureBytes : worker_limits::mostStyleSheetBytes},
+      {openingLife_, onAnswer});
 }
 
 void WebView::give(const PageResource& resource, std::string_view bytes) {
@@ -103,7 +123,7 @@ void WebView::give(const PageResource& resource, std::string_view bytes) {
     }
     leaveOut({address});
   };
-  worker_->ask(std::move(*job), {openingLife_, onReply});
+  worker_->ask(laidOut(std::move(*job)), {openingLife_, onReply});
 }
 
 // The page had shown without them, and shows so again.
@@ -136,8 +156,13 @@ void WebView::onPicture(const WorkerReply& reply, double scroll, int width, int 
   drawing_ = false;
   std::optional<Bitmap> picture = pagePictureOf(reply, width, height);
   if (!picture) {
+    // One that was not drawn leaves the worker as it was, and a later one may be.
+    if (!reply.failed) {
+      if (drawAgain_ || scroll != scroll_) redraw();
+      return;
+    }
+    if (opening_ == Opening::notice) return giveUp();
     // Those that came since the last picture may be what it cannot be drawn with.
-    if (!reply.failed || opening_ == Opening::notice) return;
     if (undrawn_.empty()) return open(Opening::notice);
     return leaveOut(std::exchange(undrawn_, {}));
   }
@@ -216,6 +241,7 @@ void WebView::paint(Painter& painter) const {
   const Point to = painter.snapToPixel(from + Point{width(), height()});
   if (picture_) return painter.drawAbove({.texture = picture_}, {from.x, from.y, to.x, to.y});
   painter.drawAbove({.color = white}, {from.x, from.y, to.x, to.y});
+  if (givenUp_) return paintNotice(painter);
   const int lit = waitingFrames_ / framesPerDot % 3;
   for (int dot = 0; dot < 3; ++dot) {
     const Point centre{(dot - 1) * 2 * dotSide, 0};
@@ -225,10 +251,29 @@ void WebView::paint(Painter& painter) const {
   }
 }
 
+void WebView::paintNotice(Painter& painter) const {
+  const Size scales = painter.pixelsPerUnit();
+  const double scale = std::max(scales.width, scales.height);
+  const TextParams params{.text = failureNotice,
+                          .fontSize = noticeSize,
+                          .width = width() * 0.8,
+                          .align = TextAlign::center,
+                          .color = noticeColor};
+  if (notice_.pixelsPerUnit != scale) notice_ = platform().fonts.draw(params, scale);
+  if (!notice_.texture) return;
+  const Size box = platform().fonts.measure(params);
+  const Rect& area = notice_.area;
+  const Point from = painter.snapToPixel({area.left - box.width / 2, area.top - box.height / 2});
+  const Point to = painter.snapToPixel(from + Point{area.width(), area.height()});
+  painter.drawAbove({.texture = notice_.texture, .color = noticeColor},
+                    {from.x, from.y, to.x, to.y});
+}
+
 NodeDescription WebView::describe() const {
-  return {.kind = "webView",
-          .image = address_,
-          .text = layout_ ? std::optional(layout_->title) : std::nullopt};
+  std::optional<std::string> text;
+  if (layout_) text = layout_->title;
+  if (givenUp_) text = failureNotice;
+  return {.kind = "webView", .image = address_, .text = text};
 }
 
 // Its worker ends with it, at once.
@@ -240,6 +285,7 @@ void WebView::onQuiet() {
 
 void WebView::onFree() {
   picture_.reset();
+  notice_ = {};
   pictureMemory_.reset();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/graphic.hpp"
+#include "platform/display/text.hpp"
 #include "platform/web/page_job.hpp"
 
 namespace jumblix {
@@ -20,8 +21,9 @@ class Worker;
 /// The page lives in a worker process of its own, which parses, lays out and draws it, and which
 /// is given all that it asks for once it has been downloaded here. Until its first picture it shows
 /// a blank page with dots that light up in turn; what it drew last shows until it has drawn again.
-/// A page that the worker cannot open or draw within its limits is a notice; one that a style sheet
-/// or picture breaks once it has shown is opened again without it.
+/// A page that the worker cannot open or draw within its limits is a notice, which the game writes
+/// itself where no worker can; one that a style sheet or picture breaks once it has shown is opened
+/// again without it.
 class WebView : public Graphic {
 public:
   WebView(Birth birth, Point centre, Size size);
@@ -40,6 +42,9 @@ private:
   enum class Opening { page, notice };
 
   void open(Opening opening);
+  WorkerJob laidOut(WorkerJob job) const;
+  void giveUp();
+  void paintNotice(Painter& painter) const;
   void onLayout(const std::optional<PageLayout>& layout);
   void fetch(const PageResource& resource);
   void give(const PageResource& resource, std::string_view bytes);
@@ -83,7 +88,9 @@ private:
   bool drawing_ = false;
   bool drawAgain_ = false;
   int waitingFrames_ = 0;  ///< Of those before the first picture.
-  mutable Size pixels_;    ///< What the last paint needed.
+  bool givenUp_ = false;   ///< Neither the page nor the notice came.
+  mutable TextPicture notice_;
+  mutable Size pixels_;  ///< What the last paint needed.
 
   Lifetime openingLife_;  ///< Of the callbacks of this opening: its jobs and downloads.
 };

@@ -316,7 +316,7 @@ bool Page::draw(double scroll, int width, int height, std::span<std::byte> pixel
   // below are kept only where Cairo can draw so many rows.
   const int screen = static_cast<int>(std::ceil(height / scale));
   const bool whole =
-      scale == std::round(scale) && height + 2.0 * screen * scale <= page_limits::longestSide;
+      scale == std::round(scale) && height + 2.0 * screen * scale <= worker_limits::largestPageSide;
   const int rows = whole ? height + 2 * screen * static_cast<int>(scale) : height;
   std::optional<Document::Canvas>& canvas = document.canvas;
   if (!canvas || canvas->width != width || canvas->rows != rows || canvas->scale != scale) {

@@ -5,16 +5,15 @@
 namespace jumblix {
 namespace {
 
-/// The text of a job, as the fields say it is, from its input.
-std::optional<std::string> textOf(Job& job) {
-  switch (job.fields.choice(PageText::last)) {
+/// The text of a job, as its fields say it is, from its input.
+std::optional<std::string> textOf(const Job& job, const PageTextField& text) {
+  switch (text.kind) {
     case PageText::none: return std::nullopt;
     case PageText::empty: return std::string();
     case PageText::given: break;
   }
-  const auto length = static_cast<std::size_t>(job.fields.integer(0, INT64_MAX));
-  if (!job.input || length > job.input->size()) return std::string();
-  return std::string(job.input->text().substr(0, length));
+  if (!job.input || text.length > job.input->size()) return std::string();
+  return std::string(job.input->text().substr(0, text.length));
 }
 
 }  // namespace
@@ -22,33 +21,31 @@ std::optional<std::string> textOf(Job& job) {
 PageSession::PageSession(const WorkerSetup& setup) : fonts_(setup.fonts) {}
 
 std::string PageSession::open(Job& job) {
-  const std::string address = job.fields.text(page_limits::longestAddress);
-  const Size viewport{job.fields.number(), job.fields.number()};
-  const std::string notice = job.fields.text(page_limits::longestTitle);
-  fonts_.setLanguage(job.fields.text(page_limits::longestTitle));
-  const std::optional<std::string> html = textOf(job);
-  if (!job.fields.done() || !(viewport.width >= 1 && viewport.height >= 1)) return {};
+  const std::optional<PageOpening> opening = PageOpening::read(job.fields);
+  if (!opening) return {};
+  fonts_.setLanguage(opening->language);
+  const Size viewport = opening->viewport;
+  if (!(viewport.width >= 1 && viewport.height >= 1)) return {};
   page_.reset();
-  page_ = std::make_unique<Page>(fonts_, address, html, notice, viewport);
+  page_ = std::make_unique<Page>(fonts_, opening->address, textOf(job, opening->html),
+                                 opening->notice, viewport);
   return answerLayout(job);
 }
 
 std::string PageSession::give(Job& job) {
-  PageResource resource{.kind = job.fields.choice(PageResourceKind::last)};
-  resource.address = job.fields.text(page_limits::longestAddress);
-  const std::optional<std::string> bytes = textOf(job);
-  if (!job.fields.done() || !page_) return {};
-  page_->give(resource, bytes.value_or(""));
+  const std::optional<PageResourceGiven> given = PageResourceGiven::read(job.fields);
+  if (!given || !page_) return {};
+  page_->give({.kind = given->kind, .address = given->address},
+              textOf(job, given->bytes).value_or(""));
   return answerLayout(job);
 }
 
 std::string PageSession::draw(Job& job) {
-  const double scroll = job.fields.number();
-  const auto width = static_cast<int>(job.fields.integer(1, page_limits::longestSide));
-  const auto height = static_cast<int>(job.fields.integer(1, page_limits::longestSide));
-  const bool drawn = job.fields.done() && page_ && job.output &&
-                     page_->draw(scroll, width, height, job.output->bytes());
-  return MessageWriter().integer(drawn ? 1 : 0).take();
+  const std::optional<PageDrawWanted> wanted = PageDrawWanted::read(job.fields);
+  const bool drawn =
+      wanted && page_ && job.output &&
+      page_->draw(wanted->scroll, wanted->width, wanted->height, job.output->bytes());
+  return PageDrawn{.drawn = drawn}.write();
 }
 
 std::string PageSession::answerLayout(Job& job) const {
@@ -62,7 +59,7 @@ std::string PageSession::answerLayout(Job& job) const {
     bytes = writePageLayout(layout);
   }
   std::memcpy(job.output->bytes().data(), bytes.data(), std::min(bytes.size(), job.output->size()));
-  return MessageWriter().integer(static_cast<std::int64_t>(bytes.size())).take();
+  return PageLaidOut{bytes.size()}.write();
 }
 
 }  // namespace jumblix

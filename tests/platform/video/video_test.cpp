@@ -1,5 +1,7 @@
 #include "platform/video/video.hpp"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -7,7 +9,9 @@
 
 #include "platform/audio/audio.hpp"
 #include "platform/display/shapes.hpp"
+#include "platform/outside/limits.hpp"
 #include "platform/render/bitmap.hpp"
+#include "support/fake_worker.hpp"
 #include "support/http_server.hpp"
 #include "support/own_resources_test.hpp"
 
@@ -121,16 +125,28 @@ std::string claiming(std::string_view film, int tracks, std::uint32_t samples, s
   return file.bytes();
 }
 
-/// Of wall time, as the worker's deadlines allow; the sanitizers slow it several times over.
+/// Of wall time, as the worker's deadlines allow: a job is held to its processor time, which a
+/// machine busy with other tests stretches up to the backstop of wall time; the sanitizers slow it
+/// several times over.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::chrono::seconds longestPlay{8};
+constexpr Millis longestPlay = 2 * worker_limits::jobDeadline;
 #else
-constexpr std::chrono::seconds longestPlay{2};
+constexpr Millis longestPlay = worker_limits::jobDeadline;
 #endif
 
+const TemporaryFolder& workerFolder() {
+  static const TemporaryFolder folder;
+  return folder;
+}
+
+/// Of the game's worker, or of a fake one that does as that mode says.
 class VideoTest : public OwnResources, public PlatformTest {
 protected:
-  VideoTest() : PlatformTest([this](RuntimeOptions& options) { useOwnResources()(options); }) {
+  explicit VideoTest(const std::string& fakeMode = {})
+      : PlatformTest([this, &fakeMode](RuntimeOptions& options) {
+          useOwnResources()(options);
+          if (!fakeMode.empty()) options.workers.program = fakeWorker(workerFolder(), fakeMode);
+        }) {
     // Four seconds with a tone: white for the first, then red, and blue for the last.
     encodeResource("film.mp4",
                    "-f lavfi -i 'color=white:s=70x50:r=10:d=4,"
@@ -444,6 +460,49 @@ TEST_F(VideoTest, ARemoteFileSharperThanAScreenIsAnError) {
   video.load("sharp.mp4");  // The game's own may be.
   step();
   EXPECT_THAT(events, ElementsAre(error, ready));
+}
+
+// Where the worker cannot be had, the film is not what is at fault.
+class UnconfinedWorkerVideoTest : public VideoTest {
+protected:
+  UnconfinedWorkerVideoTest() : VideoTest("unconfined") {}
+};
+
+TEST_F(UnconfinedWorkerVideoTest, AFilmWithoutAWorkerIsAnErrorOfTheWorkersAndNotOfTheFile) {
+  testing::internal::CaptureStderr();
+  video.load("film.mp4");
+  video.play();
+  step(2);
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(events, ElementsAre(error));
+  EXPECT_THAT(told, testing::HasSubstr("cannot confine itself"));
+  EXPECT_THAT(told, testing::Not(testing::HasSubstr("lack")));
+  EXPECT_THAT(journaled(Journal::Type::missing), ElementsAre());
+}
+
+std::string filmNotes() {
+  return (std::filesystem::path(workerFolder().path()) / "film-notes").string();
+}
+
+class NotingWorkerVideoTest : public VideoTest {
+protected:
+  NotingWorkerVideoTest() : VideoTest("film " + filmNotes()) {}
+};
+
+// A worker that is being ended may still be drawing.
+TEST_F(NotingWorkerVideoTest, EachFilmsWorkerDrawsIntoMemoryOfItsOwn) {
+  std::filesystem::remove(filmNotes());
+  for (int film = 0; film < 2; ++film) {
+    video.load("film.mp4");
+    video.play();
+    step(3);
+  }
+  std::ifstream notes(filmNotes());
+  std::set<std::string> memories;
+  int pictures = 0;
+  for (std::string line; std::getline(notes, line); ++pictures) memories.insert(line);
+  EXPECT_GE(pictures, 2);
+  EXPECT_EQ(memories.size(), 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/display/shapes.hpp"
 #include "platform/files/files.hpp"
 #include "platform/render/bitmap.hpp"
+#include "support/fake_worker.hpp"
 #include "support/http_server.hpp"
 #include "support/platform_test.hpp"
 
@@ -30,15 +31,21 @@ std::string each(int count, const Text& text) {
   return all;
 }
 
-/// The view fills a screen on which a CSS pixel is a pixel. Its worker has a short deadline, so
-/// that pages that would take long fail soon.
+const TemporaryFolder& workerFolder() {
+  static const TemporaryFolder folder;
+  return folder;
+}
+
+/// The view fills a screen on which a CSS pixel is a pixel. Its worker has little processor time,
+/// so that pages that would take long fail soon; a fake one, where named, does as it says.
 class WebViewTest : public PlatformTest {
 protected:
-  WebViewTest()
-      : PlatformTest([](RuntimeOptions& options) {
+  explicit WebViewTest(const std::string& fakeMode = {})
+      : PlatformTest([&fakeMode](RuntimeOptions& options) {
           options.profile.offline = false;
           options.profile.pixels = {1024, 768};
-          options.workers.limits.deadline = 500ms;
+          options.workers.limits.processorTime = options.workers.limits.pageProcessorTime = 500ms;
+          if (!fakeMode.empty()) options.workers.program = fakeWorker(workerFolder(), fakeMode);
         }) {}
 
   void SetUp() override { SKIP_UNLESS_REACHABLE(server); }
@@ -235,6 +242,39 @@ TEST_F(WebViewTest, ADrawingThatCostsMoreThanTheWorkerAllowsIsLeftOut) {
   const Bitmap picture = capture();
   EXPECT_EQ(picture.at(50, 150), red);
   EXPECT_EQ(picture.at(50, 50), paper);
+}
+
+class UnconfinedWorkerWebViewTest : public WebViewTest {
+protected:
+  UnconfinedWorkerWebViewTest() : WebViewTest("unconfined") {}
+};
+
+// Rather than dots for good, which is what the view shows while it waits.
+TEST_F(UnconfinedWorkerWebViewTest, WithoutAWorkerTheNoticeIsWrittenByTheGame) {
+  testing::internal::CaptureStderr();
+  load({.body = "<title>Fine</title>"});
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(title(), view.failureNotice);
+  const Bitmap shown = capture();
+  EXPECT_LT(std::ranges::count(shown.pixels, paper), 1024 * 768);
+  step(10);
+  EXPECT_TRUE(capture().pixels == shown.pixels) << "no dot lights up";
+}
+
+class TallPageWebViewTest : public WebViewTest {
+protected:
+  TallPageWebViewTest() : WebViewTest("page") {}
+};
+
+// Its worker does not draw the first picture, and scrolling has made another due meanwhile.
+TEST_F(TallPageWebViewTest, APictureThatFallsDueWhileOneIsNotDrawnIsDrawn) {
+  server.serve("/pages/index", {.body = "<title>Tall</title>"});
+  view.request(server.address("/pages/index"));
+  for (int frame = 0; frame < 100 && title() != "Tall"; ++frame) step();
+  ASSERT_EQ(title(), "Tall");
+  wheel({1000, 700}, -1);
+  step(3);
+  EXPECT_EQ(capture().at(500, 300), red);
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/core/time.hpp"
+
+// Every bound on the workers and on the outside bytes that they are handed, in one place, so that
+// what may run at once can be added up here.
+namespace jumblix {
+
+namespace worker_limits {
+
+/// The game's own, which the workers that may run beside it share the rest of the budget with.
+inline constexpr std::size_t gameMemory = std::size_t{200} << 20;
+inline constexpr std::size_t budget = std::size_t{450} << 20;
+
+/// Each worker is held to the data that it makes, not the libraries and fonts that it maps. The
+/// shared one decodes the list's pictures, each no larger than the list shows it.
+inline constexpr std::size_t pictureMemory = std::size_t{56} << 20;
+/// The decoder's frames and one picture, the file being shared with the game: a full-HD film with
+/// sound needs some 43 MB. A file whose tables claim more is an error.
+inline constexpr std::size_t filmMemory = std::size_t{64} << 20;
+/// A page's tree, styles, layout and pictures; the fair pages need under half.
+inline constexpr std::size_t pageMemory = std::size_t{128} << 20;
+
+/// The parents page may hold a page, the list's pictures and a film at once, and a worker being
+/// ended gives its memory back before the next one of its kind has made any.
+static_assert(gameMemory + pictureMemory + filmMemory + pageMemory <= budget,
+              "the workers that may run at once must stay within the budget beside the game");
+
+/// Processor time, which the game measures of each job as it looks at its worker, and wall time,
+/// a backstop of several times that for a machine that is busy with other things.
+inline constexpr Millis jobProcessorTime = 1s;
+inline constexpr Millis jobDeadline = 4s;
+/// A page's layout, after its bytes or a resource have come.
+inline constexpr Millis pageProcessorTime = 2s;
+inline constexpr Millis pageDeadline = 8s;
+/// A film whose pictures take longer than this cannot keep to a few a second, and is an error.
+inline constexpr Millis filmPictureTime = 400ms;
+/// From its start to its greeting: its libraries and fonts load in under 0.1 s, several times
+/// that under a tracer and the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr Millis startAllowance = 20s;
+#else
+inline constexpr Millis startAllowance = 5s;
+#endif
+/// All that a worker may spend in its life, which it cannot raise: far more than a page that is
+/// read for hours or the longest film that can be downloaded takes, and a backstop should the game
+/// stop looking. The shared worker is started anew before a job could take it past this.
+inline constexpr Millis lifeProcessorTime = 3600s;
+/// Before a worker is started again after one that would not greet the game, doubling to the most.
+inline constexpr Millis firstBackOff = 1s;
+inline constexpr Millis longestBackOff = 60s;
+
+/// The longest side of a film's picture that either end of a film's jobs takes: of the film that
+/// the worker found, and of the picture that the game asks for.
+inline constexpr std::int64_t largestFilmSide = 1 << 16;
+/// A remote film is held whole while it plays, and shown no larger than the screen, so full HD is
+/// plenty; the game's own may be larger.
+inline constexpr std::int64_t mostRemoteFilmPixels = std::int64_t{1920} * 1088;
+inline constexpr std::int64_t mostOwnFilmPixels = std::int64_t{4096} * 2304;
+/// The longest side of a page's picture, which Cairo draws no longer.
+inline constexpr std::int64_t largestPageSide = 32767;
+
+/// Downloads, which are outside bytes held whole.
+inline constexpr std::size_t mostFilmBytes = std::size_t{32} << 20;
+inline constexpr std::size_t mostPageBytes = std::size_t{1} << 20;
+inline constexpr std::size_t mostStyleSheetBytes = std::size_t{512} << 10;
+inline constexpr std::size_t mostPagePictureBytes = std::size_t{4} << 20;
+
+}  // namespace worker_limits
+
+/// What a worker process may take, as the table has it; tests shorten them.
+struct WorkerLimits {
+  std::size_t memory = worker_limits::pictureMemory;
+  /// Of each job, unless the job names its own.
+  Millis processorTime = worker_limits::jobProcessorTime;
+  Millis deadline = worker_limits::jobDeadline;
+  Millis pageProcessorTime = worker_limits::pageProcessorTime;
+  Millis pageDeadline = worker_limits::pageDeadline;
+  Millis startAllowance = worker_limits::startAllowance;
+  Millis lifeProcessorTime = worker_limits::lifeProcessorTime;
+};
+
+}  // namespace jumblix
