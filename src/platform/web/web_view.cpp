@@ -7,6 +7,7 @@
 #include "platform/net/network.hpp"
 #include "platform/outside/workers.hpp"
 #include "platform/render/painter.hpp"
+#include "platform/time/timers.hpp"
 
 namespace jumblix {
 namespace {
@@ -25,6 +26,9 @@ constexpr std::size_t maxPictureBytes = 4 << 20;
 constexpr Color dotColor{0.29, 0.87, 0.768};
 constexpr double dotSide = 24;
 constexpr int framesPerDot = 10;
+/// How long the first picture waits for the style sheets that the page's head links, as a
+/// browser's does, so that a page does not show first unstyled.
+constexpr Millis sheetWait = 1s;
 
 }  // namespace
 
@@ -55,6 +59,9 @@ void WebView::open(Opening opening) {
   opening_ = opening;
   openingLife_.renew();
   asked_.clear();
+  awaited_.clear();
+  sheetWait_.cancel();
+  waitedOut_ = false;
   undrawn_.clear();
   drawing_ = false;
   pictureMemory_.reset();  // The last worker may not be gone yet.
@@ -76,15 +83,34 @@ void WebView::onLayout(const std::optional<PageLayout>& layout) {
   }
   layout_ = layout;
   for (const PageResource& resource : layout_->wanted) fetch(resource);
+  if (layout_->waiting) {
+    if (waitedOut_) return stopWaiting();
+    if (!sheetWait_.pending()) {
+      sheetWait_ = platform().timers.after(sheetWait, openingLife_, [this] {
+        waitedOut_ = true;
+        stopWaiting();
+      });
+    }
+    return;
+  }
+  sheetWait_.cancel();
   scrollBy(0);
   redraw();
 }
 
 void WebView::fetch(const PageResource& resource) {
-  if (broken_.contains(resource.address) || !asked_.insert(resource.address).second) return;
+  if (!asked_.insert(resource.address).second) return;
   const bool picture = resource.kind == PageResourceKind::picture;
+  // A page that waits for a sheet that broke it waits no longer.
+  if (broken_.contains(resource.address)) {
+    if (!picture && layout_ && layout_->waiting) give(resource, {});
+    return;
+  }
+  if (!picture) awaited_.insert(resource.address);
   const auto onAnswer = [this, resource](const Response& response) {
-    if (response.ok()) give(resource, response.body);
+    const bool wasAwaited = awaited_.erase(resource.address) > 0;
+    if (response.ok()) return give(resource, response.body);
+    if (wasAwaited && layout_ && layout_->waiting) give(resource, {});
   };
   platform().network.get({resource.address, timeout, picture ? maxPictureBytes : maxSheetBytes},
                          {openingLife_, onAnswer});
@@ -93,14 +119,27 @@ void WebView::fetch(const PageResource& resource) {
 void WebView::give(const PageResource& resource, std::string_view bytes) {
   std::optional<WorkerJob> job = pageResourceJob(resource, bytes);
   if (!job || !worker_) return;
-  const auto onReply = [this, address = resource.address](const WorkerReply& reply) {
+  const auto onReply = [this, address = resource.address,
+                        nothing = bytes.empty()](const WorkerReply& reply) {
     if (std::optional<PageLayout> layout = pageLayoutOf(reply)) {
-      undrawn_.push_back(address);
+      if (!nothing) undrawn_.push_back(address);
       return onLayout(layout);
     }
-    leaveOut({address});
+    // Its first layout had every sheet given so far, any of which may be what broke it; where
+    // there were none, the page itself did.
+    std::vector<std::string> suspects;
+    if (layout_ && layout_->waiting) suspects = std::exchange(undrawn_, {});
+    if (!nothing) suspects.push_back(address);
+    if (suspects.empty()) return onLayout(std::nullopt);
+    leaveOut(suspects);
   };
   worker_->ask(std::move(*job), {openingLife_, onReply});
+}
+
+void WebView::stopWaiting() {
+  for (const std::string& address : std::exchange(awaited_, {})) {
+    give({PageResourceKind::styleSheet, address}, {});
+  }
 }
 
 // The page had shown without them, and shows so again.
@@ -110,7 +149,7 @@ void WebView::leaveOut(const std::vector<std::string>& resources) {
 }
 
 void WebView::redraw() {
-  if (!layout_ || !worker_) return;
+  if (!layout_ || layout_->waiting || !worker_) return;
   if (drawing_) {
     drawAgain_ = true;
     return;

@@ -19,6 +19,8 @@ class Worker;
 /// The page lives in a worker process of its own, which parses, lays out and draws it, and which
 /// is given all that it asks for once it has been downloaded here. Until its first picture it shows
 /// a blank page with dots that light up in turn; what it drew last shows until it has drawn again.
+/// As in a browser, the first picture waits a short while for the style sheets that the page's
+/// head links, and one that comes later is laid in when it comes.
 /// A page that the worker cannot open or draw within its limits is a notice; one that a style sheet
 /// or picture breaks once it has shown is opened again without it.
 class WebView : public Graphic {
@@ -42,6 +44,8 @@ private:
   void onLayout(const std::optional<PageLayout>& layout);
   void fetch(const PageResource& resource);
   void give(const PageResource& resource, std::string_view bytes);
+  /// The sheets that have not come are given as nothing, so that the page is laid out without them.
+  void stopWaiting();
   void leaveOut(const std::vector<std::string>& resources);
   void redraw();
   void onPicture(const WorkerReply& reply, double scroll, int width, int height);
@@ -63,6 +67,10 @@ private:
   std::set<std::string> asked_;       ///< In this opening.
   /// Left out when the page is opened again, since each broke it.
   std::set<std::string> broken_;
+  /// The style sheets of this opening whose downloads have not answered.
+  std::set<std::string> awaited_;
+  Task sheetWait_;
+  bool waitedOut_ = false;  ///< The first picture waits for no sheet any longer.
   /// Those that it has been laid out with since its last picture.
   std::vector<std::string> undrawn_;
 

@@ -30,6 +30,8 @@ public:
 
   /// A picture that is not one, or one beyond the pixels allowed, is kept as none.
   void give(const PageResource& resource, std::string_view bytes);
+  /// Whether it has been given, though perhaps as nothing.
+  bool came(const std::string& address) const { return resources_.contains(address); }
   /// In the order in which they were first asked for.
   const std::vector<PageResource>& wanted() const { return wanted_; }
 

@@ -1,5 +1,7 @@
 #include "platform/web/web_view.hpp"
 
+#include <thread>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -92,6 +94,49 @@ TEST_F(WebViewTest, UntilItsFirstPictureItIsABlankPageWithDotsThatLightUpInTurn)
   load({.body = "<title>Fine</title>"});
   EXPECT_EQ(title(), "Fine");
   EXPECT_EQ(std::ranges::count(capture().pixels, paper), 1024 * 768);
+}
+
+/// What shows while its first picture waits, against what a styled page shows there.
+constexpr const char* styledPage =
+    "<title>Styled</title><link rel=stylesheet href=../style/red.css><body><div></div>";
+
+bool dotsShow(const Bitmap& picture) {
+  return picture.at(488, 384) != paper && picture.at(10, 10) == paper;
+}
+
+TEST_F(WebViewTest, ItsFirstPictureIsStyledWithTheSheetsThatTheHeadLinks) {
+  server.serve("/style/red.css",
+               {.body = "body { margin: 0 } div { height: 100px; background: red }"});
+  server.serve("/pages/index", {.body = styledPage});
+  view.request(server.address("/pages/index"));
+  Bitmap picture = capture();
+  for (int frame = 0; frame < 30 && dotsShow(picture); ++frame) {
+    step();
+    picture = capture();
+  }
+  EXPECT_EQ(picture.at(900, 99), red) << "not first unstyled";
+  EXPECT_EQ(picture.at(900, 100), paper);
+}
+
+// The frames do not wait for downloads here, as in the game.
+TEST_F(WebViewTest, ASheetThatDoesNotComeHoldsTheFirstPictureForASecondAtMost) {
+  server.serve("/style/red.css", {.fault = HttpServer::Reply::Fault::stall});
+  server.serve("/pages/index", {.body = styledPage});
+  runtime.waitForRequests(false);
+  view.request(server.address("/pages/index"));
+  const auto frame = [this] {
+    std::this_thread::sleep_for(5ms);
+    wait(50ms);
+  };
+  for (int frames = 0; frames < 400 && asked("/style/red.css") == 0; ++frames) frame();
+  Millis waited = 0ms;
+  for (; waited < 800ms; waited += 50ms) frame();
+  EXPECT_TRUE(dotsShow(capture())) << "it waits for the sheet";
+
+  for (int frames = 0; frames < 400 && dotsShow(capture()); ++frames, waited += 50ms) frame();
+  EXPECT_LT(waited, 2s);
+  EXPECT_EQ(title(), "Styled");
+  EXPECT_EQ(capture().at(900, 10), paper) << "without the sheet";
 }
 
 TEST_F(WebViewTest, ScrollsWithinThePageAndFollowsLinks) {
