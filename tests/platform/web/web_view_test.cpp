@@ -8,6 +8,7 @@
 #include "platform/display/shapes.hpp"
 #include "platform/files/files.hpp"
 #include "platform/render/bitmap.hpp"
+#include "platform/time/clock.hpp"
 #include "support/http_server.hpp"
 #include "support/platform_test.hpp"
 
@@ -118,23 +119,24 @@ TEST_F(WebViewTest, ItsFirstPictureIsStyledWithTheSheetsThatTheHeadLinks) {
   EXPECT_EQ(picture.at(900, 100), paper);
 }
 
-// The frames do not wait for downloads here, as in the game.
+// The frames do not wait for downloads and jobs here, as in the game, and go at about the pace
+// of the wall clock.
 TEST_F(WebViewTest, ASheetThatDoesNotComeHoldsTheFirstPictureForASecondAtMost) {
   server.serve("/style/red.css", {.fault = HttpServer::Reply::Fault::stall});
   server.serve("/pages/index", {.body = styledPage});
   runtime.waitForRequests(false);
   view.request(server.address("/pages/index"));
   const auto frame = [this] {
-    std::this_thread::sleep_for(5ms);
-    wait(50ms);
+    std::this_thread::sleep_for(20ms);
+    step();
   };
-  for (int frames = 0; frames < 400 && asked("/style/red.css") == 0; ++frames) frame();
-  Millis waited = 0ms;
-  for (; waited < 800ms; waited += 50ms) frame();
+  for (int frames = 0; frames < 500 && asked("/style/red.css") == 0; ++frames) frame();
+  const Millis asked = platform.clock.now();
+  while (platform.clock.now() < asked + 800ms) frame();
   EXPECT_TRUE(dotsShow(capture())) << "it waits for the sheet";
 
-  for (int frames = 0; frames < 400 && dotsShow(capture()); ++frames, waited += 50ms) frame();
-  EXPECT_LT(waited, 2s);
+  for (int frames = 0; frames < 500 && dotsShow(capture()); ++frames) frame();
+  EXPECT_LT(platform.clock.now() - asked, 2s);
   EXPECT_EQ(title(), "Styled");
   EXPECT_EQ(capture().at(900, 10), paper) << "without the sheet";
 }
