@@ -48,6 +48,7 @@ void WebView::request(const std::string& address) {
     address_ = address;
     html_ = response.ok() ? std::optional(response.body) : std::nullopt;
     broken_.clear();
+    late_.clear();
     scroll_ = speed_ = 0;
     open(html_ ? Opening::page : Opening::notice);
   };
@@ -60,6 +61,7 @@ void WebView::open(Opening opening) {
   openingLife_.renew();
   asked_.clear();
   awaited_.clear();
+  held_.clear();
   sheetWait_.cancel();
   waitedOut_ = false;
   undrawn_.clear();
@@ -96,6 +98,7 @@ void WebView::onLayout(const std::optional<PageLayout>& layout) {
   sheetWait_.cancel();
   scrollBy(0);
   redraw();
+  for (auto& [resource, bytes] : std::exchange(held_, {})) give(resource, bytes);
 }
 
 void WebView::fetch(const PageResource& resource) {
@@ -106,9 +109,15 @@ void WebView::fetch(const PageResource& resource) {
     if (!picture && layout_ && layout_->waiting) give(resource, {});
     return;
   }
-  if (!picture) awaited_.insert(resource.address);
-  const auto onAnswer = [this, resource](const Response& response) {
+  const bool late = late_.contains(resource.address);
+  if (late && layout_ && layout_->waiting) give(resource, {});
+  if (!picture && !late) awaited_.insert(resource.address);
+  const auto onAnswer = [this, resource, late](const Response& response) {
     const bool wasAwaited = awaited_.erase(resource.address) > 0;
+    if (response.ok() && late && layout_ && layout_->waiting) {
+      held_.emplace_back(resource, response.body);
+      return;
+    }
     if (response.ok()) return give(resource, response.body);
     if (wasAwaited && layout_ && layout_->waiting) give(resource, {});
   };
@@ -125,13 +134,14 @@ void WebView::give(const PageResource& resource, std::string_view bytes) {
       if (!nothing) undrawn_.push_back(address);
       return onLayout(layout);
     }
-    // Its first layout had every sheet given so far, any of which may be what broke it; where
-    // there were none, the page itself did.
-    std::vector<std::string> suspects;
-    if (layout_ && layout_->waiting) suspects = std::exchange(undrawn_, {});
+    if (!layout_ || !layout_->waiting) return leaveOut({address});
+    // Its first layout had every sheet given so far, any of which may be what broke it, so they
+    // come one at a time after it; where there were none, the page itself broke it.
+    std::vector<std::string> suspects = std::exchange(undrawn_, {});
     if (!nothing) suspects.push_back(address);
     if (suspects.empty()) return onLayout(std::nullopt);
-    leaveOut(suspects);
+    late_.insert(suspects.begin(), suspects.end());
+    open(opening_);
   };
   worker_->ask(std::move(*job), {openingLife_, onReply});
 }

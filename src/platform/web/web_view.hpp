@@ -67,6 +67,10 @@ private:
   std::set<std::string> asked_;       ///< In this opening.
   /// Left out when the page is opened again, since each broke it.
   std::set<std::string> broken_;
+  /// Given one at a time once the page has been laid out without them, since together they broke
+  /// its first layout; those that come before are held.
+  std::set<std::string> late_;
+  std::vector<std::pair<PageResource, std::string>> held_;
   /// The style sheets of this opening whose downloads have not answered.
   std::set<std::string> awaited_;
   Task sheetWait_;

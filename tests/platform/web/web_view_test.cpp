@@ -141,6 +141,20 @@ TEST_F(WebViewTest, ASheetThatDoesNotComeHoldsTheFirstPictureForASecondAtMost) {
   EXPECT_EQ(capture().at(900, 10), paper) << "without the sheet";
 }
 
+// Together they break its first layout, and it is opened again to be given them one at a time.
+TEST_F(WebViewTest, OfTheSheetsOfItsHeadOnlyOneThatBreaksThePageIsLeftOut) {
+  server.serve("/pages/heavy.css",
+               {.body = repeated("*{color:red;background:blue;margin:1px;padding:1px}", 4000)});
+  server.serve("/pages/red.css", {.body = "div { height: 100px; background: red }"});
+  load({.body = "<title>Fine</title><link rel=stylesheet href=red.css>"
+                "<link rel=stylesheet href=heavy.css><body style='margin: 0'><div></div>" +
+                repeated("<i></i>", 1990)});
+  step(10);
+  EXPECT_EQ(title(), "Fine");
+  EXPECT_EQ(capture().at(500, 99), red);
+  EXPECT_EQ(capture().at(500, 100), paper);
+}
+
 TEST_F(WebViewTest, ScrollsWithinThePageAndFollowsLinks) {
   server.serve("/pages/next", {.body = "<title>Next</title>"});
   load({.body = "<body style='margin: 0'><div style='height: 900px'></div>"
