@@ -141,20 +141,6 @@ TEST_F(WebViewTest, ASheetThatDoesNotComeHoldsTheFirstPictureForASecondAtMost) {
   EXPECT_EQ(capture().at(900, 10), paper) << "without the sheet";
 }
 
-// Together they break its first layout, and it is opened again to be given them one at a time.
-TEST_F(WebViewTest, OfTheSheetsOfItsHeadOnlyOneThatBreaksThePageIsLeftOut) {
-  server.serve("/pages/heavy.css",
-               {.body = repeated("*{color:red;background:blue;margin:1px;padding:1px}", 4000)});
-  server.serve("/pages/red.css", {.body = "div { height: 100px; background: red }"});
-  load({.body = "<title>Fine</title><link rel=stylesheet href=red.css>"
-                "<link rel=stylesheet href=heavy.css><body style='margin: 0'><div></div>" +
-                repeated("<i></i>", 1990)});
-  step(10);
-  EXPECT_EQ(title(), "Fine");
-  EXPECT_EQ(capture().at(500, 99), red);
-  EXPECT_EQ(capture().at(500, 100), paper);
-}
-
 TEST_F(WebViewTest, ScrollsWithinThePageAndFollowsLinks) {
   server.serve("/pages/next", {.body = "<title>Next</title>"});
   load({.body = "<body style='margin: 0'><div style='height: 900px'></div>"
@@ -230,19 +216,34 @@ TEST_F(WebViewTest, APageBeyondTheWorkersLimitsGivesTheNotice) {
   }
 }
 
-TEST_F(WebViewTest, ASheetThatBreaksAPageThatHadShownIsLeftOut) {
+// Sheets that together broke its first layout come one at a time once it has been laid out
+// without them, and the page is opened again for each that breaks it.
+TEST_F(WebViewTest, ASheetThatBreaksThePageIsLeftOut) {
   // It would take gigabytes.
   const std::string sheet = repeated("*{color:red;background:blue;margin:1px;padding:1px}", 4000);
-  server.serve("/pages/heavy.css", {.body = sheet});
-  server.serve("/pages/red.css", {.body = "div { height: 100px; background: red }"});
-  load({.body = "<title>Fine</title><body style='margin: 0'><link rel=stylesheet href=red.css>"
-                "<link rel=stylesheet href=heavy.css><div></div>" +
-                repeated("<i></i>", 1990)});
-  step(10);
-  EXPECT_EQ(title(), "Fine");
-  EXPECT_EQ(capture().at(500, 99), red);
-  EXPECT_EQ(asked("/pages/heavy.css"), 1);
-  EXPECT_EQ(asked("/pages/red.css"), 2) << "again, for the page opened without the other";
+  struct Case {
+    std::string folder;
+    bool inHead;
+    long heavyAsked;
+    long redAsked;
+  };
+  const Case cases[] = {{"/shown", false, 1, 2}, {"/first", true, 2, 3}};
+  for (const auto& [folder, inHead, heavyAsked, redAsked] : cases) {
+    SCOPED_TRACE(folder);
+    server.serve(folder + "/heavy.css", {.body = sheet});
+    server.serve(folder + "/red.css", {.body = "div { height: 100px; background: red }"});
+    const std::string links = fmt::format(
+        "<link rel=stylesheet href={0}/red.css><link rel=stylesheet href={0}/heavy.css>", folder);
+    load({.body = "<title>Fine</title>" + (inHead ? links : "") + "<body style='margin: 0'>" +
+                  (inHead ? "" : links) + "<div></div>" + repeated("<i></i>", 1990)});
+    step(10);
+    EXPECT_EQ(title(), "Fine");
+    EXPECT_EQ(capture().at(500, 99), red);
+    EXPECT_EQ(capture().at(500, 100), paper);
+    EXPECT_EQ(asked(folder + "/heavy.css"), heavyAsked);
+    EXPECT_EQ(asked(folder + "/red.css"), redAsked)
+        << "again, for the page opened without the other";
+  }
 }
 
 }  // namespace
