@@ -98,7 +98,12 @@ void WebView::onLayout(const std::optional<PageLayout>& layout) {
   sheetWait_.cancel();
   scrollBy(0);
   redraw();
-  for (auto& [resource, bytes] : std::exchange(held_, {})) give(resource, bytes);
+  // Each after the layout before it, so that no frame waits for more than one.
+  if (!held_.empty()) {
+    auto [resource, bytes] = std::move(held_.front());
+    held_.erase(held_.begin());
+    give(resource, bytes);
+  }
 }
 
 void WebView::fetch(const PageResource& resource) {
