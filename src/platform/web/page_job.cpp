@@ -158,7 +158,9 @@ std::optional<WorkerJob> pageResourceJob(const PageResource& resource, std::stri
 
 std::string writePageLayout(const PageLayout& layout) {
   MessageWriter out;
-  out.text(layout.title.substr(0, longestTitle)).number(layout.height);
+  out.text(layout.title.substr(0, longestTitle))
+      .number(layout.height)
+      .integer(layout.waiting ? 1 : 0);
   const std::size_t wanted = std::min(layout.wanted.size(), mostResources);
   out.integer(static_cast<std::int64_t>(wanted));
   for (std::size_t i = 0; i < wanted; ++i) {
@@ -201,6 +203,7 @@ std::optional<PageLayout> pageLayoutOf(const WorkerReply& reply) {
   MessageReader in(bytes.substr(0, bytes.size() - sizeof(std::int64_t)));
   PageLayout layout{.title = in.text(longestTitle), .height = in.number()};
   layout.height = std::clamp(layout.height, 0.0, longestPage);
+  layout.waiting = in.integer(0, 1) == 1;
   const auto wanted = static_cast<std::size_t>(in.integer(0, mostResources));
   for (std::size_t i = 0; i < wanted && in.ok(); ++i) {
     const PageResourceKind kind = in.choice(PageResourceKind::last);

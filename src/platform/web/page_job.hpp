@@ -103,6 +103,8 @@ struct PageAnchor {
 struct PageLayout {
   std::string title;
   double height = 0;
+  /// It is not laid out yet, but waits for the style sheets that it wants, and has no picture.
+  bool waiting = false;
   std::vector<std::string> addresses;
   /// In the order in which they are drawn, so that a later one lies above an earlier one.
   std::vector<PageLink> links;

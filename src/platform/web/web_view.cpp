@@ -7,6 +7,7 @@
 #include "platform/net/network.hpp"
 #include "platform/outside/workers.hpp"
 #include "platform/render/painter.hpp"
+#include "platform/time/timers.hpp"
 
 namespace jumblix {
 namespace {
@@ -25,6 +26,9 @@ constexpr int framesPerDot = 10;
 /// The notice as the game writes it, where no worker could.
 constexpr Color noticeColor{0.35, 0.35, 0.35};
 constexpr double noticeSize = 40;
+/// How long the first picture waits for the style sheets that the page's head links, as a
+/// browser's does, so that a page does not show first unstyled.
+constexpr Millis sheetWait = 1s;
 
 }  // namespace
 
@@ -44,6 +48,7 @@ void WebView::request(const std::string& address) {
     address_ = address;
     html_ = response.ok() ? std::optional(response.body) : std::nullopt;
     broken_.clear();
+    late_.clear();
     scroll_ = speed_ = 0;
     const std::optional<std::string_view> fragment = splitFragment(address).fragment;
     anchor_ = fragment ? std::optional<std::string>(*fragment) : std::nullopt;
@@ -58,6 +63,10 @@ void WebView::open(Opening opening) {
   opening_ = opening;
   openingLife_.renew();
   asked_.clear();
+  awaited_.clear();
+  held_.clear();
+  sheetWait_.cancel();
+  waitedOut_ = false;
   undrawn_.clear();
   drawing_ = false;
   givenUp_ = false;
@@ -96,16 +105,47 @@ void WebView::onLayout(const std::optional<PageLayout>& layout) {
   }
   layout_ = layout;
   for (const PageResource& resource : layout_->wanted) fetch(resource);
+  if (layout_->waiting) {
+    if (waitedOut_) return stopWaiting();
+    if (!sheetWait_.pending()) {
+      sheetWait_ = platform().timers.after(sheetWait, openingLife_, [this] {
+        waitedOut_ = true;
+        stopWaiting();
+      });
+    }
+    return;
+  }
+  sheetWait_.cancel();
   const std::optional<double> anchorTop = anchor_ ? layout_->anchorTop(*anchor_) : std::nullopt;
   scrollBy(anchorTop ? *anchorTop - scroll_ : 0);
   redraw();
+  // Each after the layout before it, so that no frame waits for more than one.
+  if (!held_.empty()) {
+    auto [resource, bytes] = std::move(held_.front());
+    held_.erase(held_.begin());
+    give(resource, bytes);
+  }
 }
 
 void WebView::fetch(const PageResource& resource) {
-  if (broken_.contains(resource.address) || !asked_.insert(resource.address).second) return;
+  if (!asked_.insert(resource.address).second) return;
   const bool picture = resource.kind == PageResourceKind::picture;
-  const auto onAnswer = [this, resource](const Response& response) {
-    if (response.ok()) give(resource, response.body);
+  // A page that waits for a sheet that broke it waits no longer.
+  if (broken_.contains(resource.address)) {
+    if (!picture && layout_ && layout_->waiting) give(resource, {});
+    return;
+  }
+  const bool late = late_.contains(resource.address);
+  if (late && layout_ && layout_->waiting) give(resource, {});
+  if (!picture && !late) awaited_.insert(resource.address);
+  const auto onAnswer = [this, resource, late](const Response& response) {
+    const bool wasAwaited = awaited_.erase(resource.address) > 0;
+    if (response.ok() && late && layout_ && layout_->waiting) {
+      held_.emplace_back(resource, response.body);
+      return;
+    }
+    if (response.ok()) return give(resource, response.body);
+    if (wasAwaited && layout_ && layout_->waiting) give(resource, {});
   };
   platform().network.get(
       {resource.address, timeout,
@@ -116,14 +156,28 @@ void WebView::fetch(const PageResource& resource) {
 void WebView::give(const PageResource& resource, std::string_view bytes) {
   std::optional<WorkerJob> job = pageResourceJob(resource, bytes);
   if (!job || !worker_) return;
-  const auto onReply = [this, address = resource.address](const WorkerReply& reply) {
+  const auto onReply = [this, address = resource.address,
+                        nothing = bytes.empty()](const WorkerReply& reply) {
     if (std::optional<PageLayout> layout = pageLayoutOf(reply)) {
-      undrawn_.push_back(address);
+      if (!nothing) undrawn_.push_back(address);
       return onLayout(layout);
     }
-    leaveOut({address});
+    if (!layout_ || !layout_->waiting) return leaveOut({address});
+    // Its first layout had every sheet given so far, any of which may be what broke it, so they
+    // come one at a time after it; where there were none, the page itself broke it.
+    std::vector<std::string> suspects = std::exchange(undrawn_, {});
+    if (!nothing) suspects.push_back(address);
+    if (suspects.empty()) return onLayout(std::nullopt);
+    late_.insert(suspects.begin(), suspects.end());
+    open(opening_);
   };
   worker_->ask(laidOut(std::move(*job)), {openingLife_, onReply});
+}
+
+void WebView::stopWaiting() {
+  for (const std::string& address : std::exchange(awaited_, {})) {
+    give({PageResourceKind::styleSheet, address}, {});
+  }
 }
 
 // The page had shown without them, and shows so again.
@@ -133,7 +187,7 @@ void WebView::leaveOut(const std::vector<std::string>& resources) {
 }
 
 void WebView::redraw() {
-  if (!layout_ || !worker_) return;
+  if (!layout_ || layout_->waiting || !worker_) return;
   if (drawing_) {
     drawAgain_ = true;
     return;

@@ -21,6 +21,8 @@ class Worker;
 /// The page lives in a worker process of its own, which parses, lays out and draws it, and which
 /// is given all that it asks for once it has been downloaded here. Until its first picture it shows
 /// a blank page with dots that light up in turn; what it drew last shows until it has drawn again.
+/// As in a browser, the first picture waits a short while for the style sheets that the page's
+/// head links, and one that comes later is laid in when it comes.
 /// A page that the worker cannot open or draw within its limits is a notice, which the game writes
 /// itself where no worker can; one that a style sheet or picture breaks once it has shown is opened
 /// again without it.
@@ -49,6 +51,8 @@ private:
   void fetch(const PageResource& resource);
   void give(const PageResource& resource, std::string_view bytes);
   void follow(const std::string& link);
+  /// The sheets that have not come are given as nothing, so that the page is laid out without them.
+  void stopWaiting();
   void leaveOut(const std::vector<std::string>& resources);
   void redraw();
   void onPicture(const WorkerReply& reply, double scroll, int width, int height);
@@ -70,6 +74,14 @@ private:
   std::set<std::string> asked_;       ///< In this opening.
   /// Left out when the page is opened again, since each broke it.
   std::set<std::string> broken_;
+  /// Given one at a time once the page has been laid out without them, since together they broke
+  /// its first layout; those that come before are held.
+  std::set<std::string> late_;
+  std::vector<std::pair<PageResource, std::string>> held_;
+  /// The style sheets of this opening whose downloads have not answered.
+  std::set<std::string> awaited_;
+  Task sheetWait_;
+  bool waitedOut_ = false;  ///< The first picture waits for no sheet any longer.
   /// Those that it has been laid out with since its last picture.
   std::vector<std::string> undrawn_;
 

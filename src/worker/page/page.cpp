@@ -1,5 +1,6 @@
 #include "worker/page/page.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -88,24 +89,43 @@ public:
         address_(address),
         notice_(std::move(notice)),
         html_(notice_) {
-    if (html) {
-      if (std::optional<std::string> page = preparedPage(*html, drawings_)) {
-        html_ = std::move(*page);
-      }
+    if (std::optional<PreparedPage> page = html ? preparedPage(*html) : std::nullopt) {
+      html_ = std::move(page->html);
+      drawings_ = std::move(page->drawings);
+      if (page->base) resources.setBase(page->base->c_str());
+      for (const std::string& reference : page->styleSheets) await(reference, "");
     }
     resources.available = viewport.width;
     context_.load_master_stylesheet(defaultStyle);
-    layOut();
+    if (!waiting()) layOut();
   }
 
-  /// From the text again, since style sheets count only while it is parsed. Running out of
-  /// memory is the worker's failure, which the game answers.
-  void layOut() {
+  /// A sheet is laid in from the text again, since sheets count only while it is parsed, but a
+  /// picture only needs the boxes placed again. Running out of memory is the worker's failure,
+  /// which the game answers.
+  void give(const PageResource& resource, std::string_view bytes) {
+    resources.give(resource, bytes);
+    if (!tree) {
+      if (resource.kind == PageResourceKind::styleSheet && isAwaited(resource.address)) {
+        const std::string sheet = withoutComments(resources.styleSheet(resource.address));
+        for (const std::string& reference : importsOf(sheet)) await(reference, resource.address);
+      }
+      if (!waiting()) layOut();
+      return;
+    }
+    layOut(resource.kind == PageResourceKind::styleSheet ? Parse::again : Parse::no);
+  }
+
+  enum class Parse { again, no };
+
+  void layOut(Parse parse = Parse::again) {
     imports_ = 0;
     nextDrawing_ = 0;
     canvas.reset();
     try {
-      tree = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
+      if (parse == Parse::again || !tree) {
+        tree = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
+      }
       tree->render(viewport.width);
       return;
     } catch (const std::bad_alloc&) {
@@ -118,12 +138,22 @@ public:
     layOut();
   }
 
+  /// Before its first layout, while the sheets that it waits for have not all come.
+  bool waiting() const {
+    return !tree && std::ranges::any_of(awaited_, [this](const std::string& address) {
+      return !resources.came(address);
+    });
+  }
+
   PageLayout layout() {
-    PageLayout layout{.title = title, .height = static_cast<double>(tree->height())};
+    PageLayout layout{
+        .title = title, .height = tree ? static_cast<double>(tree->height()) : 0, .waiting = !tree};
     layout.wanted = resources.wanted();
-    std::unordered_map<std::string, double> places;
-    addLinks(layout, places);
-    addAnchors(layout, places);
+    if (tree) {
+      std::unordered_map<std::string, double> places;
+      addLinks(layout, places);
+      addAnchors(layout, places);
+    }
     return layout;
   }
 
@@ -146,6 +176,22 @@ public:
 
 private:
   using Element = litehtml::element::ptr;
+
+  /// The first layout waits for the sheets that the head links and for those that they import
+  /// first, as a browser's first picture does, unless the game gives them as nothing.
+  void await(const std::string& reference, const std::string& base) {
+    const std::optional<std::string> address = resources.resolve(reference.c_str(), base.c_str());
+    if (!address || awaited_.size() == maxImports || isAwaited(*address)) return;
+    resources.styleSheet(*address);
+    const PageResource sheet{PageResourceKind::styleSheet, *address};
+    // Beyond what a page may ask for, it would never come.
+    if (std::ranges::find(resources.wanted(), sheet) != resources.wanted().end()) {
+      awaited_.push_back(*address);
+    }
+  }
+  bool isAwaited(const std::string& address) const {
+    return std::ranges::find(awaited_, address) != awaited_.end();
+  }
 
   /// Without recursion, since a page may be nested deeply. Notes where the first element of each
   /// id, and else the first `<a>` of each name, begins: one that holds nothing begins where what
@@ -286,6 +332,7 @@ private:
   int imports_ = 0;
   std::vector<InlineDrawing> drawings_;
   std::size_t nextDrawing_ = 0;
+  std::vector<std::string> awaited_;
 };
 
 Page::Page(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
@@ -297,8 +344,7 @@ Page::~Page() {
 }
 
 void Page::give(const PageResource& resource, std::string_view bytes) {
-  document_->resources.give(resource, bytes);
-  document_->layOut();
+  document_->give(resource, bytes);
 }
 
 PageLayout Page::layout() const {
@@ -308,7 +354,9 @@ PageLayout Page::layout() const {
 bool Page::draw(double scroll, int width, int height, std::span<std::byte> pixels) const {
   Document& document = *document_;
   const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (width <= 0 || height <= 0 || pixels.size() < count * sizeof(Pixel)) return false;
+  if (!document.tree || width <= 0 || height <= 0 || pixels.size() < count * sizeof(Pixel)) {
+    return false;
+  }
   const double scale = width / static_cast<double>(document.viewport.width);
   const int top = static_cast<int>(scroll);
 

@@ -17,12 +17,14 @@ class Fonts;
 /// Lengths are in CSS pixels.
 class Page {
 public:
-  /// Without a text, or with one nested too deeply, it is a short notice in plain words.
+  /// Without a text, or with one nested too deeply, it is a short notice in plain words. One whose
+  /// head links style sheets is laid out once they have been given.
   Page(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
        const std::string& notice, Size viewport);
   ~Page();
 
-  /// Lays it out again with that style sheet or picture.
+  /// Lays it out again with that style sheet or picture. A sheet that is given as nothing is one
+  /// that the first layout no longer waits for.
   void give(const PageResource& resource, std::string_view bytes);
 
   PageLayout layout() const;

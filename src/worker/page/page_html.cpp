@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <span>
+#include <sstream>
 #include <vector>
 
 #include <fmt/format.h>
@@ -55,6 +56,10 @@ public:
       }
       const GumboElement& element = node->v.element;
       holdSpans(element);
+      if (const GumboNode* parent = node->parent;
+          parent && parent->type == GUMBO_NODE_ELEMENT && parent->v.element.tag == GUMBO_TAG_HEAD) {
+        noteHeadReference(element);
+      }
       for (const void* child : std::span(element.children.data, element.children.length)) {
         left.emplace_back(static_cast<const GumboNode*>(child), depth + 1);
       }
@@ -62,6 +67,15 @@ public:
   }
 
   bool tooDeep() const { return tooDeep_; }
+
+  std::optional<std::string> base() const { return base_; }
+  /// In the order of the page.
+  std::vector<std::string> styleSheets() {
+    std::ranges::sort(styleSheets_, {}, &std::pair<std::size_t, std::string>::first);
+    std::vector<std::string> references;
+    for (auto& [at, reference] : styleSheets_) references.push_back(std::move(reference));
+    return references;
+  }
 
   /// The page's text with each span as litehtml should read it. Elements that the parser moved or
   /// made again come in another order, or twice.
@@ -90,8 +104,40 @@ private:
     }
   }
 
+  /// A browser draws nothing before the sheets that its head links for the screen, and takes
+  /// the first base.
+  void noteHeadReference(const GumboElement& element) {
+    const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href");
+    if (!href || !*href->value) return;
+    if (element.tag == GUMBO_TAG_BASE) {
+      if (!base_) base_ = href->value;
+      return;
+    }
+    if (element.tag != GUMBO_TAG_LINK) return;
+    const auto lowered = [&](const char* name) {
+      const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
+      std::string value = attribute ? attribute->value : "";
+      std::ranges::transform(value, value.begin(),
+                             [](unsigned char letter) { return std::tolower(letter); });
+      return value;
+    };
+    bool sheet = false;
+    std::istringstream words(lowered("rel"));
+    for (std::string word; words >> word;) {
+      if (word == "alternate") return;
+      sheet = sheet || word == "stylesheet";
+    }
+    const std::string media = lowered("media");
+    const bool forScreen = media.find_first_not_of(" \t\n\f\r") == std::string::npos ||
+                           media.find("screen") != std::string::npos ||
+                           media.find("all") != std::string::npos;
+    if (sheet && forScreen) styleSheets_.emplace_back(element.start_pos.offset, href->value);
+  }
+
   std::vector<SpanEdit> spanEdits_;
   bool tooDeep_ = false;
+  std::optional<std::string> base_;
+  std::vector<std::pair<std::size_t, std::string>> styleSheets_;  ///< Where each stands.
 };
 
 /// Hands litehtml its sheet without comments, which it would take out one by one.
@@ -127,17 +173,21 @@ public:
 
 }  // namespace
 
-std::optional<std::string> preparedPage(const std::string& html,
-                                        std::vector<InlineDrawing>& drawings) {
+std::optional<PreparedPage> preparedPage(const std::string& html) {
   GumboOptions options = kGumboDefaultOptions;
   options.max_errors = 0;
   GumboOutput* tree = gumbo_parse_with_options(&options, html.data(), html.size());
   if (!tree) return std::nullopt;
   HtmlWalk walk(*tree->root);
-  if (!walk.tooDeep()) drawings = inlineDrawings(*tree->root);
+  std::optional<PreparedPage> page;
+  if (!walk.tooDeep()) {
+    page = PreparedPage{.html = walk.heldSpans(html),
+                        .base = walk.base(),
+                        .styleSheets = walk.styleSheets(),
+                        .drawings = inlineDrawings(*tree->root)};
+  }
   gumbo_destroy_output(&options, tree);
-  if (walk.tooDeep()) return std::nullopt;
-  return walk.heldSpans(html);
+  return page;
 }
 
 litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document) {
@@ -184,6 +234,38 @@ std::string withoutComments(std::string_view css) {
     at = end == std::string_view::npos ? css.size() : end + 2;
   }
   return kept;
+}
+
+std::vector<std::string> importsOf(std::string_view css) {
+  std::vector<std::string> references;
+  constexpr std::string_view space = " \t\n\f\r";
+  const auto skipSpace = [&] {
+    css.remove_prefix(std::min(css.size(), css.find_first_not_of(space)));
+  };
+  // Past the rule's semicolon, or to the end.
+  const auto skipRule = [&] { css.remove_prefix(std::min(css.size(), css.find(';') + 1)); };
+  skipSpace();
+  if (css.starts_with("@charset")) skipRule();
+  for (skipSpace(); css.starts_with("@import"); skipSpace()) {
+    css.remove_prefix(std::string_view("@import").size());
+    skipSpace();
+    const bool url = css.starts_with("url(");
+    if (url) {
+      css.remove_prefix(4);
+      skipSpace();
+    }
+    std::string reference;
+    if (!css.empty() && (css.front() == '"' || css.front() == '\'')) {
+      const char quote = css.front();
+      const std::size_t end = css.find(quote, 1);
+      if (end != std::string_view::npos) reference = css.substr(1, end - 1);
+    } else if (url) {
+      reference = css.substr(0, css.find_first_of(std::string(space) + ")"));
+    }
+    if (!reference.empty()) references.push_back(std::move(reference));
+    skipRule();
+  }
+  return references;
 }
 
 }  // namespace jumblix

@@ -13,13 +13,23 @@
 // the worker's limits.
 namespace jumblix {
 
-/// The page's text with its table spans held to what browsers allow, or nothing when it is nested
-/// deeper than the layout's recursion can go. Its inline drawings go into `drawings`.
-std::optional<std::string> preparedPage(const std::string& html,
-                                        std::vector<InlineDrawing>& drawings);
+struct PreparedPage {
+  /// With its table spans held to what browsers allow.
+  std::string html;
+  /// The references of its head: a `<base>`, and the style sheets that a browser shows nothing
+  /// without, in their order.
+  std::optional<std::string> base;
+  std::vector<std::string> styleSheets;
+  std::vector<InlineDrawing> drawings;
+};
+
+/// Nothing when it is nested deeper than the layout's recursion can go.
+std::optional<PreparedPage> preparedPage(const std::string& html);
 
 /// A sheet without its comments, in one pass; quoted text is kept as it is meant.
 std::string withoutComments(std::string_view css);
+/// The references of the `@import` rules with which a sheet without comments begins.
+std::vector<std::string> importsOf(std::string_view css);
 
 /// The elements of a page that are made differently from litehtml's own; null for the others.
 litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document);

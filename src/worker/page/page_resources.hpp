@@ -39,6 +39,8 @@ public:
 
   /// The width that the picture being laid out may take, in CSS pixels.
   double available = 0;
+  /// Whether it has been given, though perhaps as nothing.
+  bool came(const std::string& address) const { return resources_.contains(address); }
   /// In the order in which they were first asked for.
   const std::vector<PageResource>& wanted() const { return wanted_; }
 

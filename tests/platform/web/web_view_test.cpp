@@ -1,11 +1,14 @@
 #include "platform/web/web_view.hpp"
 
+#include <thread>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/display/shapes.hpp"
 #include "platform/files/files.hpp"
 #include "platform/render/bitmap.hpp"
+#include "platform/time/clock.hpp"
 #include "support/fake_worker.hpp"
 #include "support/http_server.hpp"
 #include "support/platform_test.hpp"
@@ -99,6 +102,50 @@ TEST_F(WebViewTest, UntilItsFirstPictureItIsABlankPageWithDotsThatLightUpInTurn)
   load({.body = "<title>Fine</title>"});
   EXPECT_EQ(title(), "Fine");
   EXPECT_EQ(std::ranges::count(capture().pixels, paper), 1024 * 768);
+}
+
+/// What shows while its first picture waits, against what a styled page shows there.
+constexpr const char* styledPage =
+    "<title>Styled</title><link rel=stylesheet href=../style/red.css><body><div></div>";
+
+bool dotsShow(const Bitmap& picture) {
+  return picture.at(488, 384) != paper && picture.at(10, 10) == paper;
+}
+
+TEST_F(WebViewTest, ItsFirstPictureIsStyledWithTheSheetsThatTheHeadLinks) {
+  server.serve("/style/red.css",
+               {.body = "body { margin: 0 } div { height: 100px; background: red }"});
+  server.serve("/pages/index", {.body = styledPage});
+  view.request(server.address("/pages/index"));
+  Bitmap picture = capture();
+  for (int frame = 0; frame < 30 && dotsShow(picture); ++frame) {
+    step();
+    picture = capture();
+  }
+  EXPECT_EQ(picture.at(900, 99), red) << "not first unstyled";
+  EXPECT_EQ(picture.at(900, 100), paper);
+}
+
+// The frames do not wait for downloads and jobs here, as in the game, and go at about the pace
+// of the wall clock.
+TEST_F(WebViewTest, ASheetThatDoesNotComeHoldsTheFirstPictureForASecondAtMost) {
+  server.serve("/style/red.css", {.fault = HttpServer::Reply::Fault::stall});
+  server.serve("/pages/index", {.body = styledPage});
+  runtime.waitForRequests(false);
+  view.request(server.address("/pages/index"));
+  const auto frame = [this] {
+    std::this_thread::sleep_for(20ms);
+    step();
+  };
+  for (int frames = 0; frames < 500 && asked("/style/red.css") == 0; ++frames) frame();
+  const Millis asked = platform.clock.now();
+  while (platform.clock.now() < asked + 800ms) frame();
+  EXPECT_TRUE(dotsShow(capture())) << "it waits for the sheet";
+
+  for (int frames = 0; frames < 500 && dotsShow(capture()); ++frames) frame();
+  EXPECT_LT(platform.clock.now() - asked, 2s);
+  EXPECT_EQ(title(), "Styled");
+  EXPECT_EQ(capture().at(900, 10), paper) << "without the sheet";
 }
 
 TEST_F(WebViewTest, ScrollsWithinThePageAndFollowsLinks) {
@@ -208,19 +255,34 @@ TEST_F(WebViewTest, APageBeyondTheWorkersLimitsGivesTheNotice) {
   }
 }
 
-TEST_F(WebViewTest, ASheetThatBreaksAPageThatHadShownIsLeftOut) {
+// Sheets that together broke its first layout come one at a time once it has been laid out
+// without them, and the page is opened again for each that breaks it.
+TEST_F(WebViewTest, ASheetThatBreaksThePageIsLeftOut) {
   // It would take gigabytes.
   const std::string sheet = repeated("*{color:red;background:blue;margin:1px;padding:1px}", 4000);
-  server.serve("/pages/heavy.css", {.body = sheet});
-  server.serve("/pages/red.css", {.body = "div { height: 100px; background: red }"});
-  load({.body = "<title>Fine</title><body style='margin: 0'><link rel=stylesheet href=red.css>"
-                "<link rel=stylesheet href=heavy.css><div></div>" +
-                repeated("<i></i>", 1990)});
-  step(10);
-  EXPECT_EQ(title(), "Fine");
-  EXPECT_EQ(capture().at(500, 99), red);
-  EXPECT_EQ(asked("/pages/heavy.css"), 1);
-  EXPECT_EQ(asked("/pages/red.css"), 2) << "again, for the page opened without the other";
+  struct Case {
+    std::string folder;
+    bool inHead;
+    long heavyAsked;
+    long redAsked;
+  };
+  const Case cases[] = {{"/shown", false, 1, 2}, {"/first", true, 2, 3}};
+  for (const auto& [folder, inHead, heavyAsked, redAsked] : cases) {
+    SCOPED_TRACE(folder);
+    server.serve(folder + "/heavy.css", {.body = sheet});
+    server.serve(folder + "/red.css", {.body = "div { height: 100px; background: red }"});
+    const std::string links = fmt::format(
+        "<link rel=stylesheet href={0}/red.css><link rel=stylesheet href={0}/heavy.css>", folder);
+    load({.body = "<title>Fine</title>" + (inHead ? links : "") + "<body style='margin: 0'>" +
+                  (inHead ? "" : links) + "<div></div>" + repeated("<i></i>", 1990)});
+    step(10);
+    EXPECT_EQ(title(), "Fine");
+    EXPECT_EQ(capture().at(500, 99), red);
+    EXPECT_EQ(capture().at(500, 100), paper);
+    EXPECT_EQ(asked(folder + "/heavy.css"), heavyAsked);
+    EXPECT_EQ(asked(folder + "/red.css"), redAsked)
+        << "again, for the page opened without the other";
+  }
 }
 
 TEST_F(WebViewTest, ADrawingThatCostsMoreThanTheWorkerAllowsIsLeftOut) {

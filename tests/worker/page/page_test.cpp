@@ -69,6 +69,35 @@ TEST_F(PageTest, AsksForItsSheetsAndPicturesAndDrawsThemOnceGiven) {
   EXPECT_GT(std::ranges::count(drawn.pixels, blue), 200);
 }
 
+TEST_F(PageTest, ItsFirstLayoutWaitsForTheSheetsOfItsHeadAndWhatTheyImport) {
+  Page page = open(
+      "<head><link rel=stylesheet href=a.css><link rel='alternate stylesheet' href=b.css>"
+      "<link rel=stylesheet media=print href=c.css><base href=/style/></head>"
+      "<body><div></div><img src=red.png></body>");
+  const PageResource sheet{PageResourceKind::styleSheet, pagesAddress("/style/a.css")};
+  EXPECT_TRUE(page.layout().wanted == std::vector{sheet});
+  EXPECT_TRUE(page.layout().waiting);
+  Bitmap picture = Bitmap::filled(1024, 768);
+  EXPECT_FALSE(page.draw(0, 1024, 768, std::as_writable_bytes(std::span(picture.pixels))));
+
+  page.give(sheet, "@charset 'utf-8'; @import url(imported.css); div { height: 100px }");
+  const PageResource imported{PageResourceKind::styleSheet, pagesAddress("/style/imported.css")};
+  EXPECT_THAT(page.layout().wanted, ElementsAre(sheet, imported));
+  EXPECT_TRUE(page.layout().waiting);
+
+  // Given as nothing, it is waited for no longer, and when it comes it is laid in.
+  page.give(imported, "");
+  EXPECT_FALSE(page.layout().waiting);
+  EXPECT_EQ(draw(page).at(900, 50), paper);
+  page.give(imported, "body { margin: 0 } div { background: red }");
+  EXPECT_EQ(draw(page).at(900, 50), red);
+
+  // A picture takes the place of its size, below the sheet's red.
+  EXPECT_EQ(std::ranges::count(draw(page).pixels, red), 1024 * 100);
+  page.give({PageResourceKind::picture, pagesAddress("/style/red.png")}, redPng());
+  EXPECT_EQ(std::ranges::count(draw(page).pixels, red), 1024 * 100 + 4 * 4);
+}
+
 TEST_F(PageTest, ItsLinksAreWhereTheyAreDrawn) {
   Page page = open(
       "<body style='margin: 0; font-size: 40px'><p style='margin: 0'>Go <a href=there>there</a> "
