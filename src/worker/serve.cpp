@@ -8,7 +8,6 @@
 #include <sys/socket.h>
 
 #include "platform/outside/worker_process.hpp"
-#include "worker/confine.hpp"
 #include "worker/job.hpp"
 
 namespace jumblix {
@@ -50,7 +49,7 @@ bool send(int socket, const std::string& bytes) {
 
 }  // namespace
 
-int serve(int socket, const WorkerSetup& setup) {
+int serve(int socket, const WorkerSetup& setup, bool /*confined*/) {
   Sessions sessions(setup);
   while (std::optional<Packet> packet = receive(socket)) {
     MessageReader head(packet->bytes);
@@ -66,7 +65,6 @@ int serve(int socket, const WorkerSetup& setup) {
     if (hasInput && !(job.input = SharedMemory::adopt(packet->descriptors[next++]))) return 2;
     if (hasOutput && !(job.output = SharedMemory::adopt(packet->descriptors[next++]))) return 2;
 
-    allowProcessorTime(setup.processorTime);
     MessageWriter answer;
     answer.integer(number).text(work(job, sessions));
     if (!send(socket, answer.bytes())) return 2;

@@ -18,14 +18,20 @@ extern char** environ;  // NOLINT(readability-redundant-declaration)
 namespace jumblix {
 namespace {
 
+/// The processor time of a worker's whole life, which it cannot raise: a backstop beneath each
+/// job's deadline.
+constexpr Millis lifeProcessorTime = 1h;
+
 std::vector<std::string> argumentsOf(const WorkerLaunch& launch) {
   return {launch.program.string(),
+          "--parent",
+          std::to_string(getpid()),
           "--fonts",
           launch.fonts.string(),
           "--memory",
           std::to_string(launch.limits.memory),
           "--processor-ms",
-          std::to_string(static_cast<long long>(launch.limits.processorTime.count()))};
+          std::to_string(static_cast<long long>(lifeProcessorTime.count()))};
 }
 
 /// The sanitizers' shadow counts as data, so there the worker is held to its memory by their own

@@ -19,7 +19,7 @@ std::optional<std::string> textOf(Job& job) {
 
 }  // namespace
 
-PageSession::PageSession(const WorkerSetup& setup) : fonts_(setup.fonts) {}
+PageSession::PageSession(const WorkerSetup& setup) : fonts_(*setup.fonts) {}
 
 std::string PageSession::open(Job& job) {
   const std::string address = job.fields.text(page_limits::longestAddress);
