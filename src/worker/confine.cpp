@@ -30,9 +30,10 @@ namespace {
 // fair pages, pictures and films in both builds, each group with why. What is not here is refused:
 // a call that opens or looks up a path fails as if the file could not be read, which libraries take
 // in their stride, and any other ends the worker with its number on the error output. To find one
-// that a library needs, run the tests or the game under `strace -f -o FILE`, look in FILE for the
-// call just before "refused system call N" (or for an EACCES of a path after the `seccomp` call),
-// and add it to the group it belongs to, or to the rules by argument below, with why.
+// that a library needs, run the tests or the game under `strace -f -o FILE`: FILE names each
+// refused call in a SIGSYS line (`si_syscall=__NR_...`), and shows a refused path as an EACCES
+// after the `seccomp` call. Add the call to the group it belongs to, or to the rules by argument
+// below, with why.
 struct Calls {
   const char* why;
   std::span<const char* const> names;
