@@ -1,36 +1,88 @@
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/display/text.hpp"
 #include "platform/outside/worker_process.hpp"
 #include "worker/confine.hpp"
 #include "worker/serve.hpp"
 
+namespace jumblix {
+namespace {
+
+/// What the game tells its worker.
+struct Flags {
+  pid_t parent = 0;
+  std::string fonts;
+  std::size_t memory = WorkerLimits{}.memory;
+  Millis processorTime = worker_limits::lifeProcessorTime;
+};
+
+/// The whole of `text` as a whole number from `least` to `most`, or nothing.
+template <typename Number>
+std::optional<Number> wholeNumber(std::string_view text, Number least, Number most) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size() || number < least || number > most)
+    return std::nullopt;
+  return number;
+}
+
+constexpr std::size_t mostMemory = std::size_t{1} << 40;
+constexpr long long mostProcessorMs = 24LL * 60 * 60 * 1000;
+
+/// Nothing unless each flag is one of the game's, with a fair value, and the game named itself.
+std::optional<Flags> flagsOf(int argc, char** argv) {
+  Flags flags;
+  if (argc % 2 == 0) return std::nullopt;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view flag = argv[i];
+    const std::string_view value = argv[i + 1];
+    if (flag == "--parent") {
+      const auto pid = wholeNumber<pid_t>(value, 1, std::numeric_limits<pid_t>::max());
+      if (!pid) return std::nullopt;
+      flags.parent = *pid;
+    } else if (flag == "--fonts") {
+      flags.fonts = value;
+    } else if (flag == "--memory") {
+      const auto memory = wholeNumber<std::size_t>(value, 1 << 20, mostMemory);
+      if (!memory) return std::nullopt;
+      flags.memory = *memory;
+    } else if (flag == "--processor-ms") {
+      const auto time = wholeNumber<long long>(value, 1, mostProcessorMs);
+      if (!time) return std::nullopt;
+      flags.processorTime = Millis{static_cast<double>(*time)};
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (flags.parent == 0) return std::nullopt;
+  return flags;
+}
+
+}  // namespace
+}  // namespace jumblix
+
 // The game's worker, which it starts itself. It reads nothing but what the game hands it.
 int main(int argc, char** argv) {
   using namespace jumblix;
-  WorkerSetup setup;
-  std::size_t memory = WorkerLimits{}.memory;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string_view flag = argv[i];
-    const char* value = argv[i + 1];
-    if (flag == "--parent") {
-      continue;
-    } else if (flag == "--fonts") {
-      setup.fonts = value;
-    } else if (flag == "--memory") {
-      memory = std::strtoull(value, nullptr, 10);
-    } else if (flag == "--processor-ms") {
-      setup.processorTime = Millis{std::strtod(value, nullptr)};
-    } else {
-      std::fprintf(stderr, "jumblix-worker: started by the game alone\n");
-      return 2;
-    }
+  const std::optional<Flags> flags = flagsOf(argc, argv);
+  if (!flags) {
+    std::fprintf(stderr, "jumblix-worker: started by the game alone\n");
+    return 2;
   }
-  confine(memory);
-  allowProcessorTime(setup.processorTime);
-  const int result = serve(wire::workerSocket, setup, true);
+  // First of all, and by the game's own word of who it is: one that has gone already has left
+  // the worker to another parent.
+  if (!endWithGame(flags->parent)) return 2;
+  Fonts fonts(flags->fonts);
+  fonts.openEveryFont();
+  const WorkerSetup setup{.fonts = &fonts};
+  const bool confined = confine({.memory = flags->memory, .processorTime = flags->processorTime});
+  const int result = serve(wire::workerSocket, setup, confined);
   std::fflush(nullptr);
   std::_Exit(result);  // What it holds goes with the process.
 }

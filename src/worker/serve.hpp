@@ -7,10 +7,10 @@
 
 namespace jumblix {
 
+class Fonts;
+
 struct WorkerSetup {
-  std::string fonts;  ///< The resources' folder of fonts.
-  /// All that it may spend in its life.
-  Millis processorTime = worker_limits::lifeProcessorTime;
+  Fonts* fonts = nullptr;  ///< Every one of them opened before the worker was confined.
 };
 
 /// Greets the game, saying whether this process is confined, then answers its jobs one at a time

@@ -2,10 +2,13 @@
 #include <bitset>
 #include <filesystem>
 #include <set>
+#include <span>
 
 #include <fmt/format.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
+// After fontconfig's own header, which the font map's brings in.
+#include <fontconfig/fcfreetype.h>
 
 #include "platform/core/journal.hpp"
 #include "platform/display/text_layout.hpp"
@@ -84,6 +87,30 @@ std::set<std::filesystem::path> fontFiles(const std::filesystem::path& path) {
   return found;
 }
 
+/// Whatever asks fontconfig for its own configuration, which would read the system's, gets this one
+/// from now on, and it never looks at its files again. Each face is opened once, and held open for
+/// the life of the process, where Cairo would open its file again whenever it had closed it.
+void holdOpen(FcConfig* config) {
+  FcConfigSetRescanInterval(config, 0);
+  FcConfigSetCurrent(config);
+  static FT_Library library = [] {
+    FT_Library made = nullptr;
+    return FT_Init_FreeType(&made) == 0 ? made : nullptr;
+  }();
+  FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
+  for (int index = 0; library && set && index < set->nfont; ++index) {
+    FcPattern* pattern = set->fonts[index];
+    FcChar8* file = nullptr;
+    int inFile = 0;
+    FT_Face face = nullptr;
+    if (FcPatternGetString(pattern, FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetInteger(pattern, FC_INDEX, 0, &inFile) == FcResultMatch &&
+        FT_New_Face(library, reinterpret_cast<const char*>(file), inFile, &face) == 0) {
+      FcPatternAddFTFace(pattern, FC_FT_FACE, face);
+    }
+  }
+}
+
 /// Draws the part `pixels` of the layout, enlarged by `scale`, with its letters thickened by `rim`.
 Bitmap rasterise(PangoLayout* layout, const Rect& pixels, double scale, double rim = 0) {
   Bitmap bitmap =
@@ -132,7 +159,8 @@ Bitmap rasteriseWithRim(PangoLayout* layout, const Rect& pixels, double scale, c
 class Fonts::Typesetter {
 public:
   /// Without `files`, what is lacking goes unsaid.
-  Typesetter(const std::filesystem::path& path, const Files* files) : files_(files) {
+  Typesetter(const std::filesystem::path& path, const Files* files, bool opensEveryFont)
+      : files_(files) {
     const Held<FcConfig, FcConfigDestroy> config(FcConfigCreate());
     int added = 0;
     for (const std::filesystem::path& file : fontFiles(path)) {
@@ -143,7 +171,9 @@ public:
       }
     }
     if (added > 0) {
+      if (opensEveryFont) holdOpen(config.get());
       open(config.get());
+      if (opensEveryFont) shapeInEveryFace();
     } else {
       lacks(folder);
     }
@@ -205,6 +235,31 @@ private:
     pango_context_set_round_glyph_positions(context_.get(), FALSE);
   }
 
+  /// The shaper reads a face's file the first time that it shapes in it, and keeps what it read.
+  void shapeInEveryFace() const {
+    PangoFontMap* map = pango_context_get_font_map(context_.get());
+    PangoFontFamily** families = nullptr;
+    int familyCount = 0;
+    pango_font_map_list_families(map, &families, &familyCount);
+    for (const PangoFontFamily* family :
+         std::span(families, static_cast<std::size_t>(familyCount))) {
+      PangoFontFace** faces = nullptr;
+      int faceCount = 0;
+      pango_font_family_list_faces(const_cast<PangoFontFamily*>(family), &faces, &faceCount);
+      for (PangoFontFace* face : std::span(faces, static_cast<std::size_t>(faceCount))) {
+        const Held<PangoFontDescription, pango_font_description_free> font(
+            pango_font_face_describe(face));
+        pango_font_description_set_absolute_size(font.get(), 16 * PANGO_SCALE);
+        if (const Held<PangoFont> loaded(pango_font_map_load_font(map, context_.get(), font.get()));
+            loaded) {
+          pango_font_get_hb_font(loaded.get());
+        }
+      }
+      g_free(faces);
+    }
+    g_free(families);
+  }
+
   const Files* files_;
   Held<PangoContext> context_;
   mutable std::bitset<faces.size()> checked_;
@@ -224,9 +279,14 @@ Fonts::Typesetter& Fonts::typesetter() {
   if (!typesetter_) {
     const Files* files = platform_ ? &platform_->files : nullptr;
     if (files) folder_ = files->locate(Folder::resources, folder).value_or("");
-    typesetter_ = std::make_unique<Typesetter>(folder_, files);
+    typesetter_ = std::make_unique<Typesetter>(folder_, files, opensEveryFont_);
   }
   return *typesetter_;
+}
+
+void Fonts::openEveryFont() {
+  opensEveryFont_ = true;
+  typesetter();
 }
 
 TextLayout Fonts::layOut(const TextParams& params) {

@@ -87,6 +87,11 @@ public:
   TextLayout layOut(const TextParams& params);
   const std::string& language() const { return language_; }
 
+  /// Opens each font file now and holds it open for the life of the process, so that no text set
+  /// later reads a file, nor are the system's fonts and their settings ever read: for the worker,
+  /// which opens nothing once it has begun. Called before any text is set.
+  void openEveryFont();
+
 private:
   class Typesetter;
   Typesetter& typesetter();
@@ -94,6 +99,7 @@ private:
   const Platform* platform_ = nullptr;
   std::filesystem::path folder_;
   std::string language_ = "en";
+  bool opensEveryFont_ = false;
   std::unique_ptr<Typesetter> typesetter_;
 };
 

@@ -23,7 +23,7 @@ private:
   /// The layout goes into the output, and its length into the fields.
   std::string answerLayout(Job& job) const;
 
-  Fonts fonts_;
+  Fonts& fonts_;
   std::unique_ptr<Page> page_;  // After the fonts, which it hands back as it goes.
 };
 

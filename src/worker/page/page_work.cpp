@@ -18,7 +18,7 @@ std::optional<std::string> textOf(const Job& job, const PageTextField& text) {
 
 }  // namespace
 
-PageSession::PageSession(const WorkerSetup& setup) : fonts_(setup.fonts) {}
+PageSession::PageSession(const WorkerSetup& setup) : fonts_(*setup.fonts) {}
 
 std::string PageSession::open(Job& job) {
   const std::optional<PageOpening> opening = PageOpening::read(job.fields);
