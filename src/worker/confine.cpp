@@ -50,7 +50,7 @@ constexpr auto threadCalls = std::to_array<const char*>(
     {"futex", "set_robust_list", "rseq", "gettid", "getpid", "exit", "exit_group"});
 constexpr auto signalCalls = std::to_array<const char*>({"rt_sigaction", "rt_sigprocmask"});
 constexpr auto descriptorCalls =
-    std::to_array<const char*>({"write", "close", "recvmsg", "sendto"});
+    std::to_array<const char*>({"write", "close", "recvmsg", "sendmsg"});
 constexpr auto timeCalls = std::to_array<const char*>({"clock_gettime"});
 constexpr auto sanitizerCalls = std::to_array<const char*>(
     {"sigaltstack", "sched_getaffinity", "getrusage", "nanosleep", "pipe2", "read"});

@@ -18,6 +18,8 @@ Sessions::~Sessions() = default;
 std::string work(Job& job, Sessions& sessions) {
   const bool ofAPage = job.kind == JobKind::pageOpen || job.kind == JobKind::pageResource ||
                        job.kind == JobKind::pageDraw;
+  // The game hands fonts to every worker that it gives a page.
+  if (ofAPage && !sessions.setup.fonts) return {};
   if (ofAPage && !sessions.page) sessions.page = std::make_unique<PageSession>(sessions.setup);
   switch (job.kind) {
     case JobKind::picture: return decodePictureJob(job);

@@ -78,9 +78,10 @@ int main(int argc, char** argv) {
   // First of all, and by the game's own word of who it is: one that has gone already has left
   // the worker to another parent.
   if (!endWithGame(flags->parent)) return 2;
-  Fonts fonts(flags->fonts);
-  fonts.openEveryFont();
-  const WorkerSetup setup{.fonts = &fonts};
+  // Only a worker that sets text is handed the fonts, since opening them all takes a while.
+  std::optional<Fonts> fonts;
+  if (!flags->fonts.empty()) fonts.emplace(flags->fonts).openEveryFont();
+  const WorkerSetup setup{.fonts = fonts ? &*fonts : nullptr};
   const bool confined = confine({.memory = flags->memory, .processorTime = flags->processorTime});
   const int result = serve(wire::workerSocket, setup, confined);
   std::fflush(nullptr);

@@ -10,7 +10,8 @@ namespace jumblix {
 class Fonts;
 
 struct WorkerSetup {
-  Fonts* fonts = nullptr;  ///< Every one of them opened before the worker was confined.
+  /// Every one of them opened before the worker was confined; only for one that sets text.
+  Fonts* fonts = nullptr;
 };
 
 /// Greets the game, saying whether this process is confined, then answers its jobs one at a time

@@ -280,17 +280,30 @@ TEST_F(ConfinedPage, IsDrawnAsItIsOutsideWithItsFontsOpenedBeforehand) {
   munmap(shared, size);
 }
 
-/// The worker program of this build, started by hand.
-pid_t startWorker(const std::vector<std::string>& flags) {
+struct StartedWorker {
+  pid_t pid = 0;
+  int socket = -1;  ///< The game's end.
+};
+
+/// The worker program of this build, started by hand with a socket as the game's.
+StartedWorker startWorker(const std::vector<std::string>& flags) {
   const fs::path program = *findWorkerProgram(fs::canonical("/proc/self/exe").parent_path());
   std::vector<std::string> texts{program.string()};
   texts.insert(texts.end(), flags.begin(), flags.end());
   std::vector<char*> arguments;
   for (std::string& text : texts) arguments.push_back(text.data());
   arguments.push_back(nullptr);
-  pid_t pid = 0;
-  EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ), 0);
-  return pid;
+  std::array<int, 2> ends{};
+  EXPECT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], wire::workerSocket);
+  StartedWorker started{.socket = ends[0]};
+  EXPECT_EQ(
+      posix_spawn(&started.pid, program.c_str(), &actions, nullptr, arguments.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[1]);
+  return started;
 }
 
 int exitOf(pid_t pid) {
@@ -307,7 +320,7 @@ TEST(WorkerProgram, StartsOnlyForTheGameThatNamesItselfWithFairFlags) {
     int exit;
   };
   const auto cases = std::to_array<Case>({
-      // Without its socket, a worker that has started ends as if the game had closed it.
+      // One that has started greets the game, and ends once the game has closed its end.
       {{"--parent", game}, 0},
       {{"--parent", game, "--memory", "268435456", "--processor-ms", "2000"}, 0},
       {{}, 2},
@@ -323,7 +336,12 @@ TEST(WorkerProgram, StartsOnlyForTheGameThatNamesItselfWithFairFlags) {
       {{"--parent", game, "--other", "1"}, 2},
   });
   for (const Case& c : cases) {
-    EXPECT_EQ(exitOf(startWorker(c.flags)), c.exit) << testing::PrintToString(c.flags);
+    const StartedWorker worker = startWorker(c.flags);
+    std::array<char, 256> greeting{};
+    const ssize_t got = recv(worker.socket, greeting.data(), greeting.size(), 0);
+    close(worker.socket);
+    EXPECT_EQ(got > 0, c.exit == 0) << testing::PrintToString(c.flags);
+    EXPECT_EQ(exitOf(worker.pid), c.exit) << testing::PrintToString(c.flags);
   }
 }
 

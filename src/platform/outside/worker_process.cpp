@@ -23,15 +23,16 @@ namespace {
 constexpr Millis processorLook = 20ms;
 
 std::vector<std::string> argumentsOf(const WorkerLaunch& launch) {
-  return {launch.program.string(),
-          "--parent",
-          std::to_string(getpid()),
-          "--fonts",
-          launch.fonts.string(),
-          "--memory",
-          std::to_string(launch.limits.memory),
-          "--processor-ms",
-          std::to_string(static_cast<long long>(launch.limits.lifeProcessorTime.count()))};
+  std::vector<std::string> arguments{
+      launch.program.string(),
+      "--parent",
+      std::to_string(getpid()),
+      "--memory",
+      std::to_string(launch.limits.memory),
+      "--processor-ms",
+      std::to_string(static_cast<long long>(launch.limits.lifeProcessorTime.count()))};
+  if (launch.fonts) arguments.insert(arguments.end(), {"--fonts", launch.fonts->string()});
+  return arguments;
 }
 
 /// Nothing of the game's: no home, display, fonts' configuration or loader's path, which a worker

@@ -16,7 +16,7 @@ namespace jumblix {
 /// What starts a worker: its program, the fonts that it draws text in, and its limits.
 struct WorkerLaunch {
   std::filesystem::path program;
-  std::filesystem::path fonts;
+  std::optional<std::filesystem::path> fonts;  ///< For one that sets text.
   WorkerLimits limits;
 };
 

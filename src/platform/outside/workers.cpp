@@ -59,7 +59,7 @@ void Worker::advance(std::vector<WorkerAnswer>& answers) {
           process_->processorTimeSpent() + processorTime > limits.lifeProcessorTime) {
         workers_.retire(std::move(process_));
       }
-      if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_);
+      if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_, setsText_);
       if (!process_) {
         fail(answers, true);
         continue;
@@ -153,7 +153,8 @@ void Workers::endAll() {
   ending_.clear();
 }
 
-std::unique_ptr<WorkerProcess> Workers::startProcess(std::optional<std::size_t> memory) {
+std::unique_ptr<WorkerProcess> Workers::startProcess(std::optional<std::size_t> memory,
+                                                     bool setsText) {
   if (!launch_) {
     std::error_code error;
     const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
@@ -164,6 +165,7 @@ std::unique_ptr<WorkerProcess> Workers::startProcess(std::optional<std::size_t> 
   ++started_;
   WorkerLaunch launch = *launch_;
   launch.limits.memory = memory.value_or(launch.limits.memory);
+  if (!setsText) launch.fonts.reset();
   std::unique_ptr<WorkerProcess> process = WorkerProcess::start(launch);
   if (!process) troubled(WorkerTrouble::notStarted);
   return process;

@@ -38,8 +38,12 @@ struct WorkerOptions {
 class Worker {
 public:
   explicit Worker(Workers& workers) : Worker(workers, false) {}
-  /// Held to that much memory, where the shared one is held to that of the limits.
-  Worker(Workers& workers, std::size_t memory) : Worker(workers, false) { memory_ = memory; }
+  /// Held to that much memory, where the shared one is held to that of the limits. Only one that
+  /// sets text is handed the game's fonts, which its process opens, all of them, as it starts.
+  Worker(Workers& workers, std::size_t memory, bool setsText = false) : Worker(workers, false) {
+    memory_ = memory;
+    setsText_ = setsText;
+  }
   ~Worker();
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
@@ -73,6 +77,7 @@ private:
   bool failed_ = false;
   bool unserved_ = false;  ///< Of the failure that ended it for good.
   std::optional<std::size_t> memory_;
+  bool setsText_ = false;
 };
 
 /// The processes in which outside bytes are parsed, laid out and decoded, so that no page, film
@@ -104,7 +109,7 @@ public:
 
 private:
   friend class Worker;
-  std::unique_ptr<WorkerProcess> startProcess(std::optional<std::size_t> memory);
+  std::unique_ptr<WorkerProcess> startProcess(std::optional<std::size_t> memory, bool setsText);
   void retire(std::unique_ptr<WorkerProcess> process);
   /// A worker that could not start or greet: the game plays on without what it would have made,
   /// but a packager should know, once, and none is started again for a while.

@@ -71,7 +71,7 @@ void WebView::open(Opening opening) {
   drawing_ = false;
   givenUp_ = false;
   pictureMemory_.reset();  // The last worker may not be gone yet.
-  worker_ = std::make_unique<Worker>(platform().workers, worker_limits::pageMemory);
+  worker_ = std::make_unique<Worker>(platform().workers, worker_limits::pageMemory, true);
   std::optional<WorkerJob> job = pageOpenJob(
       address_, {size_.width / unitsPerPagePixel, size_.height / unitsPerPagePixel},
       opening == Opening::page ? html_ : std::nullopt, failureNotice, platform().fonts.language());
