@@ -246,7 +246,8 @@ bool limit(int resource, rlim_t value) {
   return setrlimit(resource, &limits) == 0;
 }
 
-/// Its own, the two of a job's memory, and nothing more.
+/// Its own, the two of a job's memory, and nothing more but, in a sanitized build, the pipe by
+/// which the sanitizers find whether memory can be read before they look at an object's type.
 rlim_t descriptorsNeeded() {
   // In one call, since each costs much under a tracer: those that are not open show as invalid.
   std::array<pollfd, 1024> descriptors{};
@@ -263,7 +264,8 @@ rlim_t descriptorsNeeded() {
     }
   }
   constexpr int ofAJob = 2;
-  return static_cast<rlim_t>(highest + 1 + ofAJob);
+  constexpr int ofTheSanitizers = sanitized ? 2 : 0;
+  return static_cast<rlim_t>(highest + 1 + ofAJob + ofTheSanitizers);
 }
 
 }  // namespace

@@ -45,12 +45,14 @@ std::vector<std::string> environmentOf(const WorkerLaunch& launch) {
   std::vector<std::string> environment;
 #if defined(__SANITIZE_ADDRESS__)
   environment.push_back(
-      "ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:quarantine_size_mb=8:"
+      "ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:quarantine_size_mb=8:color=never:"
       "hard_rss_limit_mb=" +
       std::to_string(2 * (launch.limits.memory >> 20)));
-  if (const char* undefined = std::getenv("UBSAN_OPTIONS")) {
-    environment.push_back(std::string("UBSAN_OPTIONS=") + undefined);
-  }
+  // A report says what it found without asking whether its output is a terminal, which the
+  // worker may not.
+  const char* undefined = std::getenv("UBSAN_OPTIONS");
+  environment.push_back(std::string("UBSAN_OPTIONS=") + (undefined ? undefined : "") +
+                        (undefined && *undefined ? ":" : "") + "color=never");
 #else
   (void)launch;
 #endif
