@@ -52,6 +52,7 @@ constexpr auto signalCalls = std::to_array<const char*>({"rt_sigaction", "rt_sig
 constexpr auto descriptorCalls =
     std::to_array<const char*>({"write", "close", "recvmsg", "sendmsg"});
 constexpr auto timeCalls = std::to_array<const char*>({"clock_gettime"});
+constexpr auto randomCalls = std::to_array<const char*>({"getrandom"});
 constexpr auto sanitizerCalls = std::to_array<const char*>(
     {"sigaltstack", "sched_getaffinity", "getrusage", "nanosleep", "pipe2", "read"});
 
@@ -62,7 +63,8 @@ constexpr auto allowed = std::to_array<Calls>(
      {"Its own signals' handlers and masks, as threads and an abort set them.", signalCalls},
      {"The descriptors it has: its socket, the jobs' memory and its error output.",
       descriptorCalls},
-     {"The clock, where the system's fast way to it is lacking.", timeCalls}});
+     {"The clock, where the system's fast way to it is lacking.", timeCalls},
+     {"Random seeds, which the drawings' library takes for its tables.", randomCalls}});
 
 /// In the sanitizers' build alone.
 constexpr Calls sanitizers{

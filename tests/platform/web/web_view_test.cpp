@@ -1,5 +1,6 @@
 #include "platform/web/web_view.hpp"
 
+#include <ranges>
 #include <thread>
 
 #include <fmt/format.h>
@@ -82,6 +83,29 @@ TEST_F(WebViewTest, ShowsWhatItsWorkerDrawsWithTheSheetsAndPicturesThatItAskedFo
   EXPECT_EQ(picture.at(900, 99), red);
   EXPECT_EQ(picture.at(900, 100), paper);
   EXPECT_EQ(asked("/style/main.css"), 1);
+}
+
+// Drawn by the libraries that the worker may use once it is confined, text and all.
+TEST_F(WebViewTest, ShowsItsDrawingsByPictureAndInline) {
+  const std::string drawing =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+      "<rect width='100' height='100' fill='red'/>"
+      "<text x='4' y='90' font-size='12' fill='white'>Words</text></svg>";
+  server.serve("/pages/red.svg", {.body = drawing});
+  load({.body = "<title>Drawn</title><body style='margin: 0'>"
+                "<img src=red.svg style='display: block'>"
+                "<svg width=100 height=100 style='display: block'>"
+                "<rect width=100 height=100 fill=red /></svg>"});
+  step(10);
+  EXPECT_EQ(title(), "Drawn");
+  const Bitmap picture = capture();
+  EXPECT_EQ(picture.at(50, 20), red);
+  EXPECT_EQ(picture.at(50, 150), red);
+  EXPECT_EQ(picture.at(50, 250), paper);
+  // The words of the first, in the game's font.
+  EXPECT_GT(std::ranges::count_if(std::views::iota(0, 100),
+                                  [&](int x) { return picture.at(x, 86) != red; }),
+            0);
 }
 
 // What lies behind it, such as a text that asks for a connection, is covered while it waits.
