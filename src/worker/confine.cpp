@@ -47,7 +47,7 @@ constexpr bool sanitized = false;
 
 constexpr auto memoryCalls = std::to_array<const char*>({"brk", "munmap", "mremap"});
 constexpr auto threadCalls = std::to_array<const char*>(
-    {"futex", "set_robust_list", "rseq", "gettid", "getpid", "exit", "exit_group"});
+    {"futex", "sched_yield", "set_robust_list", "rseq", "gettid", "getpid", "exit", "exit_group"});
 constexpr auto signalCalls = std::to_array<const char*>({"rt_sigaction", "rt_sigprocmask"});
 constexpr auto descriptorCalls =
     std::to_array<const char*>({"write", "close", "recvmsg", "sendmsg"});
@@ -58,7 +58,8 @@ constexpr auto sanitizerCalls = std::to_array<const char*>(
 
 constexpr auto allowed = std::to_array<Calls>(
     {{"Memory: its allocators, and the jobs' shared memory.", memoryCalls},
-     {"Threads, which the film's decoder and the fonts make and wait on, and its end.",
+     {"Threads, which the film's decoder and the fonts make, wait on and, when a lock is "
+      "contended, yield to; and its end.",
       threadCalls},
      {"Its own signals' handlers and masks, as threads and an abort set them.", signalCalls},
      {"The descriptors it has: its socket, the jobs' memory and its error output.",

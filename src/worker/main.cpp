@@ -9,6 +9,7 @@
 #include "platform/display/text.hpp"
 #include "platform/outside/worker_process.hpp"
 #include "worker/confine.hpp"
+#include "worker/page/page_session.hpp"
 #include "worker/serve.hpp"
 
 namespace jumblix {
@@ -80,7 +81,10 @@ int main(int argc, char** argv) {
   if (!endWithGame(flags->parent)) return 2;
   // Only a worker that sets text is handed the fonts, since opening them all takes a while.
   std::optional<Fonts> fonts;
-  if (!flags->fonts.empty()) fonts.emplace(flags->fonts).openEveryFont();
+  if (!flags->fonts.empty()) {
+    fonts.emplace(flags->fonts).openEveryFont();
+    PageSession::prepare();
+  }
   const WorkerSetup setup{.fonts = fonts ? &*fonts : nullptr};
   const bool confined = confine({.memory = flags->memory, .processorTime = flags->processorTime});
   const int result = serve(wire::workerSocket, setup, confined);

@@ -34,7 +34,6 @@
 #include "platform/outside/worker_process.hpp"
 #include "platform/outside/workers.hpp"
 #include "platform/render/bitmap.hpp"
-#include "support/platform_test.hpp"
 #include "worker/page/page.hpp"
 
 namespace jumblix {
@@ -253,12 +252,10 @@ constexpr const char* manyScripts =
     "<p>こんにちは、世界</p><p>안녕하세요 세계</p><p>नमस्ते दुनिया</p><p>สวัสดีชาวโลก</p>"
     "<p><b>Bold</b> <i>and slanted</i></p></body>";
 
-class ConfinedPage : public PlatformTest {
-protected:
-  fs::path fonts = *platform.files.locate(Folder::resources, "fonts");
-};
-
-TEST_F(ConfinedPage, IsDrawnAsItIsOutsideWithItsFontsOpenedBeforehand) {
+// The process forks with no thread but its own, as one that held a lock of the allocator's when it
+// forked would leave the child waiting on it for good.
+TEST(ConfinedPage, IsDrawnAsItIsOutsideWithItsFontsOpenedBeforehand) {
+  const fs::path folder = fs::path(Folders::standard().resources) / "fonts";
   constexpr int width = 320;
   constexpr int height = 400;
   const auto draw = [](Fonts& fonts, std::span<std::byte> pixels) {
@@ -266,14 +263,14 @@ TEST_F(ConfinedPage, IsDrawnAsItIsOutsideWithItsFontsOpenedBeforehand) {
     return page.draw(0, width, height, pixels);
   };
   Bitmap outside = Bitmap::filled(width, height);
-  Fonts ordinary(fonts);
+  Fonts ordinary(folder);
   ASSERT_TRUE(draw(ordinary, std::as_writable_bytes(std::span(outside.pixels))));
 
   const std::size_t size = outside.pixels.size() * sizeof(Pixel);
   void* shared = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(shared, MAP_FAILED);
   const std::span inside(static_cast<std::byte*>(shared), size);
-  Fonts opened(fonts);
+  Fonts opened(folder);
   opened.openEveryFont();
   EXPECT_EQ(confinedChild([&] { return draw(opened, inside) ? 0 : 1; }), 0);
   EXPECT_EQ(std::memcmp(outside.pixels.data(), shared, size), 0);

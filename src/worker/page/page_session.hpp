@@ -13,6 +13,9 @@ class PageSession {
 public:
   /// Holds the process to the memory that a page may take.
   explicit PageSession(const WorkerSetup& setup);
+  /// Reads, before the worker is confined, what a page's drawings otherwise read from a file the
+  /// first time: the system's aliases of the names of languages.
+  static void prepare();
 
   /// Each answers the fields of its reply.
   std::string open(Job& job);

@@ -1,5 +1,7 @@
 #include <cstring>
 
+#include <glib.h>
+
 #include "worker/page/page_session.hpp"
 
 namespace jumblix {
@@ -19,6 +21,10 @@ std::optional<std::string> textOf(const Job& job, const PageTextField& text) {
 }  // namespace
 
 PageSession::PageSession(const WorkerSetup& setup) : fonts_(*setup.fonts) {}
+
+void PageSession::prepare() {
+  g_get_language_names();
+}
 
 std::string PageSession::open(Job& job) {
   const std::optional<PageOpening> opening = PageOpening::read(job.fields);
