@@ -125,13 +125,14 @@ std::string claiming(std::string_view film, int tracks, std::uint32_t samples, s
   return file.bytes();
 }
 
-/// Of wall time, as the worker's deadlines allow: a job is held to its processor time, which a
-/// machine busy with other tests stretches up to the backstop of wall time; the sanitizers slow it
-/// several times over.
+/// Of wall time, as the worker's limits allow: its greeting within the allowance for its start,
+/// from which a job is held to its processor time, which a machine busy with other tests (or a
+/// tracer) stretches up to the backstop of wall time; the sanitizers slow the game several times
+/// over.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr Millis longestPlay = 2 * worker_limits::jobDeadline;
+constexpr Millis longestPlay = worker_limits::startAllowance + 2 * worker_limits::jobDeadline;
 #else
-constexpr Millis longestPlay = worker_limits::jobDeadline;
+constexpr Millis longestPlay = worker_limits::startAllowance + worker_limits::jobDeadline;
 #endif
 
 const TemporaryFolder& workerFolder() {
