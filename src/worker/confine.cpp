@@ -250,7 +250,8 @@ bool limit(int resource, rlim_t value) {
 }
 
 /// Its own, the two of a job's memory, and nothing more but, in a sanitized build, the pipe by
-/// which the sanitizers find whether memory can be read before they look at an object's type.
+/// which the sanitizers find whether memory can be read before they look at an object's type, and
+/// the file that their watch of its resident memory reads meanwhile from a thread of its own.
 rlim_t descriptorsNeeded() {
   // In one call, since each costs much under a tracer: those that are not open show as invalid.
   std::array<pollfd, 1024> descriptors{};
@@ -267,7 +268,7 @@ rlim_t descriptorsNeeded() {
     }
   }
   constexpr int ofAJob = 2;
-  constexpr int ofTheSanitizers = sanitized ? 2 : 0;
+  constexpr int ofTheSanitizers = sanitized ? 3 : 0;
   return static_cast<rlim_t>(highest + 1 + ofAJob + ofTheSanitizers);
 }
 

@@ -205,6 +205,13 @@ TEST_F(WorkersTest, AWorkerStartsWithItsSocketAloneAndNothingOfTheGamesEnvironme
 
 // One that cannot confine itself, or is of another build, would answer as nobody has checked.
 // None is started again for a while, and the packager is told once.
+/// Time enough for a fake worker to greet, or not, which a tracer and the sanitizers slow.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr Millis shortStart = 2s;
+#else
+constexpr Millis shortStart = 300ms;
+#endif
+
 TEST_F(WorkersTest, AWorkerThatCannotStartOrGreetAsAConfinedOneOfThisBuildIsGivenNoJob) {
   struct Case {
     const char* mode;  ///< Of the fake worker; none for a program that is not there.
@@ -222,7 +229,7 @@ TEST_F(WorkersTest, AWorkerThatCannotStartOrGreetAsAConfinedOneOfThisBuildIsGive
     const fs::path program =
         c.mode ? fakeWorker(folder, c.mode) : fs::path(folder.path()) / "lost-worker";
     TestPlatform game([&program](RuntimeOptions& options) {
-      options.workers = {.program = program, .limits = {.startAllowance = 300ms}};
+      options.workers = {.program = program, .limits = {.startAllowance = shortStart}};
     });
     Decoded first;
     Decoded second;

@@ -39,15 +39,17 @@ std::vector<std::string> argumentsOf(const WorkerLaunch& launch) {
 /// has no use for and which would let the machine change what it does. The sanitizers' shadow
 /// counts as data, so there the worker is held to its memory by their own watch of what it has
 /// resident, in which little of what it frees is held back to catch its use, and its leaks are not
-/// looked for: it is ended, not taken down. What it has resident there holds their shadow and its
-/// libraries as well, some as much again as its data.
+/// looked for: it is ended, not taken down. That watch looks only now and then, so a single block
+/// beyond its memory is refused at once, as the limit of its data refuses it elsewhere. What it has
+/// resident there holds their shadow and its libraries as well, some as much again as its data.
 std::vector<std::string> environmentOf(const WorkerLaunch& launch) {
   std::vector<std::string> environment;
 #if defined(__SANITIZE_ADDRESS__)
   environment.push_back(
       "ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:quarantine_size_mb=8:color=never:"
       "hard_rss_limit_mb=" +
-      std::to_string(2 * (launch.limits.memory >> 20)));
+      std::to_string(2 * (launch.limits.memory >> 20)) +
+      ":max_allocation_size_mb=" + std::to_string(launch.limits.memory >> 20));
   // A report says what it found without asking whether its output is a terminal, which the
   // worker may not.
   const char* undefined = std::getenv("UBSAN_OPTIONS");
