@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -21,12 +22,14 @@ inline constexpr std::size_t pictureMemory = std::size_t{56} << 20;
 /// The decoder's frames and one picture, the file being shared with the game: a full-HD film with
 /// sound needs some 43 MB. A file whose tables claim more is an error.
 inline constexpr std::size_t filmMemory = std::size_t{64} << 20;
-/// A page's tree, styles, layout and pictures; the fair pages need under half.
-inline constexpr std::size_t pageMemory = std::size_t{128} << 20;
+/// A page's tree, styles, layout and pictures, and the screens drawn about what shows: the largest
+/// pages of the documentation that systems ship, of 300 to 750 KB, take 135 to 175 MB.
+inline constexpr std::size_t pageMemory = std::size_t{192} << 20;
 
-/// The parents page may hold a page, the list's pictures and a film at once, and a worker being
-/// ended gives its memory back before the next one of its kind has made any.
-static_assert(gameMemory + pictureMemory + filmMemory + pageMemory <= budget,
+/// A page shows only on the parents page, where no film plays, so what may run at once beside the
+/// game is the pictures' worker with a film's or with a page's. A worker being ended gives its
+/// memory back before the next one of its kind has made any.
+static_assert(gameMemory + pictureMemory + std::max(filmMemory, pageMemory) <= budget,
               "the workers that may run at once must stay within the budget beside the game");
 
 /// Processor time, which the game measures of each job as it looks at its worker, and wall time,

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 
 #include "worker/page/cairo_container.hpp"
 
@@ -55,6 +56,13 @@ double thicknessOf(const litehtml::border& border) {
   return border.style > litehtml::border_style_hidden ? border.width : 0;
 }
 
+/// Out of memory, Cairo gives up as gently as it can, but the worker is out of it as it would be
+/// anywhere else, and ends: the page is left out rather than waited for as one not drawn.
+bool drawable(cairo_status_t status) {
+  if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+  return status == CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
 
 bool CairoContainer::paint(std::span<std::uint32_t> canvas, int width, int from, int to,
@@ -69,7 +77,7 @@ bool CairoContainer::paint(std::span<std::uint32_t> canvas, int width, int from,
       width * static_cast<int>(sizeof(std::uint32_t))));
   const Held<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
   // Cairo draws nothing into a surface that it could not make, such as one of too many rows.
-  if (cairo_status(cairo.get()) != CAIRO_STATUS_SUCCESS) return false;
+  if (!drawable(cairo_status(cairo.get()))) return false;
   cairo_ = cairo.get();
   // On whole pixels, so that what it draws there is what a drawing of the whole would have.
   cairo_rectangle(cairo_, 0, from, width, to - from);
@@ -78,7 +86,7 @@ bool CairoContainer::paint(std::span<std::uint32_t> canvas, int width, int from,
   content();
   cairo_ = nullptr;
   cairo_surface_finish(surface.get());
-  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
+  return drawable(cairo_surface_status(surface.get()));
 }
 
 void CairoContainer::setColor(const litehtml::web_color& color) {
