@@ -26,6 +26,8 @@ struct Response {
   bool failed = true;  ///< No whole answer came: refused, timed out, too large.
   int status = 0;
   std::string body;
+  /// Where the answer came from, after any redirects: what its own relative addresses build on.
+  std::string address;
   /// Of a download: its copy has been written whole.
   bool kept = false;
 

@@ -91,6 +91,10 @@ void Transfer::finish(CURLcode result) {
   long status = 0;
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
   response_.status = static_cast<int>(status);
+  const char* address = nullptr;
+  if (curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &address) == CURLE_OK && address) {
+    response_.address = address;
+  }
   response_.failed = result != CURLE_OK;
   if (response_.failed) response_.body.clear();
   done_ = true;

@@ -45,13 +45,22 @@ WebView::~WebView() = default;
 void WebView::request(const std::string& address) {
   platform().journal.record(Journal::Type::webView, address);
   const auto onAnswer = [this, address](const Response& response) {
+    const std::optional<std::string_view> fragment = splitFragment(address).fragment;
+    // The page's own addresses build on where it came from, as a browser's do after a redirect,
+    // which keeps the fragment that was asked for where it names none.
     address_ = address;
+    if (!response.address.empty()) {
+      address_ = response.address;
+      if (fragment && !splitFragment(response.address).fragment) {
+        address_ += "#" + std::string(*fragment);
+      }
+    }
     html_ = response.ok() ? std::optional(response.body) : std::nullopt;
     broken_.clear();
     late_.clear();
     scroll_ = speed_ = 0;
-    const std::optional<std::string_view> fragment = splitFragment(address).fragment;
-    anchor_ = fragment ? std::optional<std::string>(*fragment) : std::nullopt;
+    const std::optional<std::string_view> anchor = splitFragment(address_).fragment;
+    anchor_ = anchor ? std::optional<std::string>(*anchor) : std::nullopt;
     open(html_ ? Opening::page : Opening::notice);
   };
   loading_.replaceWith(

@@ -85,6 +85,19 @@ TEST_F(WebViewTest, ShowsWhatItsWorkerDrawsWithTheSheetsAndPicturesThatItAskedFo
   EXPECT_EQ(asked("/style/main.css"), 1);
 }
 
+// As in a browser, what a redirected page names builds on where it came from.
+TEST_F(WebViewTest, ARedirectedPageFindsItsSheetsWhereItCameFrom) {
+  server.serve("/moved/main.css",
+               {.body = "body { margin: 0 } div { height: 100px; background: red }"});
+  server.serve("/moved/page.html",
+               {.body = "<title>Moved</title><link rel=stylesheet href=main.css>"
+                        "<div></div>"});
+  load({.status = 302, .location = server.address("/moved/page.html")});
+  EXPECT_EQ(title(), "Moved");
+  EXPECT_EQ(asked("/moved/main.css"), 1);
+  EXPECT_EQ(capture().at(900, 99), red);
+}
+
 // Drawn by the libraries that the worker may use once it is confined, text and all.
 TEST_F(WebViewTest, ShowsItsDrawingsByPictureAndInline) {
   const std::string drawing =
