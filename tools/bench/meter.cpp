@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "bench/figures.hpp"
-#include "platform/host/frame_pacer.hpp"
 
 namespace jumblix::bench {
 namespace {
@@ -74,9 +73,7 @@ void Meter::drawNowAndThen() {
 
 Millis Meter::useSpareTime(Millis spent) {
   const FramePacer pacer(now() - spent);
-  return timeOf([&] {
-    while (pacer.hasTimeToSpare(now()) && renderer_.prepareAhead()) continue;
-  });
+  return timeOf([&] { ahead_.use(pacer, now, [this] { return renderer_.prepareAhead(); }); });
 }
 
 }  // namespace jumblix::bench

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench/floor.hpp"
+#include "platform/host/frame_pacer.hpp"
 
 namespace jumblix::bench {
 
@@ -46,6 +47,7 @@ private:
 
   Driver& game_;
   Renderer renderer_{game_.platform};
+  SpareTime ahead_;
 };
 
 }  // namespace jumblix::bench

@@ -15,8 +15,6 @@ public:
   explicit FramePacer(Millis now) : lastFrame_(now) {}
 
   Millis untilNextFrame(Millis now) const { return frameTime - sinceLastFrame(now); }
-  /// Whether a short piece of work would be done before the next frame is due.
-  bool hasTimeToSpare(Millis now) const { return untilNextFrame(now) > 5ms; }
   /// At most the time of one frame.
   Millis sinceLastFrame(Millis now) const {
     return std::clamp(now - lastFrame_, Millis{0}, frameTime);
@@ -35,6 +33,27 @@ public:
 
 private:
   Millis lastFrame_;
+};
+
+/// Work done ahead between frames, a step at a time. A step is begun only where the time left
+/// before the next frame would hold one as long as the last, so that no frame is made late by
+/// work that could have waited; after a step longer than a third of a frame, the work goes on in
+/// the next frame that has a third of its time to spare.
+class SpareTime {
+public:
+  /// `step` takes one step, and answers false when there was none to take.
+  template <class Now, class Step>
+  void use(const FramePacer& pacer, Now now, Step step) {
+    for (Millis start = now(); pacer.untilNextFrame(start) > needed(); start = now()) {
+      if (!step()) return;
+      lastStep_ = now() - start;
+    }
+  }
+
+private:
+  Millis needed() const { return std::clamp(lastStep_, Millis{5}, frameTime / 3); }
+
+  Millis lastStep_{};
 };
 
 }  // namespace jumblix

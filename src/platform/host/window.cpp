@@ -145,6 +145,7 @@ void Window::run(Runtime& runtime, const std::function<void()>& onPicture) {
   Renderer renderer(runtime.platform());
   SdlInput input(runtime);
   FramePacer pacer(realTime() - frameTime);  // The first picture need not wait a frame.
+  SpareTime ahead;
 
   while (!runtime.ended()) {
     PixelSize size;
@@ -174,7 +175,7 @@ void Window::run(Runtime& runtime, const std::function<void()>& onPicture) {
       SDL_GL_SwapWindow(window);
       if (onPicture) onPicture();
     }
-    while (pacer.hasTimeToSpare(realTime()) && renderer.prepareAhead()) continue;
+    ahead.use(pacer, realTime, [&] { return renderer.prepareAhead(); });
   }
 }
 

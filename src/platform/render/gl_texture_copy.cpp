@@ -1,5 +1,7 @@
 #include "platform/render/gl_texture_copy.hpp"
 
+#include <algorithm>
+
 #include "platform/display/textures.hpp"
 #include "platform/render/png_rows.hpp"
 
@@ -58,20 +60,26 @@ GlTextureCopy::GlTextureCopy() = default;
 GlTextureCopy::~GlTextureCopy() = default;
 
 bool GlTextureCopy::holds(const Texture& texture) const {
-  return revision_ == texture.revision() && !rest_;
+  return revision_ == texture.revision() && !rest_ && !held_;
 }
 
 void GlTextureCopy::begin(const Texture& texture) {
   revision_ = texture.revision();
   reduced_.reset();
+  held_.reset();
   rest_ = texture.rows();
-  if (!rest_) return takeWhole(texture);
-
-  size_ = {static_cast<int>(texture.pixelSize().width), texture.usedRows()};
-  vScale_ = static_cast<float>(texture.pixelSize().height / size_.height);
+  if (rest_) {
+    size_ = {static_cast<int>(texture.pixelSize().width), texture.usedRows()};
+    vScale_ = static_cast<float>(texture.pixelSize().height / size_.height);
+  } else {
+    held_ = texture.pixels();
+    size_ = {held_->width, held_->height};
+    vScale_ = 1;
+  }
   opaque_ = true;
   nextRow_ = 0;
   defineTexture(size_, nullptr);
+  if (size_.width == 0 || size_.height == 0) held_.reset();
 }
 
 void GlTextureCopy::takeWhole(const Texture& texture) {
@@ -86,16 +94,24 @@ void GlTextureCopy::takeWhole(const Texture& texture) {
 void GlTextureCopy::takeStrip(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, name_.name());
   if (revision_ != texture.revision()) return begin(texture);
-  if (!rest_) return;
+  if (!rest_ && !held_) return;
 
-  const int rows = std::min(size_.height - nextRow_, pixelsPerStrip / size_.width);
+  const int rows = std::min(size_.height - nextRow_, std::max(1, pixelsPerStrip / size_.width));
   std::vector<Pixel> strip(static_cast<std::size_t>(rows) * size_.width);
-  if (!rest_->read(strip)) return takeWhole(texture);  // Which reports the damage.
+  if (held_) {
+    std::copy_n(held_->pixels.begin() + std::ptrdiff_t{nextRow_} * size_.width, strip.size(),
+                strip.begin());
+  } else if (!rest_->read(strip)) {
+    return takeWhole(texture);  // Which reports the damage.
+  }
   opaque_ = premultiply(strip) && opaque_;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, nextRow_, size_.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                   strip.data());
   nextRow_ += rows;
-  if (nextRow_ == size_.height) rest_.reset();
+  if (nextRow_ == size_.height) {
+    rest_.reset();
+    held_.reset();
+  }
 }
 
 void GlTextureCopy::bind(const Texture& texture, bool minified) {

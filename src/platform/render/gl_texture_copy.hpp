@@ -10,13 +10,15 @@ namespace jumblix {
 
 class PngRows;
 class Texture;
+struct Bitmap;
 struct Pixel;
 
 /// Gives the bound texture its size and, unless null, its pixels.
 void defineTexture(PixelSize size, const Pixel* pixels);
 
-/// What GL has of one revision of a texture: its used rows, premultiplied. A picture from a file
-/// arrives strip by strip, which spares a copy of it in memory and lets the work be spread out.
+/// What GL has of one revision of a texture: its used rows, premultiplied. It arrives strip by
+/// strip, which lets the work be spread out and, for a picture read from a file a few rows at a
+/// time, spares a copy of it in memory.
 class GlTextureCopy {
 public:
   GlTextureCopy();
@@ -43,7 +45,9 @@ private:
   PixelSize size_;
   float vScale_ = 1;
   bool opaque_ = false;
-  std::unique_ptr<PngRows> rest_;  // Until all of it is here.
+  // Until all of it is here: what is left of the file, or the pixels that it was decoded to.
+  std::unique_ptr<PngRows> rest_;
+  std::shared_ptr<const Bitmap> held_;
   int nextRow_ = 0;
 };
 

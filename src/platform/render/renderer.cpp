@@ -64,9 +64,9 @@ bool Renderer::prepareAhead() {
   GlCanvas& canvas = state_->canvas();
   GlTextures& copies = canvas.textures();
   copies.sweep();
-  return std::ranges::any_of(state_->platform.textures.wanted(),
-                             [&](const auto& texture) { return copies.prepare(texture); }) ||
-         copies.warmUp() || canvas.warmUp();
+  return copies.warmUp() || canvas.warmUp() ||
+         std::ranges::any_of(state_->platform.textures.wanted(),
+                             [&](const auto& texture) { return copies.prepare(texture); });
 }
 
 Bitmap Renderer::capture() {

@@ -17,8 +17,10 @@ public:
   /// Into the default framebuffer, with the visible area centred between black bars. Answers false,
   /// and leaves GL alone, when the picture is the same as last time and `force` is not set.
   bool draw(PixelSize drawable, bool force = false);
-  /// For the time between frames: takes a short step in bringing to GL the textures that are wanted
-  /// and have not been seen yet, so that no picture has to wait for them. False when all are there.
+  /// For the time between frames: takes a step in readying the driver for each kind of draw, and
+  /// then in bringing to GL the textures that are wanted and have not been seen yet, so that no
+  /// picture has to wait for them. False when all are there. The driver comes first, soon after
+  /// the start, since one of its steps can take longer than a frame.
   bool prepareAhead();
   /// Off screen, at the profile's pixel size.
   Bitmap capture();

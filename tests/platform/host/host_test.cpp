@@ -23,6 +23,34 @@ TEST(FramePacer, GivesThirtyFramesASecondAtAnyDrawingRateButSkipsALongStall) {
   }
 }
 
+// Steps of 15 ms, where a frame leaves 24 ms: a second would end 6 ms into the next frame.
+TEST(SpareTime, BeginsNoStepThatWouldMakeTheNextFrameLateIfItTookAsLongAsTheLast) {
+  Millis clock = 9ms;
+  const FramePacer pacer(0ms);
+  SpareTime ahead;
+  const auto steps = [&](Millis each) {
+    int taken = 0;
+    ahead.use(
+        pacer, [&] { return clock; },
+        [&] {
+          clock += each;
+          ++taken;
+          return true;
+        });
+    return taken;
+  };
+  EXPECT_EQ(steps(15ms), 1);
+  EXPECT_LE(clock, frameTime);
+
+  // A step longer than half a frame holds up the next only until a frame has half to spare.
+  clock = 9ms;
+  EXPECT_EQ(steps(80ms), 1);
+  clock = 23ms;
+  EXPECT_EQ(steps(1ms), 0);
+  clock = 9ms;
+  EXPECT_GT(steps(1ms), 10);
+}
+
 using SdlInputTest = PlatformTest;
 
 TEST_F(SdlInputTest, FingersArriveApartInContentUnitsAndNeverAsAMouseToo) {
