@@ -203,8 +203,6 @@ TEST_F(WorkersTest, AWorkerStartsWithItsSocketAloneAndNothingOfTheGamesEnvironme
 #endif
 }
 
-// One that cannot confine itself, or is of another build, would answer as nobody has checked.
-// None is started again for a while, and the packager is told once.
 /// Time enough for a fake worker to greet, or not, which a tracer and the sanitizers slow.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr Millis shortStart = 2s;
@@ -212,6 +210,8 @@ constexpr Millis shortStart = 2s;
 constexpr Millis shortStart = 300ms;
 #endif
 
+// One that cannot confine itself, or is of another build, would answer as nobody has checked.
+// None is started again for a while, and the packager is told once.
 TEST_F(WorkersTest, AWorkerThatCannotStartOrGreetAsAConfinedOneOfThisBuildIsGivenNoJob) {
   struct Case {
     const char* mode;  ///< Of the fake worker; none for a program that is not there.

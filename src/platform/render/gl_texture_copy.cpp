@@ -66,29 +66,27 @@ bool GlTextureCopy::holds(const Texture& texture) const {
 void GlTextureCopy::begin(const Texture& texture) {
   revision_ = texture.revision();
   reduced_.reset();
-  held_.reset();
   rest_ = texture.rows();
-  if (rest_) {
-    size_ = {static_cast<int>(texture.pixelSize().width), texture.usedRows()};
-    vScale_ = static_cast<float>(texture.pixelSize().height / size_.height);
-  } else {
-    held_ = texture.pixels();
-    size_ = {held_->width, held_->height};
-    vScale_ = 1;
-  }
-  opaque_ = true;
-  nextRow_ = 0;
-  defineTexture(size_, nullptr);
+  if (!rest_) return holdWhole(texture);
+  held_.reset();
+  const int rows = texture.usedRows();
+  restart({static_cast<int>(texture.pixelSize().width), rows},
+          static_cast<float>(texture.pixelSize().height / rows));
+}
+
+void GlTextureCopy::holdWhole(const Texture& texture) {
+  rest_.reset();
+  held_ = texture.pixels();
+  restart({held_->width, held_->height}, 1);
   if (size_.width == 0 || size_.height == 0) held_.reset();
 }
 
-void GlTextureCopy::takeWhole(const Texture& texture) {
-  Bitmap bitmap = *texture.pixels();
-  opaque_ = premultiply(bitmap.pixels);
-  vScale_ = 1;
-  rest_.reset();
-  size_ = {bitmap.width, bitmap.height};
-  defineTexture(size_, bitmap.pixels.data());
+void GlTextureCopy::restart(PixelSize size, float vScale) {
+  size_ = size;
+  vScale_ = vScale;
+  opaque_ = true;
+  nextRow_ = 0;
+  defineTexture(size_, nullptr);
 }
 
 void GlTextureCopy::takeStrip(const Texture& texture) {
@@ -102,7 +100,7 @@ void GlTextureCopy::takeStrip(const Texture& texture) {
     std::copy_n(held_->pixels.begin() + std::ptrdiff_t{nextRow_} * size_.width, strip.size(),
                 strip.begin());
   } else if (!rest_->read(strip)) {
-    return takeWhole(texture);  // Which reports the damage.
+    return holdWhole(texture);  // Which reports the damage.
   }
   opaque_ = premultiply(strip) && opaque_;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, nextRow_, size_.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -36,7 +36,9 @@ public:
 
 private:
   void begin(const Texture& texture);
-  void takeWhole(const Texture& texture);
+  /// Its pixels decoded whole, which then come strip by strip as the rows of a file do.
+  void holdWhole(const Texture& texture);
+  void restart(PixelSize size, float vScale);
   void reduce();
 
   GlTexture name_;

@@ -42,7 +42,8 @@ TEST(SpareTime, BeginsNoStepThatWouldMakeTheNextFrameLateIfItTookAsLongAsTheLast
   EXPECT_EQ(steps(15ms), 1);
   EXPECT_LE(clock, frameTime);
 
-  // A step longer than half a frame holds up the next only until a frame has half to spare.
+  // A step longer than a third of a frame holds up the next only until a frame has a third to
+  // spare.
   clock = 9ms;
   EXPECT_EQ(steps(80ms), 1);
   clock = 23ms;
