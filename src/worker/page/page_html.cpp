@@ -209,6 +209,16 @@ void restateWeight(litehtml::element& element) {
   const char* weight = element.get_style_property("font-weight", false);
   const char* read = asLitehtmlReadsIt("font-weight", weight);
   if (read != weight) element.add_style(fmt::format("font-weight: {}", read), "");
+  // Its own style is read as it sets its font, and so says its weight last.
+  if (const char* own = element.get_attr("style")) {
+    litehtml::style style;
+    style.add(own, nullptr, &element);
+    const char* ownWeight = style.get_property("font-weight");
+    const char* ownRead = asLitehtmlReadsIt("font-weight", ownWeight);
+    if (ownRead != ownWeight) {
+      element.set_attr("style", fmt::format("{}; font-weight: {}", own, ownRead).c_str());
+    }
+  }
 }
 
 litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document) {

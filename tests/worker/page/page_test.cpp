@@ -233,6 +233,15 @@ TEST_F(PageTest, AWeightIsDrawnInTheNearerOfTheTwoFacesFromSixHundredUp) {
   };
   EXPECT_TRUE(item("font-weight: 700") == item("font-weight: bold")) << "in litehtml's own item";
   EXPECT_TRUE(item("font-weight: 500") == item("font-weight: normal"));
+  const auto ownItem = [&](const std::string& style) {
+    return draw(open("<style>li { font-weight: 900 }</style><ul style='margin: 0; font-size: "
+                     "24px'><li style='" +
+                     style + "'>Weighty words"))
+        .pixels;
+  };
+  EXPECT_TRUE(ownItem("font-weight: 700") == item("font-weight: bold")) << "by its own style";
+  EXPECT_TRUE(ownItem("font-weight: 400") == item("font-weight: normal"));
+  EXPECT_TRUE(ownItem("color: black") == item("font-weight: bold"));
 }
 
 /// How far the pen moves over a word of letters that no face kerns, in pixels of a font of `size`,
