@@ -11,8 +11,9 @@
 
 namespace jumblix {
 
-/// The half of litehtml's container that measures and draws. All text is set in the game's own
-/// font, whatever family the page names, and all borders are solid.
+/// The half of litehtml's container that measures and draws. Text is set in Liberation Sans, Serif
+/// or Mono by the family that the page names, with the game's fonts for the scripts that they
+/// lack, and all borders are solid.
 class CairoContainer : public litehtml::document_container {
 public:
   CairoContainer(Fonts& fonts, const std::string& pageAddress)

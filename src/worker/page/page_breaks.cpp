@@ -142,8 +142,17 @@ public:
     Base::parse_attributes();
   }
   void parse_styles(bool again) override {
+    // Before they set their fonts.
+    for (const litehtml::element::ptr& child : this->m_children) {
+      if (std::string_view(child->get_tagName()) == "li") restateWeight(*child);
+    }
     Base::parse_styles(again);
     reword(joined, true, keepsLinesWhole);
+  }
+  /// Whose font is set by the weight that this gives, and those of its children that inherit it.
+  const char* get_style_property(const char* name, bool inherited,
+                                 const char* otherwise) const override {
+    return asLitehtmlReadsIt(name, Base::get_style_property(name, inherited, otherwise));
   }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <sstream>
 #include <vector>
@@ -140,6 +141,11 @@ private:
   std::vector<std::pair<std::size_t, std::string>> styleSheets_;  ///< Where each stands.
 };
 
+/// The weights that litehtml names, as numbers that it does not know by name.
+constexpr std::pair<std::string_view, const char*> numberedWeights[] = {
+    {"100", "0100"}, {"200", "0200"}, {"300", "0300"}, {"400", "0400"},
+    {"500", "0500"}, {"600", "0600"}, {"700", "0700"}};
+
 /// Hands litehtml its sheet without comments, which it would take out one by one.
 class StyleElement : public litehtml::el_style {
 public:
@@ -167,7 +173,7 @@ public:
   const char* get_style_property(const char* name, bool inherited,
                                  const char* otherwise) const override {
     if (std::string_view(name) == "display" && !have_parent()) return "block";
-    return html_tag::get_style_property(name, inherited, otherwise);
+    return asLitehtmlReadsIt(name, html_tag::get_style_property(name, inherited, otherwise));
   }
 };
 
@@ -188,6 +194,31 @@ std::optional<PreparedPage> preparedPage(const std::string& html) {
   }
   gumbo_destroy_output(&options, tree);
   return page;
+}
+
+// Asked for every property of every element and its parents, so it costs little where the
+// property is another.
+const char* asLitehtmlReadsIt(const char* property, const char* value) {
+  if (!value || property[0] != 'f' || std::strcmp(property, "font-weight") != 0) return value;
+  const auto* numbered =
+      std::ranges::find(numberedWeights, value, &std::pair<std::string_view, const char*>::first);
+  return numbered == std::end(numberedWeights) ? value : numbered->second;
+}
+
+void restateWeight(litehtml::element& element) {
+  const char* weight = element.get_style_property("font-weight", false);
+  const char* read = asLitehtmlReadsIt("font-weight", weight);
+  if (read != weight) element.add_style(fmt::format("font-weight: {}", read), "");
+  // Its own style is read as it sets its font, and so says its weight last.
+  if (const char* own = element.get_attr("style")) {
+    litehtml::style style;
+    style.add(own, nullptr, &element);
+    const char* ownWeight = style.get_property("font-weight");
+    const char* ownRead = asLitehtmlReadsIt("font-weight", ownWeight);
+    if (ownRead != ownWeight) {
+      element.set_attr("style", fmt::format("{}; font-weight: {}", own, ownRead).c_str());
+    }
+  }
 }
 
 litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document) {

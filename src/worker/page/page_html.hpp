@@ -31,6 +31,13 @@ std::string withoutComments(std::string_view css);
 /// The references of the `@import` rules with which a sheet without comments begins.
 std::vector<std::string> importsOf(std::string_view css);
 
+/// A property's value as litehtml is to read it where it sets a font: it takes a weight of 100 to
+/// 700 for the normal weight, but reads as a number one that it does not know by name.
+const char* asLitehtmlReadsIt(const char* property, const char* value);
+/// The weight that the sheets or its own `style` give an element of litehtml's own class, written
+/// again as it is to be read, since such an element reads its style without the function above.
+void restateWeight(litehtml::element& element);
+
 /// The elements of a page that are made differently from litehtml's own; null for the others.
 litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document);
 

@@ -8,27 +8,47 @@
 namespace jumblix {
 namespace {
 
+/// The weight from which a page's text is drawn in the bold face, the nearer of the two that the
+/// fonts have.
 constexpr int boldWeight = 600;
-constexpr double italicSlant = 0.2;
 
 /// A browser's size for text whose family is only `monospace`, against the 16 of the others.
 constexpr double monospaceShrink = 13.0 / 16;
 
-/// Faces that browsers here would show, or that pages name for code, by the kind that stands in for
-/// them. The first of a page's families that is one of these decides; the others are not here.
-constexpr auto knownFamilies = std::to_array<std::pair<std::string_view, bool>>({
-    {"monospace", true},        {"liberation mono", true},
-    {"courier new", true},      {"courier", true},
-    {"cousine", true},          {"dejavu sans mono", true},
-    {"consolas", true},         {"menlo", true},
-    {"monaco", true},           {"sfmono-regular", true},
-    {"lucida console", true},   {"source code pro", true},
-    {"ubuntu mono", true},      {"noto sans mono", true},
-    {"sans-serif", false},      {"serif", false},
-    {"cursive", false},         {"fantasy", false},
-    {"system-ui", false},       {"arial", false},
-    {"helvetica", false},       {"liberation sans", false},
-    {"times new roman", false}, {"times", false},
+/// The generic families, the faces that pages name most, and the Liberation faces that have their
+/// widths, by the face that stands in for them. The first of a page's families that is one of these
+/// decides; where none is, the text is set in the sans-serif that a phone's browser sets it in.
+constexpr auto knownFamilies = std::to_array<std::pair<std::string_view, PageFamily>>({
+    {"sans-serif", PageFamily::sansSerif},
+    {"serif", PageFamily::serif},
+    {"monospace", PageFamily::monospace},
+    {"system-ui", PageFamily::sansSerif},
+    {"cursive", PageFamily::sansSerif},
+    {"fantasy", PageFamily::sansSerif},
+    {"arial", PageFamily::sansSerif},
+    {"helvetica", PageFamily::sansSerif},
+    {"helvetica neue", PageFamily::sansSerif},
+    {"verdana", PageFamily::sansSerif},
+    {"liberation sans", PageFamily::sansSerif},
+    {"arimo", PageFamily::sansSerif},
+    {"times", PageFamily::serif},
+    {"times new roman", PageFamily::serif},
+    {"georgia", PageFamily::serif},
+    {"liberation serif", PageFamily::serif},
+    {"tinos", PageFamily::serif},
+    {"courier", PageFamily::monospace},
+    {"courier new", PageFamily::monospace},
+    {"consolas", PageFamily::monospace},
+    {"menlo", PageFamily::monospace},
+    {"monaco", PageFamily::monospace},
+    {"liberation mono", PageFamily::monospace},
+    {"cousine", PageFamily::monospace},
+    {"dejavu sans mono", PageFamily::monospace},
+    {"sfmono-regular", PageFamily::monospace},
+    {"lucida console", PageFamily::monospace},
+    {"source code pro", PageFamily::monospace},
+    {"ubuntu mono", PageFamily::monospace},
+    {"noto sans mono", PageFamily::monospace},
 });
 
 /// The page's families one by one, unquoted and in lower case.
@@ -47,19 +67,18 @@ std::vector<std::string> familiesOf(std::string_view list) {
   return families;
 }
 
-bool isMonospace(const std::vector<std::string>& families) {
+PageFamily familyOf(const std::vector<std::string>& families) {
   for (const std::string& family : families) {
     const auto known =
-        std::ranges::find(knownFamilies, family, &std::pair<std::string_view, bool>::first);
+        std::ranges::find(knownFamilies, family, &std::pair<std::string_view, PageFamily>::first);
     if (known != knownFamilies.end()) return known->second;
   }
-  return false;
+  return PageFamily::sansSerif;
 }
 
 struct PageFont {
   Fonts& fonts;
   TextParams params;
-  bool italic;
   unsigned decoration;
   litehtml::font_metrics metrics;
   std::map<std::string, TextLayout> words;  // Every scroll draws them all again.
@@ -119,15 +138,15 @@ auto CairoContainer::create_font(const char* family, int size, int weight,
                                  litehtml::font_style style, unsigned decoration,
                                  litehtml::font_metrics* metrics) -> ID {
   const std::vector<std::string> families = familiesOf(family ? family : "");
-  const bool monospace = isMonospace(families);
-  const bool bold = weight >= boldWeight;
-  TextParams params{.font = std::string(monospace ? (bold ? monospaceFontBold : monospaceFont)
-                                                  : (bold ? systemFontBold : systemFont)),
-                    .fontSize = static_cast<double>(size)};
+  const PageFamily kind = familyOf(families);
+  const bool monospace = kind == PageFamily::monospace;
+  TextParams params{
+      .font = pageFont(kind, weight >= boldWeight, style == litehtml::fontStyleItalic),
+      .fontSize = static_cast<double>(size)};
   if (families == std::vector<std::string>{"monospace"}) {
     params.fontSize = std::round(size * monospaceShrink);
   }
-  auto* font = new PageFont{fonts_, params, style == litehtml::fontStyleItalic, decoration};
+  auto* font = new PageFont{fonts_, params, decoration};
   if (PangoLayout* letter = monospace ? font->layoutOf("0") : nullptr) {
     int advance = 0;
     pango_layout_get_size(letter, &advance, nullptr);
@@ -157,13 +176,7 @@ void CairoContainer::draw_text(ID /*target*/, const char* text, ID id, litehtml:
 
   cairo_save(cairo_);
   setColor(color);
-  const cairo_matrix_t onBaseline{1,
-                                  0,
-                                  font.italic ? -italicSlant : 0,
-                                  1,
-                                  static_cast<double>(box.x),
-                                  static_cast<double>(box.y) + font.metrics.ascent};
-  cairo_transform(cairo_, &onBaseline);
+  cairo_translate(cairo_, box.x, box.y + font.metrics.ascent);
   cairo_move_to(cairo_, 0, 0);
   pango_cairo_show_layout_line(cairo_, pango_layout_get_line_readonly(layout, 0));
   addDecoration(cairo_, font, box.width);

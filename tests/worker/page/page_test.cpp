@@ -1,7 +1,12 @@
 #include "worker/page/page.hpp"
 
+#include <filesystem>
+
 #include <fmt/format.h>
+#include <ft2build.h>
 #include <gmock/gmock.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
 
 #include "platform/display/text.hpp"
 #include "platform/files/files.hpp"
@@ -192,6 +197,153 @@ TEST_F(PageTest, CodeIsSetInAMonospaceFaceWhoseColumnsLineUp) {
     EXPECT_EQ(std::ranges::count(rows, rows[0]) == 4, monospace)
         << testing::PrintToString(std::vector<int>(rows.begin(), rows.end()));
   }
+}
+
+TEST_F(PageTest, AWeightIsDrawnInTheNearerOfTheTwoFacesFromSixHundredUp) {
+  const auto picture = [&](const std::string& style, const std::string& around = "") {
+    return draw(open(fmt::format("<body style='margin: 0; font-size: 24px'><div style='{}'><p "
+                                 "style='margin: 0; {}'>Weighty words, 0123</p>",
+                                 around, style)))
+        .pixels;
+  };
+  const auto regular = picture("font-weight: normal");
+  const auto bold = picture("font-weight: bold");
+  ASSERT_NE(regular, bold);
+  for (int weight = 100; weight <= 900; weight += 50) {
+    EXPECT_TRUE(picture(fmt::format("font-weight: {}", weight)) == (weight >= 600 ? bold : regular))
+        << weight;
+  }
+  const std::tuple<std::string, std::string, bool> relative[] = {
+      {"font-weight: bolder", "", true},
+      {"font-weight: bolder", "font-weight: 700", true},
+      {"font-weight: lighter", "", false},
+      {"font-weight: lighter", "font-weight: 700", false},
+      {"", "font-weight: 700", true},
+      {"", "font: 600 24px sans-serif", true},
+      {"font: 300 24px sans-serif", "font-weight: 700", false},
+  };
+  for (const auto& [style, around, isBold] : relative) {
+    EXPECT_TRUE(picture(style, around) == (isBold ? bold : regular)) << style << " in " << around;
+  }
+
+  const auto item = [&](const std::string& style) {
+    return draw(open("<style>li { " + style +
+                     " }</style><ul style='margin: 0; font-size: 24px'><li>Weighty words"))
+        .pixels;
+  };
+  EXPECT_TRUE(item("font-weight: 700") == item("font-weight: bold")) << "in litehtml's own item";
+  EXPECT_TRUE(item("font-weight: 500") == item("font-weight: normal"));
+  const auto ownItem = [&](const std::string& style) {
+    return draw(open("<style>li { font-weight: 900 }</style><ul style='margin: 0; font-size: "
+                     "24px'><li style='" +
+                     style + "'>Weighty words"))
+        .pixels;
+  };
+  EXPECT_TRUE(ownItem("font-weight: 700") == item("font-weight: bold")) << "by its own style";
+  EXPECT_TRUE(ownItem("font-weight: 400") == item("font-weight: normal"));
+  EXPECT_TRUE(ownItem("color: black") == item("font-weight: bold"));
+}
+
+/// How far the pen moves over a word of letters that no face kerns, in pixels of a font of `size`,
+/// by the face's own file; each letter a whole pixel wide where the face is that of code.
+double advanceOf(const std::filesystem::path& file, std::string_view word, double size,
+                 bool wholeLetters) {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  EXPECT_EQ(FT_Init_FreeType(&library), 0);
+  EXPECT_EQ(FT_New_Face(library, file.c_str(), 0, &face), 0) << file;
+  double width = 0;
+  for (const char letter : word) {
+    FT_Fixed advance = 0;
+    FT_Get_Advance(face, FT_Get_Char_Index(face, static_cast<unsigned char>(letter)),
+                   FT_LOAD_NO_SCALE, &advance);
+    const double pixels = static_cast<double>(advance) * size / face->units_per_EM;
+    width += wholeLetters ? std::round(pixels) : pixels;
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+  return width;
+}
+
+TEST_F(PageTest, EachFamilyIsSetInTheLiberationFaceOfItsKindAsItsWidthsShow) {
+  const std::filesystem::path fonts = *platform.files.locate(Folder::resources, "fonts");
+  const std::string sans = "LiberationSans-Regular.ttf";
+  const std::string serif = "page/LiberationSerif-Regular.ttf";
+  const std::string mono = "page/LiberationMono-Regular.ttf";
+  // The family, the markup round the word, the face's file and its size.
+  const std::tuple<std::string, std::string, std::string, double> cases[] = {
+      {"sans-serif", "", sans, 32},
+      {"Arial", "", sans, 32},
+      {"Helvetica", "", sans, 32},
+      {"Verdana", "", sans, 32},
+      {"inherit", "", sans, 32},
+      {"Unknown", "", sans, 32},
+      {"sans-serif", "b", "LiberationSans-Bold.ttf", 32},
+      {"serif", "", serif, 32},
+      {"Times", "", serif, 32},
+      {"'Times New Roman', serif", "", serif, 32},
+      {"Georgia", "", serif, 32},
+      {"'Not Installed', serif", "", serif, 32},
+      {"serif", "b", "page/LiberationSerif-Bold.ttf", 32},
+      {"serif", "i", "page/LiberationSerif-Italic.ttf", 32},
+      {"Times", "b><i", "page/LiberationSerif-BoldItalic.ttf", 32},
+      {"monospace", "", mono, 26},
+      {"Courier", "", mono, 32},
+      {"'Courier New', monospace", "", mono, 32},
+      {"Consolas", "", mono, 32},
+      {"Menlo, serif", "", mono, 32},
+      {"Unknown, monospace", "", mono, 32},
+  };
+  std::string fixture = "<style>body, p { margin: 0 }</style>";
+  for (const auto& [family, around, file, size] : cases) {
+    const std::string close =
+        around.empty() ? "" : "</" + around.substr(around.rfind('<') + 1) + ">";
+    fixture += fmt::format(
+        "<p style=\"font-size: 32px; font-family: {}\">{}minimum<span style='color: red'>x</span>"
+        "{}</p>",
+        family, around.empty() ? "" : "<" + around + ">", close);
+  }
+  const std::vector<int> starts = redStarts(draw(open(fixture)));
+  ASSERT_EQ(starts.size(), std::size(cases));
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    const auto& [family, around, file, size] = cases[index];
+    SCOPED_TRACE(family + " in <" + around + ">");
+    EXPECT_NEAR(starts[index], advanceOf(fonts / file, "minimum", size, file == mono), 2.5);
+  }
+}
+
+TEST_F(PageTest, AFamilyThatIsNamedIsDrawnAsTheGenericOneThatStandsInForIt) {
+  const auto picture = [&](const std::string& family) {
+    return draw(
+               open("<meta charset=utf-8><body style='margin: 0; font-size: 28px'><p "
+                    "style=\"margin: "
+                    "0; font-family: " +
+                    family +
+                    "\">Quiet waves, <b>bold</b> <i>leaning</i> <b><i>both</i></b>. ÆØ Ж 漢字 ไทย"))
+        .pixels;
+  };
+  const auto sans = picture("sans-serif");
+  const auto serif = picture("serif");
+  const auto mono = picture("monospace, monospace");
+  EXPECT_TRUE(sans != serif && sans != mono && serif != mono);
+  const std::pair<std::string, const std::vector<Pixel>&> named[] = {
+      {"Arial", sans},       {"Helvetica, serif", sans},
+      {"inherit", sans},     {"Unknown", sans},
+      {"Times", serif},      {"'Times New Roman'", serif},
+      {"Georgia", serif},    {"'Unknown', serif", serif},
+      {"Courier New", mono}, {"Consolas, serif", mono},
+      {"Menlo", mono},
+  };
+  for (const auto& [family, expected] : named) {
+    EXPECT_TRUE(picture(family) == expected) << family;
+  }
+
+  const auto script = [&](const std::string& text) {
+    return draw(open("<meta charset=utf-8><body style='margin: 0; font: 28px serif'>" + text))
+        .pixels;
+  };
+  EXPECT_TRUE(script("<i>漢字 ไทย</i>") != script("漢字 ไทย"))
+      << "leaning in the game's fonts, which have no italic";
 }
 
 TEST_F(PageTest, CjkTextBreaksBetweenItsLettersButALatinWordStaysWhole) {
