@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
   // First of all, and by the game's own word of who it is: one that has gone already has left
   // the worker to another parent.
   if (!endWithGame(flags->parent)) return 2;
+  shareOneHeap();
   // Only a worker that sets text is handed the fonts, since opening them all takes a while.
   std::optional<Fonts> fonts;
   if (!flags->fonts.empty()) {
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
     PageSession::prepare();
   }
   const WorkerSetup setup{.fonts = fonts ? &*fonts : nullptr};
-  const bool confined = confine({.memory = flags->memory, .processorTime = flags->processorTime});
+  const Confinement confined =
+      confine({.memory = flags->memory, .processorTime = flags->processorTime});
   const int result = serve(wire::workerSocket, setup, confined);
   std::fflush(nullptr);
   std::_Exit(result);  // What it holds goes with the process.

@@ -26,6 +26,14 @@ inline constexpr std::size_t filmMemory = std::size_t{64} << 20;
 /// pages of the documentation that systems ship, of 300 to 750 KB, take 135 to 175 MB.
 inline constexpr std::size_t pageMemory = std::size_t{192} << 20;
 
+/// What a worker maps beside its data, which its address space holds as well: the libraries, some
+/// 160 MB, FFmpeg's and the drawings' most of it; the fonts of one that sets text, 35 MB; and the
+/// jobs' memory that the game hands it, a film's bytes (32 MB at most) and a picture of the screen
+/// (33 MB on a 4K one) the largest. Fair jobs map 180 MB beside a picture's or a film's data and
+/// 210 MB beside a page's, whose threads' stacks count as data. Memory reserved but neither written
+/// nor run counts only here.
+inline constexpr std::size_t mappedBesideData = std::size_t{384} << 20;
+
 /// A page shows only on the parents page, where no film plays, so what may run at once beside the
 /// game is the pictures' worker with a film's or with a page's. A worker being ended gives its
 /// memory back before the next one of its kind has made any.

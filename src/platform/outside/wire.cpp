@@ -10,13 +10,19 @@ std::string_view wire::build() {
 }
 
 std::string wire::Greeting::write() const {
-  return MessageWriter().integer(version).text(build).integer(confined ? 1 : 0).take();
+  return MessageWriter()
+      .integer(version)
+      .text(build)
+      .integer(confined ? 1 : 0)
+      .integer(filesAndNetwork ? 1 : 0)
+      .take();
 }
 
 std::optional<wire::Greeting> wire::Greeting::read(std::string_view bytes) {
   MessageReader in(bytes);
   in.integer(version, version);
   Greeting greeting{.build = in.text(1 << 10), .confined = in.integer(0, 1) == 1};
+  greeting.filesAndNetwork = in.integer(0, 1) == 1;
   if (!in.done()) return std::nullopt;
   return greeting;
 }

@@ -83,7 +83,7 @@ private:
 /// number and its fields. The worker's first packet is its greeting.
 namespace wire {
 /// Of the layout of what goes between them; the build's name changes with it.
-inline constexpr std::int64_t version = 2;
+inline constexpr std::int64_t version = 3;
 /// The largest packet either side sends. Bulk results go through the job's output.
 inline constexpr std::size_t largestPacket = 64 << 10;
 /// The worker's end of its socket.
@@ -96,6 +96,7 @@ std::string_view build();
 struct Greeting {
   std::string build;
   bool confined = false;
+  bool filesAndNetwork = false;  ///< Whether the system's file and network rules hold it too.
 
   std::string write() const;
   /// Nothing where those bytes are not one.
