@@ -380,6 +380,8 @@ const Charset* charsetNamed(std::string_view label) {
   const std::size_t from = label.find_first_not_of(spaces);
   if (from == std::string_view::npos) return nullptr;
   label = label.substr(from, label.find_last_not_of(spaces) + 1 - from);
+  // Nor could two of the table's labels pass for one.
+  if (label.find_first_of(spaces) != std::string_view::npos) return nullptr;
   std::string word = " ";
   for (const char letter : label) word += lower(letter);
   word += ' ';

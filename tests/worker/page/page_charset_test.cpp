@@ -86,7 +86,8 @@ TEST(Charsets, LabelsAreReadWithoutCaseOrTheSpacesAroundThemAndAnUnknownOneNames
     ASSERT_NE(charsetNamed(label), nullptr) << label;
     EXPECT_EQ(charsetNamed(label)->name, "EUC-KR");
   }
-  for (const char* label : {"", " ", "euc kr", "euc-kr;", "x-klingon", "utf-7", "euc-kr\v"}) {
+  for (const char* label :
+       {"", " ", "euc kr", "euc-kr;", "utf-8 utf8", "x-klingon", "utf-7", "euc-kr\v"}) {
     EXPECT_EQ(charsetNamed(label), nullptr) << label;
   }
 }
