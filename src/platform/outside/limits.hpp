@@ -79,6 +79,9 @@ inline constexpr std::size_t mostFilmBytes = std::size_t{32} << 20;
 inline constexpr std::size_t mostPageBytes = std::size_t{1} << 20;
 inline constexpr std::size_t mostStyleSheetBytes = std::size_t{512} << 10;
 inline constexpr std::size_t mostPagePictureBytes = std::size_t{4} << 20;
+/// The text that a page or sheet makes in UTF-8, where it came in another character set: none
+/// takes more than three bytes of it for each of its own, so this holds any page whole.
+inline constexpr std::size_t mostDecodedBytes = 3 * mostPageBytes;
 
 }  // namespace worker_limits
 

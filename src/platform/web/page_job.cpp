@@ -56,6 +56,7 @@ std::string PageOpening::write() const {
   MessageWriter out;
   out.text(address).number(viewport.width).number(viewport.height).text(notice).text(language);
   writeText(out, html);
+  out.text(type);
   return out.take();
 }
 
@@ -66,6 +67,7 @@ std::optional<PageOpening> PageOpening::read(MessageReader& in) {
   opening.notice = in.text(longestTitle);
   opening.language = in.text(longestTitle);
   opening.html = readText(in);
+  opening.type = in.text(longestType);
   return in.whole(std::move(opening));
 }
 
@@ -73,6 +75,7 @@ std::string PageResourceGiven::write() const {
   MessageWriter out;
   out.choice(kind).text(address);
   writeText(out, bytes);
+  out.text(type);
   return out.take();
 }
 
@@ -80,6 +83,7 @@ std::optional<PageResourceGiven> PageResourceGiven::read(MessageReader& in) {
   PageResourceGiven given{.kind = in.choice(PageResourceKind::last)};
   given.address = in.text(longestAddress);
   given.bytes = readText(in);
+  given.type = in.text(longestType);
   return in.whole(std::move(given));
 }
 
@@ -132,27 +136,31 @@ AddressParts splitFragment(std::string_view address) {
 }
 
 std::optional<WorkerJob> pageOpenJob(const std::string& address, Size viewport,
-                                     const std::optional<std::string>& html,
+                                     const std::optional<PageBytes>& html,
                                      const std::string& notice, const std::string& language) {
   WorkerJob job{.kind = JobKind::pageOpen, .output = outputOf(layoutBytes)};
   const std::optional<PageTextField> text =
-      hand(html ? std::optional<std::string_view>(*html) : std::nullopt, job);
+      hand(html ? std::optional<std::string_view>(html->bytes) : std::nullopt, job);
   if (!text || !job.output) return std::nullopt;
   job.fields = PageOpening{.address = address,
                            .viewport = viewport,
                            .notice = notice,
                            .language = language,
-                           .html = *text}
+                           .html = *text,
+                           .type = std::string(html ? html->type.substr(0, longestType) : "")}
                    .write();
   return job;
 }
 
-std::optional<WorkerJob> pageResourceJob(const PageResource& resource, std::string_view bytes) {
+std::optional<WorkerJob> pageResourceJob(const PageResource& resource, const PageBytes& given) {
   WorkerJob job{.kind = JobKind::pageResource, .output = outputOf(layoutBytes)};
-  const std::optional<PageTextField> text = hand(bytes, job);
+  const std::optional<PageTextField> text = hand(given.bytes, job);
   if (!text || !job.output) return std::nullopt;
-  job.fields =
-      PageResourceGiven{.kind = resource.kind, .address = resource.address, .bytes = *text}.write();
+  job.fields = PageResourceGiven{.kind = resource.kind,
+                                 .address = resource.address,
+                                 .bytes = *text,
+                                 .type = std::string(given.type.substr(0, longestType))}
+                   .write();
   return job;
 }
 

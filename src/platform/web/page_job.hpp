@@ -37,6 +37,8 @@ struct PageOpening {
   std::string notice;  ///< In its words, where the page has none.
   std::string language;
   PageTextField html;
+  /// The Content-Type that it came with, which may name its character set.
+  std::string type;
 
   std::string write() const;
   static std::optional<PageOpening> read(MessageReader& fields);
@@ -46,6 +48,7 @@ struct PageResourceGiven {
   PageResourceKind kind{};
   std::string address;
   PageTextField bytes;
+  std::string type;  ///< As a page's.
 
   std::string write() const;
   static std::optional<PageResourceGiven> read(MessageReader& fields);
@@ -130,17 +133,25 @@ AddressParts splitFragment(std::string_view address);
 namespace page_limits {
 inline constexpr std::size_t longestTitle = 1 << 10;
 inline constexpr std::size_t longestAddress = 8 << 10;
+/// Of a Content-Type, of which the game sends no more.
+inline constexpr std::size_t longestType = 1 << 10;
 inline constexpr std::size_t mostResources = 48;
 /// What the worker can write of a layout: the links beyond it are left out.
 inline constexpr std::size_t layoutBytes = 4 << 20;
 }  // namespace page_limits
 
+/// What a page's or resource's download brought.
+struct PageBytes {
+  std::string_view bytes;
+  std::string_view type;  ///< Its Content-Type.
+};
+
 /// Opens a page: the HTML, or the notice in its words where there is none.
 std::optional<WorkerJob> pageOpenJob(const std::string& address, Size viewport,
-                                     const std::optional<std::string>& html,
+                                     const std::optional<PageBytes>& html,
                                      const std::string& notice, const std::string& language);
 /// A style sheet or picture that the page asked for, after which it is laid out again.
-std::optional<WorkerJob> pageResourceJob(const PageResource& resource, std::string_view bytes);
+std::optional<WorkerJob> pageResourceJob(const PageResource& resource, const PageBytes& given);
 /// The layout that the worker answers to both, or nothing where it failed or is wrong.
 std::optional<PageLayout> pageLayoutOf(const WorkerReply& reply);
 

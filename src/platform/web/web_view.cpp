@@ -56,6 +56,7 @@ void WebView::request(const std::string& address) {
       }
     }
     html_ = response.ok() ? std::optional(response.body) : std::nullopt;
+    type_ = response.type;
     broken_.clear();
     late_.clear();
     scroll_ = speed_ = 0;
@@ -83,7 +84,8 @@ void WebView::open(Opening opening) {
   worker_ = std::make_unique<Worker>(platform().workers, worker_limits::pageMemory, true);
   std::optional<WorkerJob> job = pageOpenJob(
       address_, {size_.width / unitsPerPagePixel, size_.height / unitsPerPagePixel},
-      opening == Opening::page ? html_ : std::nullopt, failureNotice, platform().fonts.language());
+      opening == Opening::page && html_ ? std::optional(PageBytes{*html_, type_}) : std::nullopt,
+      failureNotice, platform().fonts.language());
   if (!job) return onLayout(std::nullopt);
   worker_->ask(laidOut(std::move(*job)),
                {openingLife_, [this](const WorkerReply& reply) { onLayout(pageLayoutOf(reply)); }});
@@ -130,9 +132,9 @@ void WebView::onLayout(const std::optional<PageLayout>& layout) {
   redraw();
   // Each after the layout before it, so that no frame waits for more than one.
   if (!held_.empty()) {
-    auto [resource, bytes] = std::move(held_.front());
+    const HeldResource held = std::move(held_.front());
     held_.erase(held_.begin());
-    give(resource, bytes);
+    give(held.resource, {held.bytes, held.type});
   }
 }
 
@@ -150,10 +152,10 @@ void WebView::fetch(const PageResource& resource) {
   const auto onAnswer = [this, resource, late](const Response& response) {
     const bool wasAwaited = awaited_.erase(resource.address) > 0;
     if (response.ok() && late && layout_ && layout_->waiting) {
-      held_.emplace_back(resource, response.body);
+      held_.push_back({resource, response.body, response.type});
       return;
     }
-    if (response.ok()) return give(resource, response.body);
+    if (response.ok()) return give(resource, {response.body, response.type});
     if (wasAwaited && layout_ && layout_->waiting) give(resource, {});
   };
   platform().network.get(
@@ -162,11 +164,11 @@ void WebView::fetch(const PageResource& resource) {
       {openingLife_, onAnswer});
 }
 
-void WebView::give(const PageResource& resource, std::string_view bytes) {
-  std::optional<WorkerJob> job = pageResourceJob(resource, bytes);
+void WebView::give(const PageResource& resource, const PageBytes& given) {
+  std::optional<WorkerJob> job = pageResourceJob(resource, given);
   if (!job || !worker_) return;
   const auto onReply = [this, address = resource.address,
-                        nothing = bytes.empty()](const WorkerReply& reply) {
+                        nothing = given.bytes.empty()](const WorkerReply& reply) {
     if (std::optional<PageLayout> layout = pageLayoutOf(reply)) {
       if (!nothing) undrawn_.push_back(address);
       return onLayout(layout);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <new>
 #include <set>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 #include "worker/page/cairo_container.hpp"
 #include "worker/page/default_style.hpp"
+#include "worker/page/page_charset.hpp"
 #include "worker/page/page_html.hpp"
 
 namespace jumblix {
@@ -83,16 +85,24 @@ std::optional<std::string> decoded(const std::string& fragment) {
 class Page::Document final : public CairoContainer {
 public:
   Document(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
-           std::string notice, Size size)
+           std::string notice, Size size, std::string_view type)
       : CairoContainer(fonts, address),
         viewport(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)),
         address_(address),
         notice_(std::move(notice)),
-        html_(notice_) {
-    if (std::optional<PreparedPage> page = html ? preparedPage(*html) : std::nullopt) {
+        html_(notice_),
+        charset_(html ? &pageCharset(*html, type) : &utf8Charset()) {
+    if (std::optional<PreparedPage> page =
+            html ? preparedPage(decodedText(*html, *charset_)) : std::nullopt) {
       html_ = std::move(page->html);
       drawings_ = std::move(page->drawings);
       if (page->base) resources.setBase(page->base->c_str());
+      for (const auto& [reference, label] : page->linkCharsets) {
+        const std::optional<std::string> linked = resources.resolve(reference.c_str());
+        if (const Charset* charset = charsetNamed(label); linked && charset) {
+          sheetFallbacks_.try_emplace(*linked, charset);
+        }
+      }
       for (const std::string& reference : page->styleSheets) await(reference, "");
     }
     resources.available = viewport.width;
@@ -103,8 +113,14 @@ public:
   /// A sheet is laid in from the text again, since sheets count only while it is parsed, but a
   /// picture only needs the boxes placed again. Running out of memory is the worker's failure,
   /// which the game answers.
-  void give(const PageResource& resource, std::string_view bytes) {
-    resources.give(resource, bytes);
+  void give(const PageResource& resource, std::string_view bytes, std::string_view type) {
+    if (resource.kind == PageResourceKind::styleSheet) {
+      const Charset& charset = sheetCharset(bytes, type, fallbackOf(resource.address));
+      sheetCharsets_[resource.address] = &charset;
+      resources.give(resource, decodedText(bytes, charset));
+    } else {
+      resources.give(resource, bytes);
+    }
     if (!tree) {
       if (resource.kind == PageResourceKind::styleSheet && isAwaited(resource.address)) {
         const std::string sheet = withoutComments(resources.styleSheet(resource.address));
@@ -182,6 +198,7 @@ private:
   void await(const std::string& reference, const std::string& base) {
     const std::optional<std::string> address = resources.resolve(reference.c_str(), base.c_str());
     if (!address || awaited_.size() == maxImports || isAwaited(*address)) return;
+    notedImport(*address, base);
     resources.styleSheet(*address);
     const PageResource sheet{PageResourceKind::styleSheet, *address};
     // Beyond what a page may ask for, it would never come.
@@ -285,7 +302,9 @@ private:
     if (address) resources.setBase(address);
   }
   void import_css(std::string& text, const std::string& address, std::string& base) override {
+    const std::string importer = base;
     base = resources.resolve(address.c_str(), base.c_str()).value_or("");
+    notedImport(base, importer);
     // A sheet that imports itself must come to an end.
     if (++imports_ > maxImports) return;
     text = withoutComments(resources.styleSheet(base));
@@ -323,6 +342,18 @@ private:
     return std::make_shared<PictureElement>(document, resources, std::move(reference));
   }
 
+  /// A sheet that names no character set of its own is read in that of its link, else in that of
+  /// the sheet that imports it, else in the page's.
+  const Charset& fallbackOf(const std::string& sheet) const {
+    const auto found = sheetFallbacks_.find(sheet);
+    return found == sheetFallbacks_.end() ? *charset_ : *found->second;
+  }
+  void notedImport(const std::string& sheet, const std::string& importer) {
+    if (const auto found = sheetCharsets_.find(importer); found != sheetCharsets_.end()) {
+      sheetFallbacks_.try_emplace(sheet, found->second);
+    }
+  }
+
   static constexpr int maxImports = 64;
 
   const std::string address_;
@@ -333,18 +364,23 @@ private:
   std::vector<InlineDrawing> drawings_;
   std::size_t nextDrawing_ = 0;
   std::vector<std::string> awaited_;
+  const Charset* charset_;  ///< The page's.
+  /// Those that each sheet that has come was read in, and those that sheets fall to.
+  std::map<std::string, const Charset*> sheetCharsets_;
+  std::map<std::string, const Charset*> sheetFallbacks_;
 };
 
 Page::Page(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
-           const std::string& notice, Size viewport)
-    : document_(std::make_unique<Document>(fonts, address, html, noticePage(notice), viewport)) {}
+           const std::string& notice, Size viewport, std::string_view type)
+    : document_(
+          std::make_unique<Document>(fonts, address, html, noticePage(notice), viewport, type)) {}
 
 Page::~Page() {
   document_->tree.reset();  // It hands its fonts back to a container that must still be whole.
 }
 
-void Page::give(const PageResource& resource, std::string_view bytes) {
-  document_->give(resource, bytes);
+void Page::give(const PageResource& resource, std::string_view bytes, std::string_view type) {
+  document_->give(resource, bytes, type);
 }
 
 PageLayout Page::layout() const {

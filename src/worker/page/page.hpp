@@ -18,14 +18,15 @@ class Fonts;
 class Page {
 public:
   /// Without a text, or with one nested too deeply, it is a short notice in plain words. One whose
-  /// head links style sheets is laid out once they have been given.
+  /// head links style sheets is laid out once they have been given. Its text is read in the
+  /// character set that its bytes or `type`, the Content-Type that it came with, name.
   Page(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
-       const std::string& notice, Size viewport);
+       const std::string& notice, Size viewport, std::string_view type = {});
   ~Page();
 
-  /// Lays it out again with that style sheet or picture. A sheet that is given as nothing is one
-  /// that the first layout no longer waits for.
-  void give(const PageResource& resource, std::string_view bytes);
+  /// Lays it out again with that style sheet or picture, which came with that Content-Type. A
+  /// sheet that is given as nothing is one that the first layout no longer waits for.
+  void give(const PageResource& resource, std::string_view bytes, std::string_view type = {});
 
   PageLayout layout() const;
   /// The viewport from that scroll, as RGBA pixels of a picture `width` wide; false where there is

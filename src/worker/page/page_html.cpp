@@ -57,6 +57,7 @@ public:
       }
       const GumboElement& element = node->v.element;
       holdSpans(element);
+      if (element.tag == GUMBO_TAG_LINK) noteCharset(element);
       if (const GumboNode* parent = node->parent;
           parent && parent->type == GUMBO_NODE_ELEMENT && parent->v.element.tag == GUMBO_TAG_HEAD) {
         noteHeadReference(element);
@@ -70,6 +71,7 @@ public:
   bool tooDeep() const { return tooDeep_; }
 
   std::optional<std::string> base() const { return base_; }
+  std::vector<std::pair<std::string, std::string>> linkCharsets() { return std::move(charsets_); }
   /// In the order of the page.
   std::vector<std::string> styleSheets() {
     std::ranges::sort(styleSheets_, {}, &std::pair<std::size_t, std::string>::first);
@@ -103,6 +105,12 @@ private:
       const std::size_t to = std::max(span->name_end.offset, span->value_end.offset);
       spanEdits_.push_back({from, to, fmt::format("{}=\"{}\"", name, held)});
     }
+  }
+
+  void noteCharset(const GumboElement& element) {
+    const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href");
+    const GumboAttribute* charset = gumbo_get_attribute(&element.attributes, "charset");
+    if (href && charset) charsets_.emplace_back(href->value, charset->value);
   }
 
   /// A browser draws nothing before the sheets that its head links for the screen, and takes
@@ -139,6 +147,7 @@ private:
   bool tooDeep_ = false;
   std::optional<std::string> base_;
   std::vector<std::pair<std::size_t, std::string>> styleSheets_;  ///< Where each stands.
+  std::vector<std::pair<std::string, std::string>> charsets_;
 };
 
 /// The weights that litehtml names, as numbers that it does not know by name.
@@ -190,6 +199,7 @@ std::optional<PreparedPage> preparedPage(const std::string& html) {
     page = PreparedPage{.html = walk.heldSpans(html),
                         .base = walk.base(),
                         .styleSheets = walk.styleSheets(),
+                        .linkCharsets = walk.linkCharsets(),
                         .drawings = inlineDrawings(*tree->root)};
   }
   gumbo_destroy_output(&options, tree);

@@ -20,6 +20,8 @@ struct PreparedPage {
   /// without, in their order.
   std::optional<std::string> base;
   std::vector<std::string> styleSheets;
+  /// The references of its links that name the character set of what they link, with its label.
+  std::vector<std::pair<std::string, std::string>> linkCharsets;
   std::vector<InlineDrawing> drawings;
 };
 

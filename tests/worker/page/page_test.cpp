@@ -12,6 +12,7 @@
 #include "platform/files/files.hpp"
 #include "platform/render/bitmap.hpp"
 #include "support/big_png.hpp"
+#include "support/charsets.hpp"
 #include "support/platform_test.hpp"
 
 namespace jumblix {
@@ -495,6 +496,148 @@ TEST_F(PageTest, APictureOfTooManyPixelsIsLeftOut) {
   page.give({PageResourceKind::picture, pagesAddress("/pages/huge.png")}, clearPng(4096, 4096));
   page.give({PageResourceKind::picture, pagesAddress("/pages/red.png")}, redPng());
   EXPECT_EQ(draw(page).at(50, 50), red);
+}
+
+const std::string korean =
+    "<title>부모님을 위한 안내</title><body style='margin: 0; font-size: 24px'>"
+    "<h1>한국어 페이지</h1><p>안녕하세요. 아이와 함께 즐겁게 놀아 보세요!</p>";
+const std::string japanese =
+    "<title>保護者の方へ</title><body style='margin: 0; font-size: 24px'>"
+    "<h1>日本語のページ</h1><p>こんにちは。カタカナ、ひらがな、漢字で書いています。</p>";
+
+// Each shows as the same page written in UTF-8 does, title and all, in the game's CJK fonts.
+TEST_F(PageTest, APageIsReadInTheCharacterSetThatItsHeaderBomOrMetaNames) {
+  struct Case {
+    const std::string& text;
+    const char* charset;  // As the system's converters name it.
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {{korean, "CP949", {"euc-kr", "EUC-KR", " ks_c_5601-1987 ", "windows-949"}},
+                        {japanese, "CP932", {"shift_jis", "Shift_JIS", "sjis", "Windows-31J"}}};
+  for (const Case& page : cases) {
+    SCOPED_TRACE(page.charset);
+    const Page utf8 = open("<meta charset=utf-8>" + page.text);
+    const Bitmap expected = draw(utf8);
+    const std::string bytes = inCharset(page.text, page.charset);
+    // Each page, and the Content-Type that it comes with.
+    std::vector<std::pair<std::string, std::string>> pages;
+    for (const std::string& label : page.labels) {
+      pages.emplace_back(bytes, fmt::format("text/html; charset={}", label));
+      pages.emplace_back(fmt::format("<meta charset={}>", label) + bytes, "");
+      pages.emplace_back(fmt::format("<META CHARSET=\"{}\">", label) + bytes, "text/html");
+      pages.emplace_back(
+          fmt::format("<meta http-equiv='Content-Type' content='text/html; charset={}'>", label) +
+              bytes,
+          "");
+    }
+    const std::string label = page.labels.front();
+    pages.emplace_back(
+        fmt::format("<!doctype html><!-- <meta charset=utf-8> --><html lang=x><head>"
+                    "<meta content=\"text/html;CHARSET='{}'\" HTTP-EQUIV=content-type /></head>",
+                    label) +
+            bytes,
+        "");
+    pages.emplace_back(
+        fmt::format("<meta name=x content='charset=utf-8'><meta charset='{}'>", label) + bytes, "");
+    // The header goes before the page's own word, and an unknown one counts for nothing.
+    pages.emplace_back("<meta charset=windows-1252>" + bytes,
+                       fmt::format("text/html;charset=\"{}\"", label));
+    pages.emplace_back(fmt::format("<meta charset={}>", label) + bytes,
+                       "text/html; charset=x-klingon");
+    // A byte-order mark names only UTF-8 and UTF-16, and goes before all else.
+    pages.emplace_back("\xEF\xBB\xBF<meta charset=windows-1252>" + page.text,
+                       "text/html; charset=" + label);
+    pages.emplace_back("\xFF\xFE" + inCharset("<meta charset=euc-jp>" + page.text, "UTF-16LE"), "");
+    pages.emplace_back("\xFE\xFF" + inCharset(page.text, "UTF-16BE"), "");
+    pages.emplace_back(inCharset(page.text, "UTF-16BE"), "text/html; charset=utf-16be");
+    for (const auto& [html, type] : pages) {
+      SCOPED_TRACE(html.substr(0, 90) + " " + type);
+      const Page named(fonts, address, html, "", {1024, 768}, type);
+      EXPECT_EQ(named.layout().title, utf8.layout().title);
+      EXPECT_TRUE(draw(named).pixels == expected.pixels);
+    }
+  }
+}
+
+// Where neither the header nor the sheet names one, that of its link, else of the sheet that
+// imports it, else of the page.
+TEST_F(PageTest, ASheetIsReadInTheCharacterSetThatItsHeaderBomRuleLinkOrReferrerNames) {
+  const std::string head = "<body style='margin: 0; font-size: 30px'><p class=a><p class=b>";
+  const std::string rules =
+      "p.a:before { content: \"日本語のページ\" } p.b:after { content: \"ひらがな\" }";
+  const Bitmap expected = draw(open("<style>" + rules + "</style>" + head));
+  const std::string sjis = inCharset(rules, "CP932");
+  const PageResource sheet{PageResourceKind::styleSheet, pagesAddress("/pages/a.css")};
+  const PageResource imported{PageResourceKind::styleSheet, pagesAddress("/pages/b.css")};
+  struct Case {
+    std::string page;
+    std::string sheet;
+    std::string type;
+  };
+  const Case cases[] = {
+      {"<link rel=stylesheet href=a.css>", sjis, "text/css; charset=Shift_JIS"},
+      {"<link rel=stylesheet href=a.css>", "@charset \"shift_jis\";" + sjis, ""},
+      {"<link rel=stylesheet href=a.css charset=SJIS>", sjis, "text/css"},
+      {"<meta charset=shift_jis><link rel=stylesheet href=a.css>", sjis, ""},
+      {"<meta charset=shift_jis><link rel=stylesheet href=a.css charset=utf-8>", rules, ""},
+      {"<link rel=stylesheet href=a.css charset=euc-kr>", "@charset \"shift_jis\";" + sjis, ""},
+      {"<link rel=stylesheet href=a.css charset=euc-kr>", sjis, "text/css; charset=sjis"},
+      {"<link rel=stylesheet href=a.css charset=euc-kr>", "\xEF\xBB\xBF" + rules,
+       "text/css; charset=sjis"},
+      {"<link rel=stylesheet href=a.css charset=sjis>", "@import url(b.css);", ""},
+      {"<link rel=stylesheet href=a.css>", "@charset \"sjis\"; @import url(b.css);", ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.page + " " + test.sheet.substr(0, 20) + " " + test.type);
+    Page page = open(test.page + head);
+    page.give(sheet, test.sheet, test.type);
+    if (test.sheet.find("@import") != std::string::npos) page.give(imported, sjis);
+    EXPECT_TRUE(draw(page).pixels == expected.pixels);
+  }
+  EXPECT_FALSE(draw(open("<style>" + sjis + "</style>" + head)).pixels == expected.pixels);
+}
+
+// They fall to UTF-8, where the bytes that are not UTF-8 show as replacement marks.
+TEST_F(PageTest, APageThatNamesAnUnknownSetOrOneThatItDoesNotUseIsReadAsUtf8OrShowsMarks) {
+  const std::string bytes = inCharset(korean, "CP949");
+  const Page utf8 = open("<meta charset=utf-8>" + bytes);
+  EXPECT_THAT(utf8.layout().title, testing::HasSubstr("\uFFFD"));
+  const Bitmap marks = draw(utf8);
+  EXPECT_FALSE(marks.pixels == draw(open("<meta charset=utf-8>" + korean)).pixels);
+  for (const char* head :
+       {"<meta charset=x-klingon>", "<meta charset=>", "<meta charset='euc kr'>",
+        "<meta http-equiv=refresh content='0; charset=euc-kr'>", "<meta content='charset=euc-kr'>",
+        "<!--<meta charset=euc-kr>-->", "<metacharset=euc-kr>", "<meta charset=utf-16le>",
+        "<meta charset=\"unicode-1-1-utf-8\">"}) {
+    SCOPED_TRACE(head);
+    const Page page = open(std::string(head) + bytes);
+    EXPECT_EQ(page.layout().title, utf8.layout().title);
+    EXPECT_TRUE(draw(page).pixels == marks.pixels);
+  }
+  // Beyond the first 1024 bytes a page names none.
+  const std::string far = std::string(1024, ' ');
+  EXPECT_TRUE(draw(open(far + "<meta charset=euc-kr>" + bytes)).pixels ==
+              draw(open(far + "<meta charset=utf-8>" + bytes)).pixels);
+
+  // One that names a set that it does not use shows what its bytes are in that set, and nothing
+  // that it holds of another set breaks it.
+  const std::string noise = [] {
+    std::string all;
+    for (int byte = 0; byte < 4096; ++byte) all += static_cast<char>((byte * 7919 + 13) % 256);
+    return all;
+  }();
+  for (const char* label : {"shift_jis", "euc-kr", "euc-jp", "iso-2022-jp", "gb18030", "big5",
+                            "utf-16le", "utf-16be", "replacement", "x-user-defined", "koi8-u"}) {
+    SCOPED_TRACE(label);
+    for (const std::string& text :
+         {japanese.substr(japanese.find("<body")), bytes.substr(bytes.find("<body")), noise,
+          std::string("\x82"), std::string("\x1B$B")}) {
+      const Page page = open(fmt::format("<meta charset={}><title>Named</title>", label) + text);
+      // That set is read as a single mark, since its pages could be read as others.
+      EXPECT_EQ(page.layout().title, label == std::string_view("replacement") ? "" : "Named");
+      draw(page);
+    }
+  }
 }
 
 /// Pages that estimates of what they would cost once turned into the notice, though they cost
