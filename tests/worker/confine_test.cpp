@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -426,9 +427,15 @@ constexpr const char* manyScripts =
     "<p>こんにちは、世界</p><p>안녕하세요 세계</p><p>नमस्ते दुनिया</p><p>สวัสดีชาวโลก</p>"
     "<p><b>Bold</b> <i>and slanted</i></p></body>";
 
-// The process forks with no thread but its own, as one that held a lock of the allocator's when it
-// forked would leave the child waiting on it for good.
+std::size_t threadsOfThisProcess() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/task"), {}));
+}
+
+// The process forks with no thread but those it had before the fonts were used, as one that held a
+// lock of the allocator's when it forked would leave the child waiting on it for good. The fonts'
+// threads end a moment after a page is drawn.
 TEST(ConfinedPage, IsDrawnAsItIsOutsideWithItsFontsOpenedBeforehand) {
+  const std::size_t threadsBefore = threadsOfThisProcess();
   const fs::path folder = fs::path(Folders::standard().resources) / "fonts";
   constexpr int width = 320;
   constexpr int height = 400;
@@ -446,6 +453,10 @@ TEST(ConfinedPage, IsDrawnAsItIsOutsideWithItsFontsOpenedBeforehand) {
   const std::span inside(static_cast<std::byte*>(shared), size);
   Fonts opened(folder);
   opened.openEveryFont();
+  for (int look = 0; look < 500 && threadsOfThisProcess() > threadsBefore; ++look) {
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_EQ(threadsOfThisProcess(), threadsBefore);
   EXPECT_EQ(confinedChild([&] { return draw(opened, inside) ? 0 : 1; }), 0);
   EXPECT_EQ(std::memcmp(outside.pixels.data(), shared, size), 0);
   munmap(shared, size);
