@@ -288,7 +288,7 @@ private:
     base = resources.resolve(address.c_str(), base.c_str()).value_or("");
     // A sheet that imports itself must come to an end.
     if (++imports_ > maxImports) return;
-    text = withoutComments(resources.styleSheet(base));
+    text = exAsEm(withoutComments(resources.styleSheet(base)));
   }
   void on_anchor_click(const char* /*address*/, const Element& /*anchor*/) override {}
   void get_client_rect(litehtml::position& client) const override { client = viewport; }
