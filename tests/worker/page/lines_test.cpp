@@ -58,6 +58,11 @@ std::optional<Box> inkIn(const Bitmap& picture, Box area) {
   return ink;
 }
 
+/// Where there must be some.
+Box inkOf(const Bitmap& picture, Box area) {
+  return inkIn(picture, area).value();
+}
+
 std::vector<Pixel> crop(const Bitmap& picture, Box box) {
   std::vector<Pixel> pixels;
   for (int y = box.top; y < box.bottom; ++y) {
@@ -93,7 +98,7 @@ std::vector<Box> wordsIn(const Bitmap& picture, Box line, int gap) {
       words.push_back({x, line.top, x + 1, line.bottom});
     }
   }
-  for (Box& word : words) word = *inkIn(picture, word);
+  for (Box& word : words) word = inkOf(picture, word);
   return words;
 }
 
@@ -116,8 +121,8 @@ protected:
   Marker asText(const std::string& text) {
     const Bitmap drawn =
         draw(fmt::format("<p style='margin: 0'>{}<span style='margin-left: 300px'>x</span>", text));
-    const Box ink = *inkIn(drawn, {0, 0, 290, 100});
-    return {ink.bottom - inkIn(drawn, {290, 0, 1024, 100})->bottom, crop(drawn, ink)};
+    const Box ink = inkOf(drawn, {0, 0, 290, 100});
+    return {ink.bottom - inkOf(drawn, {290, 0, 1024, 100}).bottom, crop(drawn, ink)};
   }
 
   Fonts fonts{*platform.files.locate(Folder::resources, "fonts")};
@@ -183,8 +188,8 @@ TEST_F(LinesTest, BulletsAreOfTheirShapeAmidTheLettersOfTheFirstLine) {
       SCOPED_TRACE(fmt::format("{}, {}", type, kind));
       const Bitmap drawn = draw(fmt::format(
           "<ul style='list-style-type: {}; margin: 0; padding-left: 100px'>{}</ul>", type, item));
-      const Box x = *inkIn(drawn, {100, 0, 1024, 768});
-      const Box bullet = *inkIn(drawn, {0, 0, 99, 768});
+      const Box x = inkOf(drawn, {100, 0, 1024, 768});
+      const Box bullet = inkOf(drawn, {0, 0, 99, 768});
       EXPECT_EQ(bullet.width(), bullet.height());
       EXPECT_GE(bullet.width(), 5);
       EXPECT_NEAR(bullet.middle(), x.middle(), 1) << "on the x-height of the first line";
@@ -288,8 +293,8 @@ TEST_F(LinesTest, SuperscriptsAreRaisedAndSubscriptsLoweredInSmallerLetters) {
     SCOPED_TRACE(tag);
     const Bitmap drawn = draw(fmt::format(
         "<p style='margin: 0'>x<span style='margin-left: 300px'><{0}>2</{0}></span></p>", tag));
-    const int baseline = inkIn(drawn, {0, 0, 290, 100})->bottom;
-    const Box figure = *inkIn(drawn, {290, 0, 1024, 100});
+    const int baseline = inkOf(drawn, {0, 0, 290, 100}).bottom;
+    const Box figure = inkOf(drawn, {290, 0, 1024, 100});
     EXPECT_EQ(crop(drawn, figure), two.pixels);
     EXPECT_EQ(figure.bottom - two.fromBaseline - baseline, below);
   }
@@ -343,6 +348,28 @@ TEST_F(LinesTest, AWordThatOverflowsBreaksWhereItsStyleLetsIt) {
   EXPECT_TRUE(inkIn(box("normal", word), {200, 0, 1024, 768})) << "overflowing, as in a browser";
   EXPECT_TRUE(inkIn(box("anywhere", std::string(100'000, 'm')), {0, 700, 200, 768}))
       << "a very long word, line after line";
+}
+
+TEST_F(LinesTest, SpacingBeyondWhatPagesUseIsHeld) {
+  std::string deep;
+  for (int level = 0; level < 400; ++level) deep += "<sup>";
+  deep += "x";
+  const std::string cases[] = {
+      "<p style='letter-spacing: 1e9px'>word word</p>",
+      "<p style='letter-spacing: -1e9px; word-spacing: 1e9px'>word word</p>",
+      "<p style='letter-spacing: 4000em; font-size: 4000px'>word</p>",
+      "<p style='text-align: justify; letter-spacing: -30px; width: 100px'>word word word word "
+      "word</p>",
+      "<p>" + deep + "</p>",
+  };
+  for (const std::string& html : cases) {
+    SCOPED_TRACE(html.substr(0, 80));
+    const Page page(fonts, "http://pages.example/pages/index", "<title>Held</title>" + html, "",
+                    {1024, 768});
+    EXPECT_EQ(page.layout().title, "Held");
+    Bitmap picture = Bitmap::filled(1024, 768);
+    EXPECT_TRUE(page.draw(0, 1024, 768, std::as_writable_bytes(std::span(picture.pixels))));
+  }
 }
 
 }  // namespace
