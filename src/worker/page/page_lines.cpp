@@ -166,11 +166,10 @@ void justify(litehtml::element& block, const litehtml::box::vector& boxes) {
   if (spaces == litehtml::white_space_pre || spaces == litehtml::white_space_nowrap) return;
   for (std::size_t index = 0; index + 1 < boxes.size(); ++index) {
     litehtml::box& line = *boxes[index];
-    const litehtml::box& next = *boxes[index + 1];
+    litehtml::box& next = *boxes[index + 1];
     if (line.get_type() != litehtml::box_line || next.get_type() != litehtml::box_line) continue;
     // One that a break ends is a paragraph's last line.
-    litehtml::box& nextLine = const_cast<litehtml::box&>(next);
-    const litehtml::elements_vector following = itemsOf(nextLine);
+    const litehtml::elements_vector following = itemsOf(next);
     if (!following.empty() && following.front()->is_break()) continue;
 
     const litehtml::elements_vector items = itemsOf(line);
