@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <span>
+#include <vector>
 
 #include <litehtml/litehtml.h>
 
@@ -10,6 +12,16 @@
 #include "worker/page/page_resources.hpp"
 
 namespace jumblix {
+
+/// What an element's style adds to the face that litehtml chose for it, and that litehtml does not
+/// read itself, in whole pixels.
+struct FontVariant {
+  int letterSpacing = 0;  ///< After each letter.
+  int wordSpacing = 0;    ///< After each space.
+  int raise = 0;          ///< The baseline's, up for `vertical-align: super` and down for `sub`.
+
+  bool operator==(const FontVariant&) const = default;
+};
 
 /// The half of litehtml's container that measures and draws. Text is set in Liberation Sans, Serif
 /// or Mono by the family that the page names, with the game's fonts for the scripts that they
@@ -26,6 +38,12 @@ public:
   /// `from` to `to` of a picture `width` wide, in Cairo's words; false where Cairo could not.
   [[nodiscard]] bool paint(std::span<std::uint32_t> canvas, int width, int from, int to,
                            double scale, const std::function<void()>& content);
+
+  /// `font` as `variant` changes it, which lasts as long as `font` does. Raised, it tells litehtml
+  /// that it reaches as much higher or lower, so that the line makes room for it, and draws its
+  /// words as much higher.
+  litehtml::uint_ptr variantOf(litehtml::uint_ptr font, const FontVariant& variant,
+                               litehtml::font_metrics& metrics);
 
 private:
   using ID = litehtml::uint_ptr;
@@ -56,7 +74,8 @@ private:
   void setColor(const litehtml::web_color& color);
 
   Fonts& fonts_;
-  cairo_t* cairo_ = nullptr;  // During `paint`.
+  std::map<ID, std::vector<ID>> variants_;  ///< Of each font that has any.
+  cairo_t* cairo_ = nullptr;                // During `paint`.
 };
 
 }  // namespace jumblix

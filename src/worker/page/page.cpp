@@ -307,7 +307,7 @@ private:
     notedImport(base, importer);
     // A sheet that imports itself must come to an end.
     if (++imports_ > maxImports) return;
-    text = withoutComments(resources.styleSheet(base));
+    text = exAsEm(withoutComments(resources.styleSheet(base)));
   }
   void on_anchor_click(const char* /*address*/, const Element& /*anchor*/) override {}
   void get_client_rect(litehtml::position& client) const override { client = viewport; }

@@ -14,6 +14,7 @@
 #include <litehtml/el_text.h>
 
 #include "worker/page/page_html.hpp"
+#include "worker/page/page_lines.hpp"
 
 namespace jumblix {
 namespace {
@@ -133,9 +134,9 @@ void rewordListItem(litehtml::element& item, Rewording rewording, bool styled) {
 /// them, before they are measured, and made whole again where the style keeps lines whole; so are
 /// those of its list items, which are litehtml's own.
 template <class Base>
-class BreakingElement : public Base {
+class BreakingElement : public Spaced<Base> {
 public:
-  using Base::Base;
+  using Spaced<Base>::Spaced;
 
   void parse_attributes() override {
     reword(broken, false, [](const litehtml::element&) { return true; });

@@ -12,6 +12,8 @@
 #include <gumbo.h>
 #include <litehtml/el_style.h>
 
+#include "worker/page/page_lines.hpp"
+
 namespace jumblix {
 namespace {
 
@@ -35,8 +37,9 @@ long spanOf(std::string_view value, long limit) {
   return std::max(span, 1L);
 }
 
-/// Where the page says a span that litehtml should not read as it stands, and what it should read.
-struct SpanEdit {
+/// Where the page says an attribute that litehtml should not read as it stands, such as a span,
+/// and what it should read.
+struct AttributeEdit {
   std::size_t from;
   std::size_t to;
   std::string attribute;
@@ -58,6 +61,7 @@ public:
       const GumboElement& element = node->v.element;
       holdSpans(element);
       if (element.tag == GUMBO_TAG_LINK) noteCharset(element);
+      exInStyle(element);
       if (const GumboNode* parent = node->parent;
           parent && parent->type == GUMBO_NODE_ELEMENT && parent->v.element.tag == GUMBO_TAG_HEAD) {
         noteHeadReference(element);
@@ -80,12 +84,12 @@ public:
     return references;
   }
 
-  /// The page's text with each span as litehtml should read it. Elements that the parser moved or
-  /// made again come in another order, or twice.
-  std::string heldSpans(std::string html) {
-    std::ranges::sort(spanEdits_, std::ranges::greater{}, &SpanEdit::from);
+  /// The page's text with each of those attributes as litehtml should read it. Elements that the
+  /// parser moved or made again come in another order, or twice.
+  std::string edited(std::string html) {
+    std::ranges::sort(edits_, std::ranges::greater{}, &AttributeEdit::from);
     std::size_t done = html.size();
-    for (const SpanEdit& edit : spanEdits_) {
+    for (const AttributeEdit& edit : edits_) {
       if (edit.to > done) continue;
       html.replace(edit.from, edit.to - edit.from, edit.attribute);
       done = edit.from;
@@ -103,7 +107,7 @@ private:
       if (std::string_view(span->value) == std::to_string(held)) continue;
       const std::size_t from = span->name_start.offset;
       const std::size_t to = std::max(span->name_end.offset, span->value_end.offset);
-      spanEdits_.push_back({from, to, fmt::format("{}=\"{}\"", name, held)});
+      edits_.push_back({from, to, fmt::format("{}=\"{}\"", name, held)});
     }
   }
 
@@ -111,6 +115,24 @@ private:
     const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href");
     const GumboAttribute* charset = gumbo_get_attribute(&element.attributes, "charset");
     if (href && charset) charsets_.emplace_back(href->value, charset->value);
+  }
+
+  /// A style's `ex` as litehtml cannot read it.
+  void exInStyle(const GumboElement& element) {
+    const GumboAttribute* style = gumbo_get_attribute(&element.attributes, "style");
+    if (!style) return;
+    const std::string css = exAsEm(style->value);
+    if (css == style->value) return;
+    std::string value;
+    for (const char letter : css) {
+      switch (letter) {
+        case '&': value += "&amp;"; break;
+        case '"': value += "&quot;"; break;
+        default: value += letter;
+      }
+    }
+    const std::size_t to = std::max(style->name_end.offset, style->value_end.offset);
+    edits_.push_back({style->name_start.offset, to, fmt::format("style=\"{}\"", value)});
   }
 
   /// A browser draws nothing before the sheets that its head links for the screen, and takes
@@ -143,7 +165,7 @@ private:
     if (sheet && forScreen) styleSheets_.emplace_back(element.start_pos.offset, href->value);
   }
 
-  std::vector<SpanEdit> spanEdits_;
+  std::vector<AttributeEdit> edits_;
   bool tooDeep_ = false;
   std::optional<std::string> base_;
   std::vector<std::pair<std::size_t, std::string>> styleSheets_;  ///< Where each stands.
@@ -155,7 +177,8 @@ constexpr std::pair<std::string_view, const char*> numberedWeights[] = {
     {"100", "0100"}, {"200", "0200"}, {"300", "0300"}, {"400", "0400"},
     {"500", "0500"}, {"600", "0600"}, {"700", "0700"}};
 
-/// Hands litehtml its sheet without comments, which it would take out one by one.
+/// Hands litehtml its sheet without comments, which it would take out one by one, and in units that
+/// it reads.
 class StyleElement : public litehtml::el_style {
 public:
   using el_style::el_style;
@@ -167,7 +190,8 @@ public:
   void parse_attributes() override {
     std::string css;
     for (const ptr& child : children_) child->get_text(css);
-    get_document()->add_stylesheet(withoutComments(css).c_str(), nullptr, get_attr("media"));
+    get_document()->add_stylesheet(exAsEm(withoutComments(css)).c_str(), nullptr,
+                                   get_attr("media"));
   }
 
 private:
@@ -196,7 +220,7 @@ std::optional<PreparedPage> preparedPage(const std::string& html) {
   HtmlWalk walk(*tree->root);
   std::optional<PreparedPage> page;
   if (!walk.tooDeep()) {
-    page = PreparedPage{.html = walk.heldSpans(html),
+    page = PreparedPage{.html = walk.edited(html),
                         .base = walk.base(),
                         .styleSheets = walk.styleSheets(),
                         .linkCharsets = walk.linkCharsets(),
@@ -234,6 +258,7 @@ void restateWeight(litehtml::element& element) {
 litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document) {
   if (tag == "style") return std::make_shared<StyleElement>(document);
   if (tag == "html") return std::make_shared<RootElement>(document);
+  if (tag == "li") return makeListItem(document);
   return makeBreakingElement(tag, document);
 }
 
@@ -275,6 +300,62 @@ std::string withoutComments(std::string_view css) {
     at = end == std::string_view::npos ? css.size() : end + 2;
   }
   return kept;
+}
+
+// litehtml reads `ex` as pixels. Without the face's own x-height, which the sheet cannot know,
+// CSS takes an ex for half an em, which litehtml reads against the same font size.
+std::string exAsEm(std::string_view css) {
+  const auto isNameLetter = [](char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_' ||
+           letter == '#' || letter == '.' || letter == '\\' ||
+           static_cast<unsigned char>(letter) >= 0x80;
+  };
+  const auto isDigit = [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); };
+  std::string made;
+  made.reserve(css.size());
+  char quote = 0;
+  bool inUrl = false;
+  for (std::size_t at = 0; at < css.size();) {
+    const char letter = css[at];
+    if (quote || inUrl) {
+      made += letter;
+      if (letter == '\\' && at + 1 < css.size()) {
+        made += css[++at];
+      } else if (quote ? letter == quote : letter == ')') {
+        quote = 0;
+        inUrl = false;
+      }
+      ++at;
+      continue;
+    }
+    if (letter == '"' || letter == '\'') quote = letter;
+    inUrl =
+        inUrl || (css.substr(at).starts_with("url(") && (at == 0 || !isNameLetter(css[at - 1])));
+    // A number begins where no name goes on, with its sign.
+    std::size_t end = at;
+    if ((letter == '-' || letter == '+') && end + 1 < css.size()) ++end;
+    const bool number =
+        (isDigit(css[end]) || (css[end] == '.' && end + 1 < css.size() && isDigit(css[end + 1]))) &&
+        (at == 0 || !isNameLetter(css[at - 1]));
+    if (!number || quote || inUrl) {
+      made += letter;
+      ++at;
+      continue;
+    }
+    while (end < css.size() && (isDigit(css[end]) || css[end] == '.')) ++end;
+    const std::string_view unit = css.substr(end, 2);
+    const bool ex = unit.size() == 2 && (unit[0] | 0x20) == 'e' && (unit[1] | 0x20) == 'x' &&
+                    (end + 2 == css.size() || !isNameLetter(css[end + 2]));
+    if (ex) {
+      made += fmt::format("{}em",
+                          std::strtod(std::string(css.substr(at, end - at)).c_str(), nullptr) / 2);
+      at = end + 2;
+    } else {
+      made += css.substr(at, end - at);
+      at = end;
+    }
+  }
+  return made;
 }
 
 std::vector<std::string> importsOf(std::string_view css) {

@@ -30,6 +30,8 @@ std::optional<PreparedPage> preparedPage(const std::string& html);
 
 /// A sheet without its comments, in one pass; quoted text is kept as it is meant.
 std::string withoutComments(std::string_view css);
+/// A sheet, or a style, with its lengths in `ex` written in `em`.
+std::string exAsEm(std::string_view css);
 /// The references of the `@import` rules with which a sheet without comments begins.
 std::vector<std::string> importsOf(std::string_view css);
 

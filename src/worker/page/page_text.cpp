@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include <pango/pangocairo.h>
 
@@ -86,16 +87,19 @@ struct PageFont {
   /// whole number of pixels: litehtml places each word on a whole pixel, and columns of code would
   /// otherwise fall out of line.
   int letterSpacing = 0;
+  /// What the page's style asks of the element beyond its face.
+  FontVariant variant;
 
   PangoLayout* layoutOf(const char* word) {
     const auto [entry, isNew] = words.try_emplace(word);
     params.text = word;
+    const int spacing = letterSpacing + variant.letterSpacing * PANGO_SCALE;
     if (isNew) {
       entry->second = fonts.layOut(params);
-      if (letterSpacing != 0 && entry->second.pango) {
-        const Held<PangoAttrList, pango_attr_list_unref> spacing(pango_attr_list_new());
-        pango_attr_list_insert(spacing.get(), pango_attr_letter_spacing_new(letterSpacing));
-        pango_layout_set_attributes(entry->second.pango.get(), spacing.get());
+      if (spacing != 0 && entry->second.pango) {
+        const Held<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+        pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(spacing));
+        pango_layout_set_attributes(entry->second.pango.get(), attributes.get());
       }
     }
     return entry->second.pango.get();
@@ -157,15 +161,44 @@ auto CairoContainer::create_font(const char* family, int size, int weight,
   return reinterpret_cast<ID>(font);
 }
 
+auto CairoContainer::variantOf(ID id, const FontVariant& variant, litehtml::font_metrics& metrics)
+    -> ID {
+  std::vector<ID>& made = variants_[id];
+  const auto known = std::ranges::find(made, variant, [](ID each) { return fontOf(each).variant; });
+  if (known != made.end()) {
+    metrics = fontOf(*known).metrics;
+    return *known;
+  }
+  const PageFont& base = fontOf(id);
+  auto* font = new PageFont{base.fonts, base.params, base.decoration};
+  font->letterSpacing = base.letterSpacing;
+  font->variant = variant;
+  font->metrics = base.metrics;
+  font->metrics.ascent += std::max(variant.raise, 0);
+  font->metrics.descent += std::max(-variant.raise, 0);
+  font->metrics.height += std::abs(variant.raise);
+  metrics = font->metrics;
+  made.push_back(reinterpret_cast<ID>(font));
+  return made.back();
+}
+
 void CairoContainer::delete_font(ID font) {
+  if (const auto made = variants_.find(font); made != variants_.end()) {
+    for (const ID variant : made->second) delete &fontOf(variant);
+    variants_.erase(made);
+  }
   delete &fontOf(font);
 }
 
-int CairoContainer::text_width(const char* text, ID font) {
-  PangoLayout* layout = fontOf(font).layoutOf(text);
+int CairoContainer::text_width(const char* text, ID id) {
+  PageFont& font = fontOf(id);
+  PangoLayout* layout = font.layoutOf(text);
   int width = 0;
   if (layout) pango_layout_get_size(layout, &width, nullptr);
-  return PANGO_PIXELS(width);
+  // Pango spaces the letters only between them, where CSS spaces each letter from the next.
+  const int trailing = *text ? font.variant.letterSpacing : 0;
+  const auto spaces = std::count(text, text + std::strlen(text), ' ');
+  return PANGO_PIXELS(width) + trailing + font.variant.wordSpacing * static_cast<int>(spaces);
 }
 
 void CairoContainer::draw_text(ID /*target*/, const char* text, ID id, litehtml::web_color color,
@@ -176,7 +209,8 @@ void CairoContainer::draw_text(ID /*target*/, const char* text, ID id, litehtml:
 
   cairo_save(cairo_);
   setColor(color);
-  cairo_translate(cairo_, box.x, box.y + font.metrics.ascent);
+  // A raised word reaches as much higher than its face, and a lowered one lower.
+  cairo_translate(cairo_, box.x, box.y + font.metrics.ascent - font.variant.raise);
   cairo_move_to(cairo_, 0, 0);
   pango_cairo_show_layout_line(cairo_, pango_layout_get_line_readonly(layout, 0));
   addDecoration(cairo_, font, box.width);
@@ -184,11 +218,24 @@ void CairoContainer::draw_text(ID /*target*/, const char* text, ID id, litehtml:
   cairo_restore(cairo_);
 }
 
-/// Only bullets come here; litehtml draws numbers as text.
+/// Only bullets come here, in their box; numbers are drawn as text.
 void CairoContainer::draw_list_marker(ID /*target*/, const litehtml::list_marker& marker) {
-  const double radius = marker.pos.width / 2.0;
+  const litehtml::position& box = marker.pos;
   setColor(marker.color);
-  cairo_arc(cairo_, marker.pos.x + radius, marker.pos.y + radius, radius, 0, toRadians(360));
+  if (marker.marker_type == litehtml::list_style_type_square) {
+    cairo_rectangle(cairo_, box.x, box.y, box.width, box.height);
+    cairo_fill(cairo_);
+    return;
+  }
+  const double radius = box.width / 2.0;
+  if (marker.marker_type == litehtml::list_style_type_circle) {
+    // A ring of one pixel, as browsers draw it, within the box.
+    cairo_arc(cairo_, box.x + radius, box.y + radius, radius - 0.5, 0, toRadians(360));
+    cairo_set_line_width(cairo_, 1);
+    cairo_stroke(cairo_);
+    return;
+  }
+  cairo_arc(cairo_, box.x + radius, box.y + radius, radius, 0, toRadians(360));
   cairo_fill(cairo_);
 }
 
