@@ -4,11 +4,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <span>
-#include <sstream>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gumbo.h>
+#include <litehtml/el_link.h>
 #include <litehtml/el_style.h>
 
 namespace jumblix {
@@ -114,24 +114,14 @@ private:
       return;
     }
     if (element.tag != GUMBO_TAG_LINK) return;
-    const auto lowered = [&](const char* name) {
+    const auto valueOf = [&](const char* name) -> const char* {
       const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
-      std::string value = attribute ? attribute->value : "";
-      std::ranges::transform(value, value.begin(),
-                             [](unsigned char letter) { return std::tolower(letter); });
-      return value;
+      return attribute ? attribute->value : nullptr;
     };
-    bool sheet = false;
-    std::istringstream words(lowered("rel"));
-    for (std::string word; words >> word;) {
-      if (word == "alternate") return;
-      sheet = sheet || word == "stylesheet";
+    const char* rel = valueOf("rel");
+    if (rel && styleSheetMedia(rel, valueOf("type"), valueOf("media"))) {
+      styleSheets_.emplace_back(element.start_pos.offset, href->value);
     }
-    const std::string media = lowered("media");
-    const bool forScreen = media.find_first_not_of(" \t\n\f\r") == std::string::npos ||
-                           media.find("screen") != std::string::npos ||
-                           media.find("all") != std::string::npos;
-    if (sheet && forScreen) styleSheets_.emplace_back(element.start_pos.offset, href->value);
   }
 
   std::vector<SpanEdit> spanEdits_;
@@ -140,23 +130,55 @@ private:
   std::vector<std::pair<std::size_t, std::string>> styleSheets_;  ///< Where each stands.
 };
 
-/// Hands litehtml its sheet without comments, which it would take out one by one.
+/// Hands litehtml its sheet without comments, which it would take out one by one. litehtml keeps no
+/// attributes of a `<style>`, so that its media and type are taken as it is made.
 class StyleElement : public litehtml::el_style {
 public:
-  using el_style::el_style;
+  StyleElement(const litehtml::document::ptr& document, const litehtml::string_map& attributes)
+      : el_style(document) {
+    const auto valueOf = [&](const char* name) -> const char* {
+      const auto found = attributes.find(name);
+      return found == attributes.end() ? nullptr : found->second.c_str();
+    };
+    media_ = styleSheetMedia(nullptr, valueOf("type"), valueOf("media"));
+  }
 
   bool appendChild(const ptr& child) override {
     children_.push_back(child);
     return el_style::appendChild(child);
   }
   void parse_attributes() override {
+    if (!media_) return;
     std::string css;
     for (const ptr& child : children_) child->get_text(css);
-    get_document()->add_stylesheet(withoutComments(css).c_str(), nullptr, get_attr("media"));
+    get_document()->add_stylesheet(preparedSheet(css).c_str(), nullptr, media_->c_str());
   }
 
 private:
   litehtml::elements_vector children_;
+  std::optional<std::string> media_;  ///< Nothing where it is no sheet for this screen.
+};
+
+/// litehtml would take a sheet only of `rel="stylesheet"` as it is written, and whatever its type.
+class LinkElement : public litehtml::el_link {
+public:
+  using el_link::el_link;
+
+protected:
+  void parse_attributes() override {
+    html_tag::parse_attributes();
+    const char* rel = get_attr("rel");
+    const char* href = get_attr("href");
+    const std::optional<std::string> media =
+        rel && href && *href ? styleSheetMedia(rel, get_attr("type"), get_attr("media"))
+                             : std::nullopt;
+    if (!media) return;
+    const litehtml::document::ptr document = get_document();
+    std::string css;
+    std::string base;
+    document->container()->import_css(css, href, base);
+    if (!css.empty()) document->add_stylesheet(css.c_str(), base.c_str(), media->c_str());
+  }
 };
 
 /// litehtml would put a table round a root that is a cell, into a parent that it has not got.
@@ -190,9 +212,11 @@ std::optional<PreparedPage> preparedPage(const std::string& html) {
   return page;
 }
 
-litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document) {
-  if (tag == "style") return std::make_shared<StyleElement>(document);
+litehtml::element::ptr makeElement(std::string_view tag, const litehtml::string_map& attributes,
+                                   const litehtml::document::ptr& document) {
+  if (tag == "style") return std::make_shared<StyleElement>(document, attributes);
   if (tag == "html") return std::make_shared<RootElement>(document);
+  if (tag == "link") return std::make_shared<LinkElement>(document);
   return makeBreakingElement(tag, document);
 }
 
