@@ -394,6 +394,15 @@ TEST_F(PageTest, MediaRulesAreAnsweredAsALightScreenAnswersThem) {
       "@media (prefers-color-scheme: dark) {{ @media screen {{ {} }} }}", "@MEDIA Screen {{ {} }}",
       "@media (prefers-color-scheme: dark) {{ p {{ color: blue }} }} {}"};
   EXPECT_EQ(draw(open(bands(nested))).pixels, draw(open(bands({"", "", "{}", "{}"}))).pixels);
+
+  // Settled in one pass, however many rules and queries a sheet holds and however they end.
+  for (const std::string& many :
+       {repeated("@media (prefers-color-scheme: dark) { p { color: blue } ", 15000),
+        "@media " + repeated("(prefers-contrast: more), ", 30000) + "print { p { color: blue } }",
+        repeated("@media screen and ((", 40000), repeated("@import url(a.css) (a", 40000)}) {
+    const Page page = open("<style>" + sheet + "</style><style>" + many + "</style><div></div>");
+    EXPECT_EQ(draw(page).at(500, 50), red);
+  }
 }
 
 // HTML compares these without case, and takes a link's kinds one by one.
