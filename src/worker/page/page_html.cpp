@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -181,16 +182,55 @@ protected:
   }
 };
 
-/// litehtml would put a table round a root that is a cell, into a parent that it has not got.
+/// litehtml would put a table round a root that is a cell, into a parent that it has not got. Nor
+/// does it write out the variables that the root's own properties name, such as a background that
+/// `:root` gives, which it would draw black.
 class RootElement : public litehtml::html_tag {
 public:
   using html_tag::html_tag;
 
   const char* get_style_property(const char* name, bool inherited,
                                  const char* otherwise) const override {
-    if (std::string_view(name) == "display" && !have_parent()) return "block";
-    return html_tag::get_style_property(name, inherited, otherwise);
+    if (have_parent()) return html_tag::get_style_property(name, inherited, otherwise);
+    if (std::string_view(name) == "display") return "block";
+    const char* value = html_tag::get_style_property(name, inherited, otherwise);
+    if (!value || std::string_view(value).find("var(") == std::string_view::npos) return value;
+    const auto [kept, fresh] = written_.try_emplace(value, withOwnVariables(value));
+    return kept->second.c_str();
   }
+
+private:
+  /// Longer than this, it is left for litehtml as it is: a root's variables each write out once.
+  static constexpr std::size_t longestWritten = 4096;
+
+  /// Each `var(--name)` or `var(--name, otherwise)` as the root's own variables say, in one pass.
+  std::string withOwnVariables(std::string_view value) const {
+    std::string written;
+    for (std::size_t at = 0; at < value.size();) {
+      const std::size_t start = value.find("var(", at);
+      written += value.substr(at, start - at);
+      if (start == std::string_view::npos) break;
+      const std::size_t end = value.find(')', start);
+      if (end == std::string_view::npos) return std::string(value);
+      const std::string_view inside = value.substr(start + 4, end - start - 4);
+      const std::size_t comma = inside.find(',');
+      const std::string variable(trimmedOf(inside.substr(0, comma)));
+      const char* own = html_tag::get_style_property(variable.c_str(), false, nullptr);
+      written += own                               ? std::string_view(own)
+                 : comma != std::string_view::npos ? trimmedOf(inside.substr(comma + 1))
+                                                   : std::string_view();
+      if (written.size() > longestWritten) return std::string(value);
+      at = end + 1;
+    }
+    return written;
+  }
+  static std::string_view trimmedOf(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t\n\f\r");
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t\n\f\r") - start + 1);
+  }
+
+  mutable std::map<std::string, std::string, std::less<>> written_;  ///< By what litehtml has.
 };
 
 }  // namespace

@@ -433,6 +433,12 @@ TEST_F(PageTest, VariablesAreWrittenOut) {
       "div { height: var(--box); background: var(--red) }</style><div></div>");
   EXPECT_EQ(draw(page).at(500, 99), red);
   EXPECT_EQ(draw(page).at(500, 100), paper);
+
+  // On the root itself too, which litehtml drew black.
+  for (const char* root : {":root { --paper: #00f } html { background-color: var(--paper) }",
+                           "html { background-color: var(--none, #00f) }"}) {
+    EXPECT_EQ(draw(open(fmt::format("<style>{}</style>text", root))).at(500, 400), blue) << root;
+  }
 }
 
 TEST_F(PageTest, APictureOfTooManyPixelsIsLeftOut) {
