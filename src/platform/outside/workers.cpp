@@ -41,24 +41,46 @@ Worker::~Worker() {
 Task Worker::ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onReply) {
   Task task(onReply.owner());
   pending_.push_back({task, std::move(job), onReply});
+  // One whose process waits for work begins at once rather than at the next frame; whatever goes
+  // wrong is for `advance` to answer.
+  if (pending_.size() == 1 && process_ && !mustRetire() &&
+      process_->greeting() == WorkerTrouble::none) {
+    giveFirst();
+  }
   return task;
 }
 
-void Worker::advance(std::vector<WorkerAnswer>& answers) {
+bool Worker::mustRetire() const {
+  const Millis processorTime =
+      pending_.front().job.processorTime.value_or(workers_.limits().processorTime);
+  return process_ && restarts_ &&
+         process_->processorTimeSpent() + processorTime > workers_.limits().lifeProcessorTime;
+}
+
+bool Worker::giveFirst() {
   const WorkerLimits& limits = workers_.limits();
+  WorkerJob& job = pending_.front().job;
+  // Its time counts from now, not from the start of its process.
+  given_ = process_->give(++workers_.jobs_, job, job.processorTime.value_or(limits.processorTime),
+                          job.deadline.value_or(limits.deadline));
+  return given_;
+}
+
+void Worker::start() {
+  if (!process_ && !failed_ && !workers_.backingOff()) {
+    process_ = workers_.startProcess(memory_, setsText_);
+  }
+}
+
+void Worker::advance(std::vector<WorkerAnswer>& answers) {
   while (!pending_.empty()) {
     if (!given_) {
       // A job whose owner has gone need not be begun.
       std::erase_if(pending_, [](const Pending& pending) { return !pending.task.pending(); });
       if (pending_.empty()) return;
       if (failed_) return fail(answers, unserved_);
-      WorkerJob& job = pending_.front().job;
-      const Millis processorTime = job.processorTime.value_or(limits.processorTime);
       // Rather than be ended by its own cap in the middle of a job.
-      if (process_ && restarts_ &&
-          process_->processorTimeSpent() + processorTime > limits.lifeProcessorTime) {
-        workers_.retire(std::move(process_));
-      }
+      if (mustRetire()) workers_.retire(std::move(process_));
       if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_, setsText_);
       if (!process_) {
         fail(answers, true);
@@ -72,13 +94,10 @@ void Worker::advance(std::vector<WorkerAnswer>& answers) {
         continue;
       }
       workers_.backOff_ = worker_limits::firstBackOff;
-      // Its time counts from now, not from the start of its process.
-      if (!process_->give(++workers_.jobs_, job, processorTime,
-                          job.deadline.value_or(limits.deadline))) {
+      if (!giveFirst()) {
         fail(answers);
         continue;
       }
-      given_ = true;
     }
     // Every worker's process is taken as the game exits.
     std::optional<WorkerReply> reply = process_ ? process_->answer() : WorkerReply{};

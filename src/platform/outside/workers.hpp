@@ -34,7 +34,7 @@ struct WorkerOptions {
 /// A worker process of one's own, for a page or a film whose state lives there between jobs. Its
 /// jobs are answered in order, at the start of a frame and never inside a call, and not once the
 /// callback's owner is gone. Once one has failed, so does every later one: the state is lost.
-/// Its process starts with its first job and ends with it.
+/// Its process starts with its first job, or before where it is told to, and ends with it.
 class Worker {
 public:
   explicit Worker(Workers& workers) : Worker(workers, false) {}
@@ -49,6 +49,8 @@ public:
   Worker& operator=(const Worker&) = delete;
 
   Task ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onReply);
+  /// Starts its process now, where it has none, so that its first job need not wait for it.
+  void start();
   bool failed() const { return failed_; }
 
 private:
@@ -62,6 +64,10 @@ private:
 
   /// One that starts its process again after a failure fails only the job that was under way.
   Worker(Workers& workers, bool restarts);
+  /// Whether its process has too little processor time left for the first job.
+  bool mustRetire() const;
+  /// Whether the first job is now under way.
+  bool giveFirst();
   /// Gives out the next job, and takes the answer to the one under way if it has come.
   void advance(std::vector<WorkerAnswer>& answers);
   bool busy() const { return !pending_.empty(); }

@@ -44,6 +44,12 @@ WebView::~WebView() = default;
 
 void WebView::request(const std::string& address) {
   platform().journal.record(Journal::Type::webView, address);
+  // Where no worker holds what shows, the page's starts while the page downloads.
+  if (!worker_) {
+    worker_ = std::make_unique<Worker>(platform().workers, worker_limits::pageMemory, true);
+    worker_->start();
+    workerUnused_ = true;
+  }
   const auto onAnswer = [this, address](const Response& response) {
     const std::optional<std::string_view> fragment = splitFragment(address).fragment;
     // The page's own addresses build on where it came from, as a browser's do after a redirect,
@@ -81,7 +87,9 @@ void WebView::open(Opening opening) {
   drawing_ = false;
   givenUp_ = false;
   pictureMemory_.reset();  // The last worker may not be gone yet.
-  worker_ = std::make_unique<Worker>(platform().workers, worker_limits::pageMemory, true);
+  if (!std::exchange(workerUnused_, false) || !worker_) {
+    worker_ = std::make_unique<Worker>(platform().workers, worker_limits::pageMemory, true);
+  }
   std::optional<WorkerJob> job = pageOpenJob(
       address_, {size_.width / unitsPerPagePixel, size_.height / unitsPerPagePixel},
       opening == Opening::page && html_ ? std::optional(PageBytes{*html_, type_}) : std::nullopt,
@@ -346,6 +354,7 @@ void WebView::onQuiet() {
   openingLife_.renew();
   loading_.cancel();
   worker_.reset();
+  workerUnused_ = false;
 }
 
 void WebView::onFree() {

@@ -87,7 +87,8 @@ private:
   /// The style sheets of this opening whose downloads have not answered.
   std::set<std::string> awaited_;
   Task sheetWait_;
-  bool waitedOut_ = false;  ///< The first picture waits for no sheet any longer.
+  bool workerUnused_ = false;  ///< It was started ahead of the page, which has not come yet.
+  bool waitedOut_ = false;     ///< The first picture waits for no sheet any longer.
   /// Those that it has been laid out with since its last picture.
   std::vector<std::string> undrawn_;
 

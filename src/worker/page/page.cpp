@@ -123,7 +123,7 @@ public:
     }
     if (!tree) {
       if (resource.kind == PageResourceKind::styleSheet && isAwaited(resource.address)) {
-        const std::string sheet = withoutComments(resources.styleSheet(resource.address));
+        const std::string sheet = preparedSheet(resources.styleSheet(resource.address));
         for (const std::string& reference : importsOf(sheet)) await(reference, resource.address);
       }
       if (!waiting()) layOut();
@@ -307,7 +307,7 @@ private:
     notedImport(base, importer);
     // A sheet that imports itself must come to an end.
     if (++imports_ > maxImports) return;
-    text = exAsEm(withoutComments(resources.styleSheet(base)));
+    text = preparedSheet(resources.styleSheet(base));
   }
   void on_anchor_click(const char* /*address*/, const Element& /*anchor*/) override {}
   void get_client_rect(litehtml::position& client) const override { client = viewport; }
@@ -327,7 +327,7 @@ private:
     const std::string_view name(tag);
     if (name == "img") return std::make_shared<PictureElement>(document, resources);
     if (name == "svg") return drawingElement(attributes, document);
-    return makeElement(name, document);
+    return makeElement(name, attributes, document);
   }
 
   /// The page's drawings come in the order of its text, and each is known by its attributes too.

@@ -4,12 +4,13 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <span>
-#include <sstream>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gumbo.h>
+#include <litehtml/el_link.h>
 #include <litehtml/el_style.h>
 
 #include "worker/page/page_lines.hpp"
@@ -145,24 +146,14 @@ private:
       return;
     }
     if (element.tag != GUMBO_TAG_LINK) return;
-    const auto lowered = [&](const char* name) {
+    const auto valueOf = [&](const char* name) -> const char* {
       const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
-      std::string value = attribute ? attribute->value : "";
-      std::ranges::transform(value, value.begin(),
-                             [](unsigned char letter) { return std::tolower(letter); });
-      return value;
+      return attribute ? attribute->value : nullptr;
     };
-    bool sheet = false;
-    std::istringstream words(lowered("rel"));
-    for (std::string word; words >> word;) {
-      if (word == "alternate") return;
-      sheet = sheet || word == "stylesheet";
+    const char* rel = valueOf("rel");
+    if (rel && styleSheetMedia(rel, valueOf("type"), valueOf("media"))) {
+      styleSheets_.emplace_back(element.start_pos.offset, href->value);
     }
-    const std::string media = lowered("media");
-    const bool forScreen = media.find_first_not_of(" \t\n\f\r") == std::string::npos ||
-                           media.find("screen") != std::string::npos ||
-                           media.find("all") != std::string::npos;
-    if (sheet && forScreen) styleSheets_.emplace_back(element.start_pos.offset, href->value);
   }
 
   std::vector<AttributeEdit> edits_;
@@ -178,36 +169,109 @@ constexpr std::pair<std::string_view, const char*> numberedWeights[] = {
     {"500", "0500"}, {"600", "0600"}, {"700", "0700"}};
 
 /// Hands litehtml its sheet without comments, which it would take out one by one, and in units that
-/// it reads.
+/// it reads. litehtml keeps no attributes of a `<style>`, so that its media and type are taken as
+/// it is made.
 class StyleElement : public litehtml::el_style {
 public:
-  using el_style::el_style;
+  StyleElement(const litehtml::document::ptr& document, const litehtml::string_map& attributes)
+      : el_style(document) {
+    const auto valueOf = [&](const char* name) -> const char* {
+      const auto found = attributes.find(name);
+      return found == attributes.end() ? nullptr : found->second.c_str();
+    };
+    media_ = styleSheetMedia(nullptr, valueOf("type"), valueOf("media"));
+  }
 
   bool appendChild(const ptr& child) override {
     children_.push_back(child);
     return el_style::appendChild(child);
   }
   void parse_attributes() override {
+    if (!media_) return;
     std::string css;
     for (const ptr& child : children_) child->get_text(css);
-    get_document()->add_stylesheet(exAsEm(withoutComments(css)).c_str(), nullptr,
-                                   get_attr("media"));
+    get_document()->add_stylesheet(preparedSheet(css).c_str(), nullptr, media_->c_str());
   }
 
 private:
   litehtml::elements_vector children_;
+  std::optional<std::string> media_;  ///< Nothing where it is no sheet for this screen.
 };
 
-/// litehtml would put a table round a root that is a cell, into a parent that it has not got.
+/// litehtml would take a sheet only of `rel="stylesheet"` as it is written, and whatever its type.
+class LinkElement : public litehtml::el_link {
+public:
+  using el_link::el_link;
+
+protected:
+  void parse_attributes() override {
+    html_tag::parse_attributes();
+    const char* rel = get_attr("rel");
+    const char* href = get_attr("href");
+    const std::optional<std::string> media =
+        rel && href && *href ? styleSheetMedia(rel, get_attr("type"), get_attr("media"))
+                             : std::nullopt;
+    if (!media) return;
+    const litehtml::document::ptr document = get_document();
+    std::string css;
+    std::string base;
+    document->container()->import_css(css, href, base);
+    if (!css.empty()) document->add_stylesheet(css.c_str(), base.c_str(), media->c_str());
+  }
+};
+
+/// litehtml would put a table round a root that is a cell, into a parent that it has not got. Nor
+/// does it write out the variables that the root's own properties name, such as a background that
+/// `:root` gives, which it would draw black.
 class RootElement : public litehtml::html_tag {
 public:
   using html_tag::html_tag;
 
   const char* get_style_property(const char* name, bool inherited,
                                  const char* otherwise) const override {
-    if (std::string_view(name) == "display" && !have_parent()) return "block";
-    return asLitehtmlReadsIt(name, html_tag::get_style_property(name, inherited, otherwise));
+    if (have_parent()) {
+      return asLitehtmlReadsIt(name, html_tag::get_style_property(name, inherited, otherwise));
+    }
+    if (std::string_view(name) == "display") return "block";
+    const char* value =
+        asLitehtmlReadsIt(name, html_tag::get_style_property(name, inherited, otherwise));
+    if (!value || std::string_view(value).find("var(") == std::string_view::npos) return value;
+    const auto [kept, fresh] = written_.try_emplace(value, withOwnVariables(value));
+    return kept->second.c_str();
   }
+
+private:
+  /// Longer than this, it is left for litehtml as it is: a root's variables each write out once.
+  static constexpr std::size_t longestWritten = 4096;
+
+  /// Each `var(--name)` or `var(--name, otherwise)` as the root's own variables say, in one pass.
+  std::string withOwnVariables(std::string_view value) const {
+    std::string written;
+    for (std::size_t at = 0; at < value.size();) {
+      const std::size_t start = value.find("var(", at);
+      written += value.substr(at, start - at);
+      if (start == std::string_view::npos) break;
+      const std::size_t end = value.find(')', start);
+      if (end == std::string_view::npos) return std::string(value);
+      const std::string_view inside = value.substr(start + 4, end - start - 4);
+      const std::size_t comma = inside.find(',');
+      const std::string variable(trimmedOf(inside.substr(0, comma)));
+      const char* own = html_tag::get_style_property(variable.c_str(), false, nullptr);
+      written += own                               ? std::string_view(own)
+                 : comma != std::string_view::npos ? trimmedOf(inside.substr(comma + 1))
+                                                   : std::string_view();
+      if (written.size() > longestWritten) return std::string(value);
+      at = end + 1;
+    }
+    return written;
+  }
+  static std::string_view trimmedOf(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t\n\f\r");
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t\n\f\r") - start + 1);
+  }
+
+  mutable std::map<std::string, std::string, std::less<>> written_;  ///< By what litehtml has.
 };
 
 }  // namespace
@@ -255,10 +319,12 @@ void restateWeight(litehtml::element& element) {
   }
 }
 
-litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document) {
-  if (tag == "style") return std::make_shared<StyleElement>(document);
+litehtml::element::ptr makeElement(std::string_view tag, const litehtml::string_map& attributes,
+                                   const litehtml::document::ptr& document) {
+  if (tag == "style") return std::make_shared<StyleElement>(document, attributes);
   if (tag == "html") return std::make_shared<RootElement>(document);
   if (tag == "li") return makeListItem(document);
+  if (tag == "link") return std::make_shared<LinkElement>(document);
   return makeBreakingElement(tag, document);
 }
 

@@ -32,6 +32,20 @@ std::optional<PreparedPage> preparedPage(const std::string& html);
 std::string withoutComments(std::string_view css);
 /// A sheet, or a style, with its lengths in `ex` written in `em`.
 std::string exAsEm(std::string_view css);
+/// A media query list as this page's light screen answers it, in words that litehtml judges as a
+/// browser would; nothing where it can never match. In one pass.
+std::optional<std::string> settledMedia(std::string_view media);
+/// A sheet without comments whose media rules and imports are settled likewise, without those
+/// that can never match. In one pass.
+std::string settledSheet(std::string_view css);
+/// A sheet as litehtml is to read it.
+inline std::string preparedSheet(std::string_view css) {
+  return exAsEm(settledSheet(withoutComments(css)));
+}
+/// The settled media for which a `<link>` of these attributes, or a `<style>` without `rel`, is a
+/// style sheet; nothing where it is none.
+std::optional<std::string> styleSheetMedia(const char* rel, const char* type, const char* media);
+
 /// The references of the `@import` rules with which a sheet without comments begins.
 std::vector<std::string> importsOf(std::string_view css);
 
@@ -43,7 +57,8 @@ const char* asLitehtmlReadsIt(const char* property, const char* value);
 void restateWeight(litehtml::element& element);
 
 /// The elements of a page that are made differently from litehtml's own; null for the others.
-litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document);
+litehtml::element::ptr makeElement(std::string_view tag, const litehtml::string_map& attributes,
+                                   const litehtml::document::ptr& document);
 
 /// In page_breaks.cpp: an element of the class that litehtml would make, whose words break as a
 /// browser breaks them; null where litehtml's own is to serve.

@@ -433,10 +433,8 @@ TEST_F(PageTest, ReadsNoFilesAndRunsNoScripts) {
   EXPECT_EQ(std::ranges::count(draw(page).pixels, paper), 1024 * 768);
 }
 
-TEST_F(PageTest, WithoutATextOrOneTooDeepOrBrokenItIsTheNoticeInItsOwnWords) {
-  const std::optional<std::string> pages[] = {
-      std::nullopt, repeated("<div>", 600),
-      "<style>@media screen and ( { p { color: red } }</style>"};
+TEST_F(PageTest, WithoutATextOrOneTooDeepItIsTheNoticeInItsOwnWords) {
+  const std::optional<std::string> pages[] = {std::nullopt, repeated("<div>", 600)};
   for (const auto& html : pages) {
     const Page page = Page(fonts, address, html, "</p><title>Taken</title>", {1024, 768});
     EXPECT_EQ(page.layout().title, notice);
@@ -444,6 +442,12 @@ TEST_F(PageTest, WithoutATextOrOneTooDeepOrBrokenItIsTheNoticeInItsOwnWords) {
   }
   const Page deep = open("<title>Deep</title>" + repeated("<div>", 500) + "a");
   EXPECT_EQ(deep.layout().title, "Deep") << "as deep as browsers go";
+  // litehtml threw on a media query that ends in "(", which matches nothing, as in a browser.
+  const Page broken = open(
+      "<title>Broken</title><style>@media screen and ( { div { background: red } }</style>"
+      "<div style='height: 100px'></div>");
+  EXPECT_EQ(broken.layout().title, "Broken");
+  EXPECT_EQ(draw(broken).at(500, 50), paper);
 }
 
 TEST_F(PageTest, ARootThatPosesAsPartOfATableIsABlock) {
@@ -481,12 +485,113 @@ TEST_F(PageTest, CommentsGoBeforeLitehtmlSeesThemButQuotedTextStays) {
   }
 }
 
+/// Six bands, each red where its rule applies.
+std::string bands(const std::vector<std::string>& rules) {
+  std::string html = "<style>body { margin: 0 } div { height: 20px }";
+  for (std::size_t band = 0; band < rules.size(); ++band) {
+    html += fmt::format(fmt::runtime(rules[band]), fmt::format("#b{} {{ background: red }}", band));
+  }
+  html += "</style>";
+  for (std::size_t band = 0; band < rules.size(); ++band)
+    html += fmt::format("<div id=b{}></div>", band);
+  return html;
+}
+
+// As a browser answers them on a light screen with no wish for less motion or more contrast; a
+// feature or a type that it does not know matches nothing.
+TEST_F(PageTest, MediaRulesAreAnsweredAsALightScreenAnswersThem) {
+  const std::vector<std::string> rules = {"@media (prefers-color-scheme: dark) {{ {} }}",
+                                          "@media (prefers-color-scheme: light) {{ {} }}",
+                                          "@media (prefers-reduced-motion: reduce) {{ {} }}",
+                                          "@media (prefers-reduced-motion: no-preference) {{ {} }}",
+                                          "@media (unknown-feature: 1) {{ {} }}",
+                                          "@media screen {{ {} }}"};
+  const std::vector<std::string> applied = {"", "{}", "", "{}", "", "{}"};
+  EXPECT_EQ(draw(open(bands(rules))).pixels, draw(open(bands(applied))).pixels);
+
+  // Whether each applies, by a rule, by the media of a `<style>` or a link, and by an import.
+  const std::pair<std::string_view, bool> queries[] = {
+      {"(PREFERS-COLOR-SCHEME:Light)", true},
+      {"not all and (prefers-color-scheme: dark)", true},
+      {"not screen and (prefers-color-scheme: light)", false},
+      {"only screen and (prefers-contrast: no-preference) and (min-width: 500px)", true},
+      {"(prefers-reduced-motion: no-preference) and (min-width: 2000px)", false},
+      {"(prefers-contrast: more)", false},
+      {"(prefers-reduced-motion)", false},
+      {"(prefers-color-scheme: blue)", false},
+      {"not (hover-less: 1)", false},
+      {"print", false},
+      {"print, (prefers-color-scheme: light)", true},
+      {"(prefers-color-scheme: dark), braille", false},
+      {"speakers", false},
+      {"screen and (max-width: 2000px)", true}};
+  const std::string sheet = "body { margin: 0 } div { height: 100px; background: red }";
+  const PageResource linked{PageResourceKind::styleSheet, pagesAddress("/pages/red.css")};
+  for (const auto& [query, applies] : queries) {
+    SCOPED_TRACE(query);
+    const std::string ways[] = {fmt::format("<style>@media {} {{ {} }}</style>", query, sheet),
+                                fmt::format("<style media='{}'>{}</style>", query, sheet),
+                                fmt::format("<link rel=stylesheet media='{}' href=red.css>", query),
+                                fmt::format("<style>@import url(red.css) {};</style>", query)};
+    for (const std::string& way : ways) {
+      SCOPED_TRACE(way);
+      Page page = open(way + "<div></div>");
+      page.give(linked, sheet);
+      EXPECT_EQ(draw(page).at(500, 50) == red, applies);
+    }
+  }
+
+  // Whatever the rules around them.
+  const std::vector<std::string> nested = {
+      "@media screen {{ @media (prefers-color-scheme: dark) {{ {} }} }}",
+      "@media (prefers-color-scheme: dark) {{ @media screen {{ {} }} }}", "@MEDIA Screen {{ {} }}",
+      "@media (prefers-color-scheme: dark) {{ p {{ color: blue }} }} {}"};
+  EXPECT_EQ(draw(open(bands(nested))).pixels, draw(open(bands({"", "", "{}", "{}"}))).pixels);
+
+  // Settled in one pass, however many rules and queries a sheet holds and however they end.
+  for (const std::string& many :
+       {repeated("@media (prefers-color-scheme: dark) { p { color: blue } ", 15000),
+        "@media " + repeated("(prefers-contrast: more), ", 30000) + "print { p { color: blue } }",
+        repeated("@media screen and ((", 40000), repeated("@import url(a.css) (a", 40000)}) {
+    const Page page = open("<style>" + sheet + "</style><style>" + many + "</style><div></div>");
+    EXPECT_EQ(draw(page).at(500, 50), red);
+  }
+}
+
+// HTML compares these without case, and takes a link's kinds one by one.
+TEST_F(PageTest, ALinkOrStyleIsASheetByItsKindsAndTypeInAnyCase) {
+  const std::string sheet = "body { margin: 0 } div { height: 100px; background: red }";
+  const PageResource linked{PageResourceKind::styleSheet, pagesAddress("/pages/red.css")};
+  const std::pair<std::string, bool> pages[] = {
+      {"<link REL='STYLESHEET' href=red.css>", true},
+      {"<link rel='Stylesheet Alternate' href=red.css>", false},
+      {"<link rel='icon stylesheet' type='TEXT/CSS' MEDIA='SCREEN' href=red.css>", true},
+      {"<link rel=stylesheet type=text/plain href=red.css>", false},
+      {"<style type='Text/CSS'>" + sheet + "</style>", true},
+      {"<style type='text/x-template'>" + sheet + "</style>", false}};
+  const Bitmap styled = draw(open("<style>" + sheet + "</style><div></div>"));
+  const Bitmap plain = draw(open("<div></div>"));
+  for (const auto& [head, applies] : pages) {
+    SCOPED_TRACE(head);
+    Page page = open("<head>" + head + "</head><div></div>");
+    EXPECT_EQ(page.layout().waiting, head.starts_with("<link") && applies) << "in the head";
+    page.give(linked, sheet);
+    EXPECT_EQ(draw(page).pixels, (applies ? styled : plain).pixels);
+  }
+}
+
 TEST_F(PageTest, VariablesAreWrittenOut) {
   const Page page = open(
       "<style>:root { --red: rgb(255, 0, 0); --box: 100px } body { margin: 0 }"
       "div { height: var(--box); background: var(--red) }</style><div></div>");
   EXPECT_EQ(draw(page).at(500, 99), red);
   EXPECT_EQ(draw(page).at(500, 100), paper);
+
+  // On the root itself too, which litehtml drew black.
+  for (const char* root : {":root { --paper: #00f } html { background-color: var(--paper) }",
+                           "html { background-color: var(--none, #00f) }"}) {
+    EXPECT_EQ(draw(open(fmt::format("<style>{}</style>text", root))).at(500, 400), blue) << root;
+  }
 }
 
 TEST_F(PageTest, APictureOfTooManyPixelsIsLeftOut) {
