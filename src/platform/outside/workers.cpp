@@ -1,7 +1,6 @@
 #include "platform/outside/workers.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/files/files.hpp"
 #include "platform/time/clock.hpp"
@@ -46,6 +45,12 @@ Task Worker::ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onRepl
 
 void Worker::advance(std::vector<WorkerAnswer>& answers) {
   const WorkerLimits& limits = workers_.limits();
+  // Ended with no job under way, it takes its state with it, as a failed job would; under way,
+  // the job fails below.
+  if (process_ && !process_->watch() && !given_) {
+    workers_.retire(std::move(process_));
+    failed_ = !restarts_;
+  }
   while (!pending_.empty()) {
     if (!given_) {
       // A job whose owner has gone need not be begun.
@@ -59,7 +64,7 @@ void Worker::advance(std::vector<WorkerAnswer>& answers) {
           process_->processorTimeSpent() + processorTime > limits.lifeProcessorTime) {
         workers_.retire(std::move(process_));
       }
-      if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_, setsText_);
+      if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_, kind());
       if (!process_) {
         fail(answers, true);
         continue;
@@ -125,6 +130,7 @@ Task Workers::ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onRep
 }
 
 void Workers::update(bool wait) {
+  errors_.flush();
   std::erase_if(ending_,
                 [](const std::unique_ptr<WorkerProcess>& process) { return process->end(); });
   std::vector<WorkerAnswer> answers;
@@ -137,6 +143,7 @@ void Workers::update(bool wait) {
     for (Worker* worker : workers_) worker->waitForAnswer();
     advanceAll();
   }
+  errors_.flush();
   for (WorkerAnswer& answer : answers) {
     if (!answer.task.pending()) continue;
     answer.task.cancel();
@@ -154,7 +161,7 @@ void Workers::endAll() {
 }
 
 std::unique_ptr<WorkerProcess> Workers::startProcess(std::optional<std::size_t> memory,
-                                                     bool setsText) {
+                                                     WorkerKind kind) {
   if (!launch_) {
     std::error_code error;
     const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
@@ -165,7 +172,9 @@ std::unique_ptr<WorkerProcess> Workers::startProcess(std::optional<std::size_t> 
   ++started_;
   WorkerLaunch launch = *launch_;
   launch.limits.memory = memory.value_or(launch.limits.memory);
-  if (!setsText) launch.fonts.reset();
+  launch.kind = kind;
+  launch.errors = &errors_;
+  if (kind != WorkerKind::page) launch.fonts.reset();
   std::unique_ptr<WorkerProcess> process = WorkerProcess::start(launch);
   if (!process) troubled(WorkerTrouble::notStarted);
   return process;
@@ -177,9 +186,7 @@ void Workers::troubled(WorkerTrouble trouble) {
   if (std::exchange(toldTrouble_, true)) return;
   const std::string& program = launch_->program.native();
   const std::string worker = program.empty() ? "its worker" : "its worker " + program;
-  const auto tell = [](const std::string& text) {
-    std::fprintf(stderr, "jumblix: %s\n", text.c_str());
-  };
+  const auto tell = [this](const std::string& text) { errors_.tell("jumblix: " + text); };
   switch (trouble) {
     case WorkerTrouble::none: return;
     case WorkerTrouble::notStarted: return tell("cannot start " + worker);
