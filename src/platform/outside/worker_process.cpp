@@ -352,17 +352,24 @@ void WorkerProcess::drainErrors() {
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return;
     for (const char byte : std::string_view(bytes.data(), static_cast<std::size_t>(got))) {
-      if (++said_ > worker_limits::errorBytes) return overstep(Overstep::errorOutput);
-      if (byte == '\n') {
-        endLine();
-        if (overstep_) return;
-      } else if (line_.size() < worker_limits::longestErrorLine) {
-        // Nothing that a terminal would take as a command.
-        if (byte == '\t') line_ += ' ';
-        if (byte >= ' ' && byte <= '~') line_ += byte;
-      }
+      if (!takeError(byte)) return;
     }
   }
+}
+
+bool WorkerProcess::takeError(char byte) {
+  if (++said_ > worker_limits::errorBytes) {
+    overstep(Overstep::errorOutput);
+    return false;
+  }
+  if (byte == '\n') {
+    endLine();
+  } else if (line_.size() < worker_limits::longestErrorLine) {
+    // Nothing that a terminal would take as a command.
+    if (byte == '\t') line_ += ' ';
+    if (byte >= ' ' && byte <= '~') line_ += byte;
+  }
+  return !overstep_;
 }
 
 void WorkerProcess::endLine() {
@@ -548,7 +555,10 @@ void ErrorOutput::flush() {
     pollfd writable{.fd = STDERR_FILENO, .events = POLLOUT};
     if (poll(&writable, 1, 0) != 1 || (writable.revents & POLLOUT) == 0) {
       // One that is closed or broken takes nothing, now or later.
-      if (writable.revents & (POLLERR | POLLHUP | POLLNVAL)) waiting_.clear(), waitingBytes_ = 0;
+      if (writable.revents & (POLLERR | POLLHUP | POLLNVAL)) {
+        waiting_.clear();
+        waitingBytes_ = 0;
+      }
       return;
     }
     std::string& line = waiting_.front();

@@ -108,6 +108,8 @@ private:
   void look(Clock::time_point now);
   /// Reads what it has said so far, and passes on each whole line.
   void drainErrors();
+  /// Answers whether it may say more.
+  bool takeError(char byte);
   void endLine();
 
   pid_t pid_;

@@ -45,12 +45,7 @@ Task Worker::ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onRepl
 
 void Worker::advance(std::vector<WorkerAnswer>& answers) {
   const WorkerLimits& limits = workers_.limits();
-  // Ended with no job under way, it takes its state with it, as a failed job would; under way,
-  // the job fails below.
-  if (process_ && !process_->watch() && !given_) {
-    workers_.retire(std::move(process_));
-    failed_ = !restarts_;
-  }
+  watch();
   while (!pending_.empty()) {
     if (!given_) {
       // A job whose owner has gone need not be begun.
@@ -96,6 +91,15 @@ void Worker::advance(std::vector<WorkerAnswer>& answers) {
     pending_.pop_front();
     given_ = false;
     answers.push_back({done.task, done.onReply, std::move(*reply)});
+  }
+}
+
+void Worker::watch() {
+  // Ended with no job under way, it takes its state with it, as a failed job would; under way,
+  // the job fails as it is answered.
+  if (process_ && !process_->watch() && !given_) {
+    workers_.retire(std::move(process_));
+    failed_ = !restarts_;
   }
 }
 

@@ -64,6 +64,8 @@ private:
   Worker(Workers& workers, bool restarts);
   /// Gives out the next job, and takes the answer to the one under way if it has come.
   void advance(std::vector<WorkerAnswer>& answers);
+  /// Ends its process once that has passed a limit that is watched.
+  void watch();
   bool busy() const { return !pending_.empty(); }
   /// Pictures are the shared one's; only a page's sets text.
   WorkerKind kind() const {
