@@ -336,7 +336,7 @@ TEST_F(WorkersTest, AWorkerThatTakesAProcessorWithNoJobIsEndedAndItIsSaidOnce) {
 // Threads, and memory that it shares, which the limit of its data does not count, are each held
 // to what a fair job takes, with room.
 TEST_F(WorkersTest, AWorkerPastItsThreadsOrWhatItHasResidentIsEndedAndOneWithinIsNot) {
-  constexpr std::size_t memory = std::size_t{16} << 20;
+  constexpr std::size_t memory = std::size_t{64} << 20;
   const std::size_t mostResident =
       (worker_limits::residentDataShare * memory + worker_limits::residentBeyondData) >> 20;
   struct Case {
@@ -370,7 +370,12 @@ TEST_F(WorkersTest, AWorkerPastItsThreadsOrWhatItHasResidentIsEndedAndOneWithinI
     } else {
       EXPECT_LT(waited, 2s);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told);
+    const std::string told = testing::internal::GetCapturedStderr();
+#if defined(__SANITIZE_ADDRESS__)
+    // There the sanitizers' own watch of what it has resident may end it first, with their report.
+    if (c.mode.starts_with("resident")) continue;
+#endif
+    EXPECT_EQ(told, c.told);
   }
 }
 
