@@ -60,6 +60,50 @@ inline constexpr Millis startAllowance = 5s;
 /// read for hours or the longest film that can be downloaded takes, and a backstop should the game
 /// stop looking. The shared worker is started anew before a job could take it past this.
 inline constexpr Millis lifeProcessorTime = 3600s;
+/// What the game watches of each worker all the time, job or not, as often as this: a look reads
+/// its processor clock and one file of the system's about it, some 15 us.
+inline constexpr Millis workerLook = 250ms;
+/// With no job a worker only waits for one, which costs next to nothing, so what it spends then
+/// may come to this much at once, regained at this share of the wall's time: a worker that takes
+/// a core while it waits is ended within a look or two.
+inline constexpr Millis idleProcessorTime = 200ms;
+inline constexpr double idleProcessorShare = 0.05;
+/// Threads at once. Pictures and films are decoded on one; a page's font lookups each take a
+/// thread of Pango's pool, which fair pages take up to nine of, and the start a few more.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int sanitizersThreads = 2;  // Their own watch of what it has resident.
+#else
+inline constexpr int sanitizersThreads = 0;
+#endif
+inline constexpr int pictureThreads = 8 + sanitizersThreads;
+inline constexpr int filmThreads = 8 + sanitizersThreads;
+inline constexpr int pageThreads = 64 + sanitizersThreads;
+/// What it has resident beyond its data: its libraries and fonts, which fair workers have 27 to 65
+/// MB of, and the shared memory that the game hands it, a film of up to 32 MB and a picture of
+/// the screen's size. Shared mappings of its own count too, which the limit of its data does not.
+inline constexpr std::size_t residentBeyondData = std::size_t{96} << 20;
+/// The sanitizers' shadow and what they hold back count as resident, and their own watch ends a
+/// worker at twice its data.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr std::size_t residentDataShare = 2;
+#else
+inline constexpr std::size_t residentDataShare = 1;
+#endif
+/// Its own error output, which the game passes on a line at a time: a fair worker writes a line
+/// as it fails, such as the call that its confinement refused or that it ran out of memory, and a
+/// sanitizer's report is some dozens. Past that it is ended.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int errorLinesAtOnce = 400;
+inline constexpr std::size_t errorBytes = std::size_t{64} << 10;
+#else
+inline constexpr int errorLinesAtOnce = 8;
+inline constexpr std::size_t errorBytes = std::size_t{4} << 10;
+#endif
+inline constexpr double errorLinesASecond = 2;
+/// Of each line passed on; the rest is cut.
+inline constexpr std::size_t longestErrorLine = 400;
+/// What the game's error output may hold back while it cannot take more without blocking.
+inline constexpr std::size_t errorOutputWaiting = std::size_t{16} << 10;
 /// Before a worker is started again after one that would not greet the game, doubling to the most.
 inline constexpr Millis firstBackOff = 1s;
 inline constexpr Millis longestBackOff = 60s;

@@ -1,7 +1,6 @@
 #include "platform/outside/workers.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/files/files.hpp"
 #include "platform/time/clock.hpp"
@@ -68,11 +67,12 @@ bool Worker::giveFirst() {
 
 void Worker::start() {
   if (!process_ && !failed_ && !workers_.backingOff()) {
-    process_ = workers_.startProcess(memory_, setsText_);
+    process_ = workers_.startProcess(memory_, kind());
   }
 }
 
 void Worker::advance(std::vector<WorkerAnswer>& answers) {
+  watch();
   while (!pending_.empty()) {
     if (!given_) {
       // A job whose owner has gone need not be begun.
@@ -81,7 +81,7 @@ void Worker::advance(std::vector<WorkerAnswer>& answers) {
       if (failed_) return fail(answers, unserved_);
       // Rather than be ended by its own cap in the middle of a job.
       if (mustRetire()) workers_.retire(std::move(process_));
-      if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_, setsText_);
+      if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_, kind());
       if (!process_) {
         fail(answers, true);
         continue;
@@ -110,6 +110,15 @@ void Worker::advance(std::vector<WorkerAnswer>& answers) {
     pending_.pop_front();
     given_ = false;
     answers.push_back({done.task, done.onReply, std::move(*reply)});
+  }
+}
+
+void Worker::watch() {
+  // Ended with no job under way, it takes its state with it, as a failed job would; under way,
+  // the job fails as it is answered.
+  if (process_ && !process_->watch() && !given_) {
+    workers_.retire(std::move(process_));
+    failed_ = !restarts_;
   }
 }
 
@@ -144,6 +153,7 @@ Task Workers::ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onRep
 }
 
 void Workers::update(bool wait) {
+  errors_.flush();
   std::erase_if(ending_,
                 [](const std::unique_ptr<WorkerProcess>& process) { return process->end(); });
   std::vector<WorkerAnswer> answers;
@@ -156,6 +166,7 @@ void Workers::update(bool wait) {
     for (Worker* worker : workers_) worker->waitForAnswer();
     advanceAll();
   }
+  errors_.flush();
   for (WorkerAnswer& answer : answers) {
     if (!answer.task.pending()) continue;
     answer.task.cancel();
@@ -173,7 +184,7 @@ void Workers::endAll() {
 }
 
 std::unique_ptr<WorkerProcess> Workers::startProcess(std::optional<std::size_t> memory,
-                                                     bool setsText) {
+                                                     WorkerKind kind) {
   if (!launch_) {
     std::error_code error;
     const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
@@ -184,7 +195,9 @@ std::unique_ptr<WorkerProcess> Workers::startProcess(std::optional<std::size_t> 
   ++started_;
   WorkerLaunch launch = *launch_;
   launch.limits.memory = memory.value_or(launch.limits.memory);
-  if (!setsText) launch.fonts.reset();
+  launch.kind = kind;
+  launch.errors = &errors_;
+  if (kind != WorkerKind::page) launch.fonts.reset();
   std::unique_ptr<WorkerProcess> process = WorkerProcess::start(launch);
   if (!process) troubled(WorkerTrouble::notStarted);
   return process;
@@ -196,9 +209,7 @@ void Workers::troubled(WorkerTrouble trouble) {
   if (std::exchange(toldTrouble_, true)) return;
   const std::string& program = launch_->program.native();
   const std::string worker = program.empty() ? "its worker" : "its worker " + program;
-  const auto tell = [](const std::string& text) {
-    std::fprintf(stderr, "jumblix: %s\n", text.c_str());
-  };
+  const auto tell = [this](const std::string& text) { errors_.tell("jumblix: " + text); };
   switch (trouble) {
     case WorkerTrouble::none: return;
     case WorkerTrouble::notStarted: return tell("cannot start " + worker);
