@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/time.hpp"
+#include "platform/outside/job.hpp"
 #include "platform/outside/message.hpp"
 
 // The fields of a film's jobs and of their answers, as both ends write and read them. Each reader
@@ -13,6 +14,8 @@ namespace jumblix {
 
 /// Opens the film of the job's input, of no more pixels than that a picture.
 struct FilmOpening {
+  static constexpr JobKind job = JobKind::openFilm;
+
   std::int64_t mostPixels = 1;
 
   std::string write() const;
@@ -33,6 +36,8 @@ struct FilmOpened {
 
 /// The picture at that time, at that size, into the job's output.
 struct FilmPictureWanted {
+  static constexpr JobKind job = JobKind::filmPicture;
+
   Millis time{};
   int width = 1;
   int height = 1;
@@ -51,6 +56,8 @@ struct FilmPictureDrawn {
 
 /// The sound that follows that of the last, or that from a time on, into the job's output.
 struct FilmSoundWanted {
+  static constexpr JobKind job = JobKind::filmSound;
+
   std::optional<Millis> from;
 
   std::string write() const;

@@ -17,6 +17,8 @@ class MessageReader;
 
 /// The fields of a picture's job: its bounds.
 struct PictureWanted {
+  static constexpr JobKind job = JobKind::picture;
+
   PictureBounds bounds;
 
   std::string write() const;

@@ -217,10 +217,10 @@ bool WorkerProcess::give(std::uint64_t number, WorkerJob& job, Millis processorT
                          Millis deadline) {
   if (failed_ || busy() || greeting_ != WorkerTrouble::none) return false;
   const std::string packet = wire::JobHead{.number = number,
-                                           .kind = job.kind,
+                                           .kind = job.fields.kind(),
                                            .hasInput = job.input.has_value(),
                                            .hasOutput = job.output != nullptr,
-                                           .fields = job.fields}
+                                           .fields = job.fields.bytes()}
                                  .write();
 
   std::array<int, 2> descriptors{};
@@ -239,7 +239,7 @@ bool WorkerProcess::give(std::uint64_t number, WorkerJob& job, Millis processorT
     header->cmsg_len = CMSG_LEN(handed * sizeof(int));
     std::memcpy(CMSG_DATA(header), descriptors.data(), handed * sizeof(int));
   }
-  if (packet.size() > wire::largestPacket) {
+  if (packet.size() > worker_limits::largestPacket) {
     failed_ = true;
     return false;
   }
@@ -288,7 +288,7 @@ void WorkerProcess::waitForAnswer() {
 }
 
 wire::Arrival wire::receive(int socket, Packet& packet, bool wait) {
-  packet.bytes.assign(largestPacket, '\0');
+  packet.bytes.assign(worker_limits::largestPacket, '\0');
   packet.descriptors.clear();
   // Room for more descriptors than a job has, so that those which should not come are closed.
   alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(int) * 8)> control{};

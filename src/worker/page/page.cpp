@@ -37,9 +37,6 @@ std::string noticePage(std::string_view words) {
   return html + "</p>";
 }
 
-/// What the addresses of a page's links may take of the layout that goes back.
-constexpr std::size_t mostAddressBytes = 1 << 20;
-
 Rect toRect(const litehtml::position& box, Point origin) {
   return {origin.x + box.x, origin.y + box.y, origin.x + box.x + box.width,
           origin.y + box.y + box.height};
@@ -181,7 +178,7 @@ private:
   /// first, as a browser's first picture does, unless the game gives them as nothing.
   void await(const std::string& reference, const std::string& base) {
     const std::optional<std::string> address = resources.resolve(reference.c_str(), base.c_str());
-    if (!address || awaited_.size() == maxImports || isAwaited(*address)) return;
+    if (!address || awaited_.size() == page_limits::mostImports || isAwaited(*address)) return;
     resources.styleSheet(*address);
     const PageResource sheet{PageResourceKind::styleSheet, *address};
     // Beyond what a page may ask for, it would never come.
@@ -225,7 +222,7 @@ private:
         }
       }
       const char* href = anchor ? element.get_attr("href") : nullptr;
-      if (href && addressBytes < mostAddressBytes) {
+      if (href && addressBytes < page_limits::mostAddressBytes) {
         if (std::optional<std::string> address = resources.resolve(href)) {
           addressBytes += address->size();
           visit.link = layout.addresses.size();
@@ -287,7 +284,7 @@ private:
   void import_css(std::string& text, const std::string& address, std::string& base) override {
     base = resources.resolve(address.c_str(), base.c_str()).value_or("");
     // A sheet that imports itself must come to an end.
-    if (++imports_ > maxImports) return;
+    if (++imports_ > page_limits::mostImports) return;
     text = withoutComments(resources.styleSheet(base));
   }
   void on_anchor_click(const char* /*address*/, const Element& /*anchor*/) override {}
@@ -322,8 +319,6 @@ private:
     }
     return std::make_shared<PictureElement>(document, resources, std::move(reference));
   }
-
-  static constexpr int maxImports = 64;
 
   const std::string address_;
   const std::string notice_;

@@ -11,16 +11,13 @@
 #include <gumbo.h>
 #include <litehtml/el_style.h>
 
+#include "platform/outside/limits.hpp"
+
 namespace jumblix {
 namespace {
 
-/// Browsers build no tree deeper than this, and litehtml recurses once for each level as it lays
-/// out and draws.
-constexpr int maxDepth = 512;
-
-/// Browsers hold spans to these, and litehtml goes beyond its grid where a row and its span add up
-/// to more than an int holds.
-constexpr std::pair<std::string_view, long> spanLimits[] = {{"rowspan", 65534}, {"colspan", 1000}};
+constexpr std::pair<std::string_view, long> spanLimits[] = {
+    {"rowspan", page_limits::mostRowSpan}, {"colspan", page_limits::mostColumnSpan}};
 
 /// As browsers read a span: digits after any spaces, or else 1; none less than 1 nor beyond the
 /// limit.
@@ -50,7 +47,7 @@ public:
       const auto [node, depth] = left.back();
       left.pop_back();
       if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) continue;
-      if (depth > maxDepth) {
+      if (depth > page_limits::deepestElement) {
         tooDeep_ = true;
         return;
       }

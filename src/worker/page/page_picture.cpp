@@ -14,14 +14,14 @@
 #include <webp/demux.h>
 
 #include "platform/display/text.hpp"
+#include "platform/outside/limits.hpp"
 #include "platform/render/bitmap.hpp"
 #include "platform/render/image_file.hpp"
 
 namespace jumblix {
 namespace {
 
-/// Cairo's own limit on a side.
-constexpr double longestSide = 32767;
+constexpr auto longestSide = static_cast<double>(worker_limits::largestPageSide);
 
 /// Cairo's pixels are premultiplied words.
 Held<cairo_surface_t, cairo_surface_destroy> toSurface(const Bitmap& bitmap) {
