@@ -19,7 +19,7 @@ struct FilmOpening {
   std::int64_t mostPixels = 1;
 
   std::string write() const;
-  static std::optional<FilmOpening> read(MessageReader& fields);
+  static std::optional<FilmOpening> read(MessageReader& in);
 };
 
 /// What the worker found there: no film, or one of that length and size.
@@ -31,7 +31,7 @@ struct FilmOpened {
   bool hasSound = false;
 
   std::string write() const;
-  static std::optional<FilmOpened> read(MessageReader& fields);
+  static std::optional<FilmOpened> read(MessageReader& in);
 };
 
 /// The picture at that time, at that size, into the job's output.
@@ -43,7 +43,7 @@ struct FilmPictureWanted {
   int height = 1;
 
   std::string write() const;
-  static std::optional<FilmPictureWanted> read(MessageReader& fields);
+  static std::optional<FilmPictureWanted> read(MessageReader& in);
 };
 
 /// Whether it was drawn: a picture that the output cannot hold is not.
@@ -51,7 +51,7 @@ struct FilmPictureDrawn {
   bool shown = false;
 
   std::string write() const;
-  static std::optional<FilmPictureDrawn> read(MessageReader& fields);
+  static std::optional<FilmPictureDrawn> read(MessageReader& in);
 };
 
 /// The sound that follows that of the last, or that from a time on, into the job's output.
@@ -61,7 +61,7 @@ struct FilmSoundWanted {
   std::optional<Millis> from;
 
   std::string write() const;
-  static std::optional<FilmSoundWanted> read(MessageReader& fields);
+  static std::optional<FilmSoundWanted> read(MessageReader& in);
 };
 
 /// So many stereo samples at that rate, of which the first is due then; a rate of 0 where there is
@@ -75,7 +75,7 @@ struct FilmSoundGiven {
 
   std::string write() const;
   /// Of no more samples than that.
-  static std::optional<FilmSoundGiven> read(MessageReader& fields, std::size_t most);
+  static std::optional<FilmSoundGiven> read(MessageReader& in, std::size_t most);
 };
 
 }  // namespace jumblix

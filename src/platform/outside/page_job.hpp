@@ -41,7 +41,7 @@ struct PageOpening {
   PageTextField html;
 
   std::string write() const;
-  static std::optional<PageOpening> read(MessageReader& fields);
+  static std::optional<PageOpening> read(MessageReader& in);
 };
 
 struct PageResourceGiven {
@@ -52,7 +52,7 @@ struct PageResourceGiven {
   PageTextField bytes;
 
   std::string write() const;
-  static std::optional<PageResourceGiven> read(MessageReader& fields);
+  static std::optional<PageResourceGiven> read(MessageReader& in);
 };
 
 /// The viewport from that scroll, into a picture of that many pixels.
@@ -64,14 +64,14 @@ struct PageDrawWanted {
   int height = 1;
 
   std::string write() const;
-  static std::optional<PageDrawWanted> read(MessageReader& fields);
+  static std::optional<PageDrawWanted> read(MessageReader& in);
 };
 
 struct PageDrawn {
   bool drawn = false;
 
   std::string write() const;
-  static std::optional<PageDrawn> read(MessageReader& fields);
+  static std::optional<PageDrawn> read(MessageReader& in);
 };
 
 /// The answer to an opening and to a resource: the length of the layout in the output.
@@ -80,7 +80,7 @@ struct PageLaidOut {
 
   std::string write() const;
   /// Of no more than that.
-  static std::optional<PageLaidOut> read(MessageReader& fields, std::size_t most);
+  static std::optional<PageLaidOut> read(MessageReader& in, std::size_t most);
 };
 
 /// What a page refers to and wants, once the game has fetched it.
@@ -130,7 +130,7 @@ struct PageLayout {
   /// in its bytes, after which every list is empty; so the links, which come last, go first. A
   /// link to an address that was cut goes with it.
   std::string write(std::size_t room) const;
-  static std::optional<PageLayout> read(MessageReader& fields);
+  static std::optional<PageLayout> read(MessageReader& in);
 };
 
 /// An address as its document and the fragment after its '#', if it has one.

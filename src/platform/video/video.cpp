@@ -77,7 +77,7 @@ void Video::unload(std::string_view nextSource) {
   source_ = nextSource;
 }
 
-void Video::open(std::string_view bytes, std::int64_t maxPixels, Callback<> onDamaged) {
+void Video::open(std::string_view bytes, std::int64_t maxPixels, const Callback<>& onDamaged) {
   std::optional<SharedMemory> input = SharedMemory::holding(bytes);
   if (!input) {
     untold_ = VideoEvent::error;

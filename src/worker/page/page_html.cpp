@@ -1,6 +1,7 @@
 #include "worker/page/page_html.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <span>
@@ -16,8 +17,8 @@
 namespace jumblix {
 namespace {
 
-constexpr std::pair<std::string_view, long> spanLimits[] = {
-    {"rowspan", page_limits::mostRowSpan}, {"colspan", page_limits::mostColumnSpan}};
+constexpr auto spanLimits = std::to_array<std::pair<std::string_view, long>>(
+    {{"rowspan", page_limits::mostRowSpan}, {"colspan", page_limits::mostColumnSpan}});
 
 /// As browsers read a span: digits after any spaces, or else 1; none less than 1 nor beyond the
 /// limit.
