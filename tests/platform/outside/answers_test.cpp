@@ -134,6 +134,13 @@ TEST(PageLayoutAnswer, WhatIsTooLongIsCutAtItsEndAndTheLinksGoFirst) {
   }
   EXPECT_EQ(lastLinks, 0U);
   EXPECT_LT(lastAddresses, 10U);
+
+  const PageLayout crowded{.addresses = std::vector<std::string>(mostLinks + 1, "http://a/"),
+                           .links = {{{0, 0, 1, 1}, mostLinks}, {{0, 0, 1, 1}, 0}}};
+  const std::optional<PageLayout> read = readLayout(crowded.write(layoutBytes));
+  ASSERT_TRUE(read) << "addresses past their most";
+  EXPECT_EQ(read->addresses.size(), mostLinks);
+  EXPECT_EQ(read->links.size(), 1U) << "the link to an address that was cut goes with it";
 }
 
 TEST(PictureAnswer, APicturePastItsPixelsOrItsOutputIsRefused) {
