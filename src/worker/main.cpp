@@ -33,9 +33,6 @@ std::optional<Number> wholeNumber(std::string_view text, Number least, Number mo
   return number;
 }
 
-constexpr std::size_t mostMemory = std::size_t{1} << 40;
-constexpr long long mostProcessorMs = 24LL * 60 * 60 * 1000;
-
 /// Nothing unless each flag is one of the game's, with a fair value, and the game named itself.
 std::optional<Flags> flagsOf(int argc, char** argv) {
   Flags flags;
@@ -50,11 +47,13 @@ std::optional<Flags> flagsOf(int argc, char** argv) {
     } else if (flag == "--fonts") {
       flags.fonts = value;
     } else if (flag == "--memory") {
-      const auto memory = wholeNumber<std::size_t>(value, 1 << 20, mostMemory);
+      const auto memory = wholeNumber<std::size_t>(value, worker_limits::leastFlagMemory,
+                                                   worker_limits::mostFlagMemory);
       if (!memory) return std::nullopt;
       flags.memory = *memory;
     } else if (flag == "--processor-ms") {
-      const auto time = wholeNumber<long long>(value, 1, mostProcessorMs);
+      const auto time = wholeNumber<long long>(
+          value, 1, static_cast<long long>(worker_limits::mostFlagProcessorTime.count()));
       if (!time) return std::nullopt;
       flags.processorTime = Millis{static_cast<double>(*time)};
     } else {

@@ -293,7 +293,7 @@ struct OwnWorker {
   explicit OwnWorker(TestPlatform& game) : game(game), worker(game.platform.workers) {}
 
   void ask() {
-    worker.ask({.kind = JobKind::picture},
+    worker.ask({.fields = PictureWanted{}},
                {game.life, [this](const WorkerReply& reply) { failed.push_back(reply.failed); }});
   }
   /// Steps the game, as a player waits, until its worker has failed or that long has passed.
@@ -452,7 +452,7 @@ TEST_F(WorkersTest, AWorkerOfOnesOwnFailsForGoodWhileTheSharedOneStartsAgain) {
   Worker own(game.platform.workers);
   std::vector<bool> failed;
   for (int i = 0; i < 3; ++i) {
-    own.ask({.kind = JobKind::picture},
+    own.ask({.fields = PictureWanted{}},
             {game.life, [&failed](const WorkerReply& reply) { failed.push_back(reply.failed); }});
   }
   game.step();
@@ -484,7 +484,7 @@ TEST_F(WorkersTest, AJobUnderWayWhenTheGameEndsItsWorkersFailsWithoutThem) {
   });
   Worker own(game.platform.workers);
   std::vector<bool> failed;
-  own.ask({.kind = JobKind::picture},
+  own.ask({.fields = PictureWanted{}},
           {game.life, [&failed](const WorkerReply& reply) { failed.push_back(reply.failed); }});
   for (int i = 0; i < 100; ++i) {
     game.step();
@@ -531,7 +531,7 @@ TEST_F(WorkersTest, TheWorkersEndWithTheGameWhateverTheyAreDoing) {
     options.waitForRequests = false;
   });
   std::optional<Worker> own(std::in_place, game->platform.workers);
-  own->ask({.kind = JobKind::picture}, {game->life, [](const WorkerReply&) {}});
+  own->ask({.fields = PictureWanted{}}, {game->life, [](const WorkerReply&) {}});
   game->step();
   for (int i = 0; i < 200 && readFile(pidFile).empty(); ++i) std::this_thread::sleep_for(10ms);
   const pid_t pid = std::stoi(readFile(pidFile));

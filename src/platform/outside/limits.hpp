@@ -114,8 +114,9 @@ inline constexpr std::int64_t largestFilmSide = 1 << 16;
 /// A remote film is held whole while it plays, and shown no larger than the screen, so full HD is
 /// plenty; the game's own may be larger.
 inline constexpr std::int64_t mostRemoteFilmPixels = std::int64_t{1920} * 1088;
+/// Of any film that the worker opens.
 inline constexpr std::int64_t mostOwnFilmPixels = std::int64_t{4096} * 2304;
-/// The longest side of a page's picture, which Cairo draws no longer.
+/// The longest side that Cairo draws: of a page's picture, and of the pictures in it.
 inline constexpr std::int64_t largestPageSide = 32767;
 
 /// Downloads, which are outside bytes held whole.
@@ -127,7 +128,51 @@ inline constexpr std::size_t mostPagePictureBytes = std::size_t{4} << 20;
 /// takes more than three bytes of it for each of its own, so this holds any page whole.
 inline constexpr std::size_t mostDecodedBytes = 3 * mostPageBytes;
 
+/// The largest packet either side sends. Bulk results go through the job's output.
+inline constexpr std::size_t largestPacket = 64 << 10;
+/// What the worker takes from the flags that the game starts it with, and refuses beyond.
+inline constexpr std::size_t leastFlagMemory = std::size_t{1} << 20;
+inline constexpr std::size_t mostFlagMemory = std::size_t{1} << 40;
+inline constexpr Millis mostFlagProcessorTime = 24h;
+
 }  // namespace worker_limits
+
+/// What a page may make its worker do, and what the worker may send of it, which the game reads as
+/// outside input.
+namespace page_limits {
+inline constexpr std::size_t longestTitle = 1 << 10;
+inline constexpr std::size_t longestAddress = 8 << 10;
+/// Of a download's Content-Type, of which the game hands the worker no more.
+inline constexpr std::size_t longestType = 1 << 10;
+inline constexpr std::size_t mostResources = 48;
+/// Of the layout that the worker writes, whose lists are held to `mostLinks`.
+inline constexpr std::size_t layoutBytes = 4 << 20;
+inline constexpr std::size_t mostLinks = layoutBytes / 40;
+/// What the addresses of a page's links may take of its layout.
+inline constexpr std::size_t mostAddressBytes = 1 << 20;
+/// A page may be laid out far longer than anyone scrolls.
+inline constexpr double longestPage = 1e9;
+
+/// Browsers build no tree deeper than this, and litehtml recurses once for each level as it lays
+/// out and draws.
+inline constexpr int deepestElement = 512;
+/// Browsers hold spans to these, and litehtml goes beyond its grid where a row and its span add up
+/// to more than an int holds.
+inline constexpr long mostRowSpan = 65534;
+inline constexpr long mostColumnSpan = 1000;
+/// Style sheets that a page's sheets import, all told: one that imports itself must come to an end.
+inline constexpr int mostImports = 64;
+/// A page is a thousand pixels wide, and may be drawn at twice that.
+inline constexpr double mostPicturePixels = 2048 * 2048;
+/// Of all its pictures together.
+inline constexpr double mostPicturesPixels = 8 << 20;
+
+/// Of each download of the page, its style sheets and its pictures.
+inline constexpr Millis downloadTimeout = 15s;
+/// How long the first picture waits for the style sheets that the page's head links, as a
+/// browser's does, so that a page does not show first unstyled.
+inline constexpr Millis sheetWait = 1s;
+}  // namespace page_limits
 
 /// What a worker process may take, as the table has it; tests shorten them.
 struct WorkerLimits {

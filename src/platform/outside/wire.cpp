@@ -45,7 +45,7 @@ std::optional<wire::JobHead> wire::JobHead::read(std::string_view bytes) {
   head.kind = in.choice(JobKind::last);
   head.hasInput = in.integer(0, 1) == 1;
   head.hasOutput = in.integer(0, 1) == 1;
-  head.fields = in.text(largestPacket);
+  head.fields = in.text(worker_limits::largestPacket);
   if (!in.done()) return std::nullopt;
   return head;
 }
@@ -62,7 +62,7 @@ std::optional<wire::AnswerHead> wire::AnswerHead::read(std::string_view bytes) {
   MessageReader in(bytes);
   in.integer(version, version);
   AnswerHead head{.number = static_cast<std::uint64_t>(in.integer())};
-  head.fields = in.text(largestPacket);
+  head.fields = in.text(worker_limits::largestPacket);
   if (!in.done()) return std::nullopt;
   return head;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -11,7 +12,6 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -84,6 +84,7 @@ std::vector<std::string> environmentOf(const WorkerLaunch& launch) {
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
+  pointers.reserve(texts.size() + 1);
   for (std::string& text : texts) pointers.push_back(text.data());
   pointers.push_back(nullptr);
   return pointers;
@@ -418,10 +419,10 @@ bool WorkerProcess::give(std::uint64_t number, WorkerJob& job, Millis processorT
     return false;
   }
   const std::string packet = wire::JobHead{.number = number,
-                                           .kind = job.kind,
+                                           .kind = job.fields.kind(),
                                            .hasInput = job.input.has_value(),
                                            .hasOutput = job.output != nullptr,
-                                           .fields = job.fields}
+                                           .fields = job.fields.bytes()}
                                  .write();
 
   std::array<int, 2> descriptors{};
@@ -440,7 +441,7 @@ bool WorkerProcess::give(std::uint64_t number, WorkerJob& job, Millis processorT
     header->cmsg_len = CMSG_LEN(handed * sizeof(int));
     std::memcpy(CMSG_DATA(header), descriptors.data(), handed * sizeof(int));
   }
-  if (packet.size() > wire::largestPacket) {
+  if (packet.size() > worker_limits::largestPacket) {
     failed_ = true;
     return false;
   }
@@ -498,7 +499,7 @@ void WorkerProcess::waitForAnswer() {
 }
 
 wire::Arrival wire::receive(int socket, Packet& packet, bool wait) {
-  packet.bytes.assign(largestPacket, '\0');
+  packet.bytes.assign(worker_limits::largestPacket, '\0');
   packet.descriptors.clear();
   // Room for more descriptors than a job has, so that those which should not come are closed.
   alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(int) * 8)> control{};

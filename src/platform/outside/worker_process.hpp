@@ -147,8 +147,6 @@ private:
 namespace wire {
 /// Of the layout of what goes between them; the build's name changes with it.
 inline constexpr std::int64_t version = 3;
-/// The largest packet either side sends. Bulk results go through the job's output.
-inline constexpr std::size_t largestPacket = 64 << 10;
 /// The worker's end of its socket.
 inline constexpr int workerSocket = 3;
 

@@ -5,6 +5,7 @@
 #include "platform/display/text.hpp"
 #include "platform/display/textures.hpp"
 #include "platform/net/network.hpp"
+#include "platform/outside/limits.hpp"
 #include "platform/outside/workers.hpp"
 #include "platform/render/painter.hpp"
 #include "platform/time/timers.hpp"
@@ -18,7 +19,6 @@ constexpr double glideKept = 0.9;
 constexpr double slowestGlide = 0.5;
 /// Page pixels, as in a browser.
 constexpr double wheelStep = 100;
-constexpr Millis timeout = 15s;
 /// While nothing has been drawn: a blank page with three dots that light up in turn.
 constexpr Color dotColor{0.29, 0.87, 0.768};
 constexpr double dotSide = 24;
@@ -26,9 +26,6 @@ constexpr int framesPerDot = 10;
 /// The notice as the game writes it, where no worker could.
 constexpr Color noticeColor{0.35, 0.35, 0.35};
 constexpr double noticeSize = 40;
-/// How long the first picture waits for the style sheets that the page's head links, as a
-/// browser's does, so that a page does not show first unstyled.
-constexpr Millis sheetWait = 1s;
 
 }  // namespace
 
@@ -70,8 +67,8 @@ void WebView::request(const std::string& address) {
     anchor_ = anchor ? std::optional<std::string>(*anchor) : std::nullopt;
     open(html_ ? Opening::page : Opening::notice);
   };
-  loading_.replaceWith(
-      platform().network.get({address, timeout, worker_limits::mostPageBytes}, {*this, onAnswer}));
+  loading_.replaceWith(platform().network.get(
+      {address, page_limits::downloadTimeout, worker_limits::mostPageBytes}, {*this, onAnswer}));
 }
 
 // In a worker of its own, which the last one's jobs and downloads do not reach.
@@ -127,7 +124,7 @@ void WebView::onLayout(const std::optional<PageLayout>& layout) {
   if (layout_->waiting) {
     if (waitedOut_) return stopWaiting();
     if (!sheetWait_.pending()) {
-      sheetWait_ = platform().timers.after(sheetWait, openingLife_, [this] {
+      sheetWait_ = platform().timers.after(page_limits::sheetWait, openingLife_, [this] {
         waitedOut_ = true;
         stopWaiting();
       });
@@ -167,7 +164,7 @@ void WebView::fetch(const PageResource& resource) {
     if (wasAwaited && layout_ && layout_->waiting) give(resource, {});
   };
   platform().network.get(
-      {resource.address, timeout,
+      {resource.address, page_limits::downloadTimeout,
        picture ? worker_limits::mostPagePictureBytes : worker_limits::mostStyleSheetBytes},
       {openingLife_, onAnswer});
 }

@@ -7,7 +7,7 @@
 
 #include "platform/display/graphic.hpp"
 #include "platform/display/text.hpp"
-#include "platform/web/page_job.hpp"
+#include "platform/outside/page_job.hpp"
 
 namespace jumblix {
 

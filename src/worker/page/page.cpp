@@ -39,9 +39,6 @@ std::string noticePage(std::string_view words) {
   return html + "</p>";
 }
 
-/// What the addresses of a page's links may take of the layout that goes back.
-constexpr std::size_t mostAddressBytes = 1 << 20;
-
 Rect toRect(const litehtml::position& box, Point origin) {
   return {origin.x + box.x, origin.y + box.y, origin.x + box.x + box.width,
           origin.y + box.y + box.height};
@@ -61,6 +58,13 @@ std::vector<Rect> areasOf(litehtml::element& element, Point origin) {
   box += element.get_borders();
   areas.push_back(toRect(box, origin));
   return areas;
+}
+
+/// Where a tap on an element follows that link.
+void addAreas(PageLayout& layout, litehtml::element& element, Point origin, std::size_t link) {
+  for (const Rect& area : areasOf(element, origin)) {
+    if (area.width() > 0 && area.height() > 0) layout.links.push_back({area, link});
+  }
 }
 
 /// Where an element begins, in its parent's place; nothing for an inline one that holds nothing.
@@ -197,7 +201,7 @@ private:
   /// first, as a browser's first picture does, unless the game gives them as nothing.
   void await(const std::string& reference, const std::string& base) {
     const std::optional<std::string> address = resources.resolve(reference.c_str(), base.c_str());
-    if (!address || awaited_.size() == maxImports || isAwaited(*address)) return;
+    if (!address || awaited_.size() == page_limits::mostImports || isAwaited(*address)) return;
     notedImport(*address, base);
     resources.styleSheet(*address);
     const PageResource sheet{PageResourceKind::styleSheet, *address};
@@ -210,9 +214,41 @@ private:
     return std::ranges::find(awaited_, address) != awaited_.end();
   }
 
-  /// Without recursion, since a page may be nested deeply. Notes where the first element of each
-  /// id, and else the first `<a>` of each name, begins: one that holds nothing begins where what
-  /// follows it does.
+  /// Where the first element of each id, and else the first `<a>` of each name, begins: one that
+  /// holds nothing begins where what follows it does.
+  struct Places {
+    std::unordered_map<std::string, double>& ids;
+    std::unordered_map<std::string, double> names;
+    std::vector<std::pair<std::string, bool>> unplaced;  // Whether each is an id.
+
+    void note(litehtml::element& element, Point origin, bool anchor) {
+      const char* id = element.get_attr("id");
+      const char* name = anchor ? element.get_attr("name") : nullptr;
+      if (!id && !name && unplaced.empty()) return;
+      if (id && *id) unplaced.emplace_back(id, true);
+      if (name && *name) unplaced.emplace_back(name, false);
+      if (const std::optional<double> top = topOf(element, origin)) placeAt(*top);
+    }
+    void placeAt(double top) {
+      for (auto& [key, isId] : unplaced) (isId ? ids : names).try_emplace(std::move(key), top);
+      unplaced.clear();
+    }
+  };
+
+  /// The address of the link that an `<a>` makes, while the addresses may take more of the layout.
+  std::optional<std::size_t> linkOf(litehtml::element& element, PageLayout& layout,
+                                    std::size_t& addressBytes) {
+    const char* href = element.get_attr("href");
+    if (!href || addressBytes >= page_limits::mostAddressBytes) return std::nullopt;
+    std::optional<std::string> address = resources.resolve(href);
+    if (!address) return std::nullopt;
+    addressBytes += address->size();
+    layout.addresses.push_back(std::move(*address));
+    return layout.addresses.size() - 1;
+  }
+
+  /// Without recursion, since a page may be nested deeply. Notes where the places that links
+  /// within the page name begin.
   void addLinks(PageLayout& layout, std::unordered_map<std::string, double>& places) {
     struct Visit {
       Element element;
@@ -221,40 +257,23 @@ private:
     };
     std::vector<Visit> left{{tree->root(), {}, std::nullopt}};
     std::size_t addressBytes = 0;
-    std::unordered_map<std::string, double> names;
-    std::vector<std::pair<std::string, bool>> unplaced;  // Whether each is an id.
+    Places placed{.ids = places};
     while (!left.empty()) {
       Visit visit = std::move(left.back());
       left.pop_back();
       litehtml::element& element = *visit.element;
       if (element.get_display() == litehtml::display_none) continue;
       const bool anchor = std::string_view(element.get_tagName()) == "a";
-      const char* id = element.get_attr("id");
-      const char* name = anchor ? element.get_attr("name") : nullptr;
-      if (id || name || !unplaced.empty()) {
-        if (id && *id) unplaced.emplace_back(id, true);
-        if (name && *name) unplaced.emplace_back(name, false);
-        if (const std::optional<double> top = topOf(element, visit.origin)) {
-          for (auto& [key, isId] : unplaced) {
-            (isId ? places : names).try_emplace(std::move(key), *top);
-          }
-          unplaced.clear();
-        }
-      }
-      const char* href = anchor ? element.get_attr("href") : nullptr;
-      if (href && addressBytes < mostAddressBytes) {
-        if (std::optional<std::string> address = resources.resolve(href)) {
-          addressBytes += address->size();
-          visit.link = layout.addresses.size();
-          layout.addresses.push_back(std::move(*address));
+      placed.note(element, visit.origin, anchor);
+      if (anchor) {
+        if (const std::optional<std::size_t> link = linkOf(element, layout, addressBytes)) {
+          visit.link = link;
         }
       }
       // The boxes of an inline link hold its words, and those of whatever lies in it that is not
       // inline are its own.
       if (visit.link && (anchor || element.get_display() != litehtml::display_inline)) {
-        for (const Rect& area : areasOf(element, visit.origin)) {
-          if (area.width() > 0 && area.height() > 0) layout.links.push_back({area, *visit.link});
-        }
+        addAreas(layout, element, visit.origin, *visit.link);
       }
       const litehtml::position& box = element.get_position();
       const Point inner =
@@ -266,10 +285,8 @@ private:
         }
       }
     }
-    for (auto& [key, isId] : unplaced) {
-      (isId ? places : names).try_emplace(std::move(key), tree->height());
-    }
-    for (auto& [key, top] : names) places.try_emplace(key, top);
+    placed.placeAt(tree->height());
+    for (auto& [key, top] : placed.names) places.try_emplace(key, top);
   }
 
   /// Those of the places that the links within the page and its own address name. A browser takes
@@ -306,7 +323,7 @@ private:
     base = resources.resolve(address.c_str(), base.c_str()).value_or("");
     notedImport(base, importer);
     // A sheet that imports itself must come to an end.
-    if (++imports_ > maxImports) return;
+    if (++imports_ > page_limits::mostImports) return;
     text = preparedSheet(resources.styleSheet(base));
   }
   void on_anchor_click(const char* /*address*/, const Element& /*anchor*/) override {}
@@ -353,8 +370,6 @@ private:
       sheetFallbacks_.try_emplace(sheet, found->second);
     }
   }
-
-  static constexpr int maxImports = 64;
 
   const std::string address_;
   const std::string notice_;

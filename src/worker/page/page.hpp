@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/geometry.hpp"
-#include "platform/web/page_job.hpp"
+#include "platform/outside/page_job.hpp"
 
 namespace jumblix {
 

@@ -1,6 +1,7 @@
 #include "worker/page/page_html.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -13,18 +14,14 @@
 #include <litehtml/el_link.h>
 #include <litehtml/el_style.h>
 
+#include "platform/outside/limits.hpp"
 #include "worker/page/page_lines.hpp"
 
 namespace jumblix {
 namespace {
 
-/// Browsers build no tree deeper than this, and litehtml recurses once for each level as it lays
-/// out and draws.
-constexpr int maxDepth = 512;
-
-/// Browsers hold spans to these, and litehtml goes beyond its grid where a row and its span add up
-/// to more than an int holds.
-constexpr std::pair<std::string_view, long> spanLimits[] = {{"rowspan", 65534}, {"colspan", 1000}};
+constexpr auto spanLimits = std::to_array<std::pair<std::string_view, long>>(
+    {{"rowspan", page_limits::mostRowSpan}, {"colspan", page_limits::mostColumnSpan}});
 
 /// As browsers read a span: digits after any spaces, or else 1; none less than 1 nor beyond the
 /// limit.
@@ -55,7 +52,7 @@ public:
       const auto [node, depth] = left.back();
       left.pop_back();
       if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) continue;
-      if (depth > maxDepth) {
+      if (depth > page_limits::deepestElement) {
         tooDeep_ = true;
         return;
       }

@@ -60,15 +60,9 @@ std::string PageSession::draw(Job& job) {
 
 std::string PageSession::answerLayout(Job& job) const {
   if (!job.output) return {};
-  PageLayout layout = page_->layout();
-  std::string bytes = writePageLayout(layout);
-  if (bytes.size() > job.output->size()) {
-    layout.links.clear();
-    layout.addresses.clear();
-    layout.anchors.clear();
-    bytes = writePageLayout(layout);
-  }
-  std::memcpy(job.output->bytes().data(), bytes.data(), std::min(bytes.size(), job.output->size()));
+  const std::string bytes = page_->layout().write(job.output->size());
+  if (bytes.size() > job.output->size()) return {};
+  std::memcpy(job.output->bytes().data(), bytes.data(), bytes.size());
   return PageLaidOut{bytes.size()}.write();
 }
 

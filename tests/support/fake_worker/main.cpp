@@ -19,8 +19,8 @@
 
 #include "platform/outside/film_job.hpp"
 #include "platform/outside/message.hpp"
+#include "platform/outside/page_job.hpp"
 #include "platform/outside/worker_process.hpp"
-#include "platform/web/page_job.hpp"
 
 extern char** environ;  // NOLINT(readability-redundant-declaration)
 
@@ -130,7 +130,7 @@ int servePage() {
       }
       answer = PageDrawn{.drawn = std::exchange(drawnOnce, true)}.write();
     } else {
-      const std::string layout = writePageLayout({.title = "Tall", .height = 5000});
+      const std::string layout = PageLayout{.title = "Tall", .height = 5000}.write(output.size());
       std::memcpy(output.data(), layout.data(), std::min(layout.size(), output.size()));
       answer = PageLaidOut{layout.size()}.write();
     }
