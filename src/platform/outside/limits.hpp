@@ -130,6 +130,8 @@ inline constexpr std::size_t mostDecodedBytes = 3 * mostPageBytes;
 
 /// The largest packet either side sends. Bulk results go through the job's output.
 inline constexpr std::size_t largestPacket = 64 << 10;
+/// Of the build's name in a worker's greeting, which the game compares with its own.
+inline constexpr std::size_t longestBuildName = 1 << 10;
 /// What the worker takes from the flags that the game starts it with, and refuses beyond.
 inline constexpr std::size_t leastFlagMemory = std::size_t{1} << 20;
 inline constexpr std::size_t mostFlagMemory = std::size_t{1} << 40;
