@@ -345,7 +345,7 @@ TEST_F(WorkersTest, AWorkerPastItsThreadsOrWhatItHasResidentIsEndedAndOneWithinI
   };
   const Case cases[] = {
       {"threads 3", ""},
-      {"threads 40",
+      {"threads 200",
        fmt::format("jumblix: its film worker made more than {} threads, and was ended\n",
                    worker_limits::filmThreads)},
       {"resident 8", ""},
