@@ -21,7 +21,8 @@ std::string wire::Greeting::write() const {
 std::optional<wire::Greeting> wire::Greeting::read(std::string_view bytes) {
   MessageReader in(bytes);
   in.integer(version, version);
-  Greeting greeting{.build = in.text(worker_limits::longestBuildName), .confined = in.integer(0, 1) == 1};
+  Greeting greeting{.build = in.text(worker_limits::longestBuildName),
+                    .confined = in.integer(0, 1) == 1};
   greeting.filesAndNetwork = in.integer(0, 1) == 1;
   if (!in.done()) return std::nullopt;
   return greeting;

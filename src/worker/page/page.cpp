@@ -89,7 +89,7 @@ std::optional<std::string> decoded(const std::string& fragment) {
 class Page::Document final : public CairoContainer {
 public:
   Document(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
-           std::string notice, Size size, std::string_view type)
+           std::string notice, Size size, std::string_view type, UnmatchableRules unmatchable)
       : CairoContainer(fonts, address),
         viewport(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)),
         address_(address),
@@ -100,6 +100,7 @@ public:
             html ? preparedPage(decodedText(*html, *charset_)) : std::nullopt) {
       html_ = std::move(page->html);
       drawings_ = std::move(page->drawings);
+      if (unmatchable == UnmatchableRules::leftOut) names_ = std::move(page->names);
       if (page->base) resources.setBase(page->base->c_str());
       for (const auto& [reference, label] : page->linkCharsets) {
         const std::optional<std::string> linked = resources.resolve(reference.c_str());
@@ -324,7 +325,7 @@ private:
     notedImport(base, importer);
     // A sheet that imports itself must come to an end.
     if (++imports_ > page_limits::mostImports) return;
-    text = preparedSheet(resources.styleSheet(base));
+    text = preparedSheet(resources.styleSheet(base), names());
   }
   void on_anchor_click(const char* /*address*/, const Element& /*anchor*/) override {}
   void get_client_rect(litehtml::position& client) const override { client = viewport; }
@@ -344,8 +345,11 @@ private:
     const std::string_view name(tag);
     if (name == "img") return std::make_shared<PictureElement>(document, resources);
     if (name == "svg") return drawingElement(attributes, document);
-    return makeElement(name, attributes, document);
+    return makeElement(name, attributes, document, names());
   }
+
+  /// Those of the page that is laid out, where they are known.
+  const PageNames* names() const { return html_ != notice_ && names_ ? &*names_ : nullptr; }
 
   /// The page's drawings come in the order of its text, and each is known by its attributes too.
   Element drawingElement(const litehtml::string_map& attributes,
@@ -378,6 +382,7 @@ private:
   int imports_ = 0;
   std::vector<InlineDrawing> drawings_;
   std::size_t nextDrawing_ = 0;
+  std::optional<PageNames> names_;
   std::vector<std::string> awaited_;
   const Charset* charset_;  ///< The page's.
   /// Those that each sheet that has come was read in, and those that sheets fall to.
@@ -386,9 +391,10 @@ private:
 };
 
 Page::Page(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
-           const std::string& notice, Size viewport, std::string_view type)
-    : document_(
-          std::make_unique<Document>(fonts, address, html, noticePage(notice), viewport, type)) {}
+           const std::string& notice, Size viewport, std::string_view type,
+           UnmatchableRules unmatchable)
+    : document_(std::make_unique<Document>(fonts, address, html, noticePage(notice), viewport, type,
+                                           unmatchable)) {}
 
 Page::~Page() {
   document_->tree.reset();  // It hands its fonts back to a container that must still be whole.

@@ -13,6 +13,10 @@ namespace jumblix {
 
 class Fonts;
 
+/// Whether the rules of a page's sheets that none of its elements can match are left out before
+/// they are read, which changes nothing but the time that its styles take.
+enum class UnmatchableRules { leftOut, read };
+
 /// A web page, laid out, with the style sheets and pictures that it has been given so far.
 /// Lengths are in CSS pixels.
 class Page {
@@ -21,7 +25,8 @@ public:
   /// head links style sheets is laid out once they have been given. Its text is read in the
   /// character set that its bytes or `type`, the Content-Type that it came with, name.
   Page(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
-       const std::string& notice, Size viewport, std::string_view type = {});
+       const std::string& notice, Size viewport, std::string_view type = {},
+       UnmatchableRules unmatchable = UnmatchableRules::leftOut);
   ~Page();
 
   /// Lays it out again with that style sheet or picture, which came with that Content-Type. A

@@ -57,6 +57,7 @@ public:
         return;
       }
       const GumboElement& element = node->v.element;
+      noteNames(element);
       holdSpans(element);
       if (element.tag == GUMBO_TAG_LINK) noteCharset(element);
       exInStyle(element);
@@ -71,6 +72,7 @@ public:
   }
 
   bool tooDeep() const { return tooDeep_; }
+  PageNames names() { return std::move(names_); }
 
   std::optional<std::string> base() const { return base_; }
   std::vector<std::pair<std::string, std::string>> linkCharsets() { return std::move(charsets_); }
@@ -96,6 +98,34 @@ public:
   }
 
 private:
+  /// litehtml names an element by gumbo's name of its tag, or else by the tag as it is written,
+  /// and splits its classes at spaces alone: with every name that could be, there are only more.
+  void noteNames(const GumboElement& element) {
+    if (element.tag != GUMBO_TAG_UNKNOWN) names_.tags.insert(gumbo_normalized_tagname(element.tag));
+    if (GumboStringPiece written = element.original_tag; written.data) {
+      gumbo_tag_from_original_text(&written);
+      names_.tags.insert(lowered({written.data, written.length}));
+    }
+    if (const GumboAttribute* id = gumbo_get_attribute(&element.attributes, "id")) {
+      names_.ids.insert(lowered(id->value));
+    }
+    const GumboAttribute* classes = gumbo_get_attribute(&element.attributes, "class");
+    const std::string_view list = classes ? classes->value : "";
+    constexpr std::string_view space = " \t\n\f\r";
+    for (std::size_t at = list.find_first_not_of(space); at < list.size();
+         at = list.find_first_not_of(space, at)) {
+      const std::size_t end = std::min(list.find_first_of(space, at), list.size());
+      names_.classes.insert(lowered(list.substr(at, end - at)));
+      at = end;
+    }
+  }
+  static std::string lowered(std::string_view name) {
+    std::string low(name);
+    for (char& letter : low)
+      letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return low;
+  }
+
   /// On any element, since CSS can make any of them a cell.
   void holdSpans(const GumboElement& element) {
     for (const auto& [name, limit] : spanLimits) {
@@ -154,6 +184,7 @@ private:
   }
 
   std::vector<AttributeEdit> edits_;
+  PageNames names_;
   bool tooDeep_ = false;
   std::optional<std::string> base_;
   std::vector<std::pair<std::size_t, std::string>> styleSheets_;  ///< Where each stands.
@@ -170,8 +201,9 @@ constexpr std::pair<std::string_view, const char*> numberedWeights[] = {
 /// it is made.
 class StyleElement : public litehtml::el_style {
 public:
-  StyleElement(const litehtml::document::ptr& document, const litehtml::string_map& attributes)
-      : el_style(document) {
+  StyleElement(const litehtml::document::ptr& document, const litehtml::string_map& attributes,
+               const PageNames* names)
+      : el_style(document), names_(names) {
     const auto valueOf = [&](const char* name) -> const char* {
       const auto found = attributes.find(name);
       return found == attributes.end() ? nullptr : found->second.c_str();
@@ -187,10 +219,11 @@ public:
     if (!media_) return;
     std::string css;
     for (const ptr& child : children_) child->get_text(css);
-    get_document()->add_stylesheet(preparedSheet(css).c_str(), nullptr, media_->c_str());
+    get_document()->add_stylesheet(preparedSheet(css, names_).c_str(), nullptr, media_->c_str());
   }
 
 private:
+  const PageNames* names_;
   litehtml::elements_vector children_;
   std::optional<std::string> media_;  ///< Nothing where it is no sheet for this screen.
 };
@@ -285,7 +318,8 @@ std::optional<PreparedPage> preparedPage(const std::string& html) {
                         .base = walk.base(),
                         .styleSheets = walk.styleSheets(),
                         .linkCharsets = walk.linkCharsets(),
-                        .drawings = inlineDrawings(*tree->root)};
+                        .drawings = inlineDrawings(*tree->root),
+                        .names = walk.names()};
   }
   gumbo_destroy_output(&options, tree);
   return page;
@@ -317,8 +351,9 @@ void restateWeight(litehtml::element& element) {
 }
 
 litehtml::element::ptr makeElement(std::string_view tag, const litehtml::string_map& attributes,
-                                   const litehtml::document::ptr& document) {
-  if (tag == "style") return std::make_shared<StyleElement>(document, attributes);
+                                   const litehtml::document::ptr& document,
+                                   const PageNames* names) {
+  if (tag == "style") return std::make_shared<StyleElement>(document, attributes, names);
   if (tag == "html") return std::make_shared<RootElement>(document);
   if (tag == "li") return makeListItem(document);
   if (tag == "link") return std::make_shared<LinkElement>(document);

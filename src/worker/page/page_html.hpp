@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <litehtml/litehtml.h>
@@ -12,6 +13,14 @@
 // What a page's text needs before litehtml may see it. The rest of what a page may cost is held by
 // the worker's limits.
 namespace jumblix {
+
+/// The tags, classes and ids of a page's elements, in lower case, since litehtml compares them all
+/// without case.
+struct PageNames {
+  std::unordered_set<std::string> tags;
+  std::unordered_set<std::string> classes;
+  std::unordered_set<std::string> ids;
+};
 
 struct PreparedPage {
   /// With its table spans held to what browsers allow.
@@ -23,6 +32,7 @@ struct PreparedPage {
   /// The references of its links that name the character set of what they link, with its label.
   std::vector<std::pair<std::string, std::string>> linkCharsets;
   std::vector<InlineDrawing> drawings;
+  PageNames names;
 };
 
 /// Nothing when it is nested deeper than the layout's recursion can go.
@@ -38,9 +48,13 @@ std::optional<std::string> settledMedia(std::string_view media);
 /// A sheet without comments whose media rules and imports are settled likewise, without those
 /// that can never match. In one pass.
 std::string settledSheet(std::string_view css);
-/// A sheet as litehtml is to read it.
-inline std::string preparedSheet(std::string_view css) {
-  return exAsEm(settledSheet(withoutComments(css)));
+/// A sheet as litehtml reads one, without the selectors that name a tag, class or id that the page
+/// has not, and so can never match, and without the rules that keep none; in one pass.
+std::string matchableSheet(std::string_view css, const PageNames& names);
+/// A sheet as litehtml is to read it, for a page of these names, where they are known.
+inline std::string preparedSheet(std::string_view css, const PageNames* names = nullptr) {
+  std::string sheet = exAsEm(settledSheet(withoutComments(css)));
+  return names ? matchableSheet(sheet, *names) : sheet;
 }
 /// The settled media for which a `<link>` of these attributes, or a `<style>` without `rel`, is a
 /// style sheet; nothing where it is none.
@@ -56,9 +70,10 @@ const char* asLitehtmlReadsIt(const char* property, const char* value);
 /// again as it is to be read, since such an element reads its style without the function above.
 void restateWeight(litehtml::element& element);
 
-/// The elements of a page that are made differently from litehtml's own; null for the others.
+/// The elements of a page that are made differently from litehtml's own; null for the others. A
+/// `<style>` is prepared for a page of those names, where they are known.
 litehtml::element::ptr makeElement(std::string_view tag, const litehtml::string_map& attributes,
-                                   const litehtml::document::ptr& document);
+                                   const litehtml::document::ptr& document, const PageNames* names);
 
 /// In page_breaks.cpp: an element of the class that litehtml would make, whose words break as a
 /// browser breaks them; null where litehtml's own is to serve.

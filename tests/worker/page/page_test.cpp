@@ -14,6 +14,7 @@
 #include "support/big_png.hpp"
 #include "support/charsets.hpp"
 #include "support/platform_test.hpp"
+#include "worker/page/page_html.hpp"
 
 namespace jumblix {
 namespace {
@@ -747,6 +748,76 @@ TEST_F(PageTest, APageThatNamesAnUnknownSetOrOneThatItDoesNotUseIsReadAsUtf8OrSh
 
 /// Pages that estimates of what they would cost once turned into the notice, though they cost
 /// little.
+// litehtml matches every selector against every element, and those that name a tag, class or id
+// that the page has not go before it reads them: the picture stays as it was.
+TEST_F(PageTest, SelectorsThatNoElementCanMatchGoAndThePictureStays) {
+  const std::string html =
+      "<body style='margin: 0'><div id=top class='band First'><p class=note>A note <em>here</em>"
+      "</p></div><section><h2 title=t>Heading</h2><span class=tag>Tag</span></section>"
+      "<ul><li class=item>One<li class=item id=last>Two</ul><div class=end></div>";
+  const std::string sheet =
+      "div { height: 40px } nav { height: 300px } .band { background: red } .absent { "
+      "background: blue } #top { border-top: 4px solid green } #bottom { border-top: 40px solid "
+      "green } div p { color: blue } aside p, div aside { color: red } div > p em { font-weight: "
+      "bold } article > p { font-size: 40px } h2 + span { color: green } h3 + span, h2 + .missing "
+      "{ font-size: 60px } h2 ~ span.tag { background: yellow } li.item:first-child { color: red } "
+      "li.gone:first-child { color: blue } p.note::before { content: 'Before' } p.missing::after "
+      "{ content: 'After' } li#LAST, li#gone:hover { color: purple } .FIRST { border-left: 10px "
+      "solid blue }\n* .absent,\n.nothing, [title] { background: #0f0 } section :not(.absent) { "
+      "margin-left: 5px } h2.ab\\73 ent { font-size: 70px } ul li, ol li { margin-bottom: 3px } "
+      "@media screen { .absent { color: red } li { padding: 2px } @media (min-width: 100px) { "
+      ".gone { color: red } #last { background: #ccc } } } @font-face { font-family: x } "
+      "div.end { height: 10px; background: red } a } b { color: red } .gone { height: 90px }";
+  const PageResource linked{PageResourceKind::styleSheet, pagesAddress("/pages/rules.css")};
+  for (const std::string& style :
+       {"<style>" + sheet + "</style>", std::string("<link rel=stylesheet href=rules.css>")}) {
+    SCOPED_TRACE(style.substr(0, 10));
+    const auto drawn = [&](UnmatchableRules unmatchable) {
+      Page page(fonts, address, style + html, notice, {1024, 768}, {}, unmatchable);
+      page.give(linked, sheet);
+      return draw(page);
+    };
+    const Bitmap read = drawn(UnmatchableRules::read);
+    EXPECT_EQ(drawn(UnmatchableRules::leftOut).pixels, read.pixels);
+    // What applies does, through a selector of a kind that stays or through case.
+    EXPECT_EQ(read.at(900, 20), red);
+    EXPECT_EQ(read.at(5, 20), blue);
+    EXPECT_GT(std::ranges::count(read.pixels, Pixel{0, 255, 0, 255}), 1000);
+  }
+
+  // Which selectors go, by the page's names.
+  const PageNames names{
+      .tags = {"html", "head", "body", "div", "p"}, .classes = {"note"}, .ids = {"top"}};
+  const std::pair<std::string_view, std::string_view> sheets[] = {
+      {"p { c } nav { d }", "p { c } "},
+      {".note, .gone, div { c }", ".note, div { c }"},
+      {"div .gone p { c } #TOP > P.Note { d }", " #TOP > P.Note { d }"},
+      {"div:hover .gone::before, .gone:first-child { c }", ""},
+      {"[title], .gone { c } :not(.gone) { d } .gone\\:x { e }",
+       "[title], .gone { c } :not(.gone) { d } .gone\\:x { e }"},
+      {"svg|rect { c } .gone > { d } p\n.gone { e } * { f }",
+       "svg|rect { c } .gone > { d } p\n.gone { e } * { f }"},
+      {"@media screen { .gone { c } p { d } } @page { x }",
+       "@media screen {  p { d } } @page { x }"},
+      {"@import url(a.css); .gone { c }", "@import url(a.css); "},
+      {"a } .gone { c } .gone { d }", "a } .gone { c } .gone { d }"},
+  };
+  for (const auto& [given, kept] : sheets) EXPECT_EQ(matchableSheet(given, names), kept) << given;
+
+  // In one pass, however the sheet is made.
+  for (const std::string& many :
+       {repeated(".gone, ", 100000) + "div { height: 9px; background: red }",
+        repeated(".gone { color: blue } ", 50000) + "div { height: 9px; background: red }",
+        repeated("@media screen { ", 500) + "div { height: 9px; background: red }" +
+            repeated("}", 500),
+        // litehtml's own reading of these costs as much as it did.
+        "div { height: 9px; background: red }" + repeated("@media screen { .gone { c } ", 300),
+        "div { height: 9px; background: red }" + repeated("} .gone {", 300)}) {
+    const Page page = open("<style>" + many + "</style><body style='margin: 0'><div></div>");
+    EXPECT_EQ(draw(page).at(500, 5), red);
+  }
+}
+
 TEST_F(PageTest, FairPagesShow) {
   std::string rules;
   for (int rule = 0; rules.size() < 138 << 10; ++rule) {
