@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -20,7 +22,6 @@
 #include <poll.h>
 #include <sched.h>
 #include <seccomp.h>
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -354,7 +355,7 @@ unsigned long long& result(ucontext_t& context) {
 /// any other path, absolute ones included, is not looked up.
 long statOfADescriptor(ucontext_t& context) {
   const auto descriptor = static_cast<int>(argument(context, 0));
-  const auto* path = reinterpret_cast<const char*>(argument(context, 1));
+  const auto* path = std::bit_cast<const char*>(argument(context, 1));
   const auto flags = static_cast<int>(argument(context, 3));
   if (!(flags & AT_EMPTY_PATH) || (path != nullptr && *path != '\0')) return -EACCES;
   const long got = syscall(SYS_fstat, descriptor, argument(context, 2));
@@ -367,7 +368,7 @@ void say(std::string_view text) {
 
 /// Answers the call that the filter hands it, or names a refused one on the error output and ends
 /// the worker as the system would have. It takes only what is safe in a signal's handler.
-void trapped(int, siginfo_t* info, void* context) {
+void trapped(int /*signal*/, siginfo_t* info, void* context) {
   const int saved = errno;
   auto& registers = *static_cast<ucontext_t*>(context);
   if (info->si_syscall == SYS_newfstatat) {
@@ -470,7 +471,7 @@ rlim_t descriptorsNeeded() {
   }
   constexpr int ofAJob = 2;
   constexpr int ofTheSanitizers = sanitized ? 3 : 0;
-  return static_cast<rlim_t>(highest + 1 + ofAJob + ofTheSanitizers);
+  return static_cast<rlim_t>(highest) + 1 + ofAJob + ofTheSanitizers;
 }
 
 /// None in any set: a worker that root started keeps none of root's powers, nor can a program

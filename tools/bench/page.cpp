@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -14,7 +15,7 @@ namespace jumblix::bench {
 namespace {
 
 /// As long as the largest pages of documentation that a parent may reach.
-constexpr std::size_t pageSizes[] = {350 << 10, 700 << 10};
+constexpr auto pageSizes = std::to_array<std::size_t>({350 << 10, 700 << 10});
 constexpr double firstPictureBudget = 1;
 /// The page's own, which the waiting page has not.
 constexpr Pixel paper{0xF4, 0xF0, 0xE6, 255};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -20,8 +21,8 @@ enum class PageFamily { sansSerif, serif, monospace };
 /// A face of Liberation Sans, Serif or Mono for the text of web pages, which the game's own texts
 /// do not use; only a `Fonts` of a folder has them.
 inline std::string pageFont(PageFamily family, bool bold, bool italic) {
-  constexpr std::string_view kinds[] = {"sans-serif", "serif", "monospace"};
-  return std::string(kinds[static_cast<int>(family)]) + (bold ? "-bold" : "") +
+  constexpr std::array<std::string_view, 3> kinds{"sans-serif", "serif", "monospace"};
+  return std::string(kinds.at(static_cast<std::size_t>(family))) + (bold ? "-bold" : "") +
          (italic ? "-italic" : "");
 }
 

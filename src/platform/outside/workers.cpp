@@ -71,33 +71,43 @@ void Worker::start() {
   }
 }
 
+auto Worker::begin(std::vector<WorkerAnswer>& answers) -> Beginning {
+  // A job whose owner has gone need not be begun.
+  std::erase_if(pending_, [](const Pending& pending) { return !pending.task.pending(); });
+  if (pending_.empty()) return Beginning::waits;
+  if (failed_) {
+    fail(answers, unserved_);
+    return Beginning::waits;
+  }
+  // Rather than be ended by its own cap in the middle of a job.
+  if (mustRetire()) workers_.retire(std::move(process_));
+  if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_, kind());
+  if (!process_) {
+    fail(answers, true);
+    return Beginning::failed;
+  }
+  const std::optional<WorkerTrouble> greeting = process_->greeting();
+  if (!greeting) return Beginning::waits;
+  if (*greeting != WorkerTrouble::none) {
+    workers_.troubled(*greeting);
+    fail(answers, true);
+    return Beginning::failed;
+  }
+  workers_.backOff_ = worker_limits::firstBackOff;
+  if (!giveFirst()) {
+    fail(answers);
+    return Beginning::failed;
+  }
+  return Beginning::given;
+}
+
 void Worker::advance(std::vector<WorkerAnswer>& answers) {
   watch();
   while (!pending_.empty()) {
     if (!given_) {
-      // A job whose owner has gone need not be begun.
-      std::erase_if(pending_, [](const Pending& pending) { return !pending.task.pending(); });
-      if (pending_.empty()) return;
-      if (failed_) return fail(answers, unserved_);
-      // Rather than be ended by its own cap in the middle of a job.
-      if (mustRetire()) workers_.retire(std::move(process_));
-      if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_, kind());
-      if (!process_) {
-        fail(answers, true);
-        continue;
-      }
-      const std::optional<WorkerTrouble> greeting = process_->greeting();
-      if (!greeting) return;
-      if (*greeting != WorkerTrouble::none) {
-        workers_.troubled(*greeting);
-        fail(answers, true);
-        continue;
-      }
-      workers_.backOff_ = worker_limits::firstBackOff;
-      if (!giveFirst()) {
-        fail(answers);
-        continue;
-      }
+      const Beginning beginning = begin(answers);
+      if (beginning == Beginning::waits) return;
+      if (beginning == Beginning::failed) continue;
     }
     // Every worker's process is taken as the game exits.
     std::optional<WorkerReply> reply = process_ ? process_->answer() : WorkerReply{};

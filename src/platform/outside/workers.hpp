@@ -68,6 +68,14 @@ private:
   bool mustRetire() const;
   /// Whether the first job is now under way.
   bool giveFirst();
+  /// What became of the next job as `begin` gave it out.
+  enum class Beginning {
+    given,
+    failed,  ///< Answered as failed; the next may be begun.
+    waits,   ///< For the process's greeting, or for a job.
+  };
+  /// Gives out the next job that its owner still waits for, with a process to do it.
+  Beginning begin(std::vector<WorkerAnswer>& answers);
   /// Gives out the next job, and takes the answer to the one under way if it has come.
   void advance(std::vector<WorkerAnswer>& answers);
   /// Ends its process once that has passed a limit that is watched.

@@ -39,10 +39,10 @@ public:
   [[nodiscard]] bool paint(std::span<std::uint32_t> canvas, int width, int from, int to,
                            double scale, const std::function<void()>& content);
 
-  /// `font` as `variant` changes it, which lasts as long as `font` does. Raised, it tells litehtml
-  /// that it reaches as much higher or lower, so that the line makes room for it, and draws its
-  /// words as much higher.
-  litehtml::uint_ptr variantOf(litehtml::uint_ptr font, const FontVariant& variant,
+  /// The font `id` as `variant` changes it, which lasts as long as `id` does. Raised, it tells
+  /// litehtml that it reaches as much higher or lower, so that the line makes room for it, and
+  /// draws its words as much higher.
+  litehtml::uint_ptr variantOf(litehtml::uint_ptr id, const FontVariant& variant,
                                litehtml::font_metrics& metrics);
 
 private:
@@ -52,7 +52,7 @@ private:
   ID create_font(const char* family, int size, int weight, litehtml::font_style style,
                  unsigned decoration, litehtml::font_metrics* metrics) override;
   void delete_font(ID font) override;
-  int text_width(const char* text, ID font) override;
+  int text_width(const char* text, ID id) override;
   void draw_text(ID target, const char* text, ID id, litehtml::web_color color,
                  const litehtml::position& box) override;
   void draw_list_marker(ID target, const litehtml::list_marker& marker) override;

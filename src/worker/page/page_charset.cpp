@@ -20,7 +20,7 @@ using enum CharsetReading;
 /// converter of the same name reads otherwise than browsers do, another one is named: the
 /// standard's EUC-KR is Windows' code page 949, its Shift_JIS Windows' 932, its Big5 that of Hong
 /// Kong, and its GBK is read as GB18030.
-constexpr Charset charsets[] = {
+constexpr auto charsets = std::to_array<Charset>({
     {"UTF-8", utf8, nullptr,
      " unicode-1-1-utf-8 unicode11utf8 unicode20utf8 utf-8 utf8 x-unicode20utf8 "},
     {"IBM866", converter, "ibm-866_P100-1995", " 866 cp866 csibm866 ibm866 "},
@@ -91,7 +91,7 @@ constexpr Charset charsets[] = {
     {"UTF-16LE", converter, "UTF-16LE",
      " csunicode iso-10646-ucs-2 ucs-2 unicode unicodefeff utf-16 utf-16le "},
     {"x-user-defined", userDefined, nullptr, " x-user-defined "},
-};
+});
 
 const Charset& named(std::string_view name) {
   return *std::ranges::find(charsets, name, &Charset::name);
@@ -155,6 +155,30 @@ struct Attribute {
   std::string value;
 };
 
+/// An attribute's value, from just after its `=`, quoted or not, in lower case; false where the
+/// bytes end first.
+bool readValue(std::string_view bytes, std::size_t& at, std::string& value) {
+  const auto end = [&] { return at >= bytes.size(); };
+  while (!end() && isSpace(bytes[at])) ++at;
+  if (end()) return false;
+  if (const char quote = bytes[at]; quote == '"' || quote == '\'') {
+    for (++at; !end(); ++at) {
+      if (bytes[at] == quote) {
+        ++at;
+        return true;
+      }
+      value += lower(bytes[at]);
+    }
+    return false;
+  }
+  if (bytes[at] == '>') return true;
+  for (; !end(); ++at) {
+    if (isSpace(bytes[at]) || bytes[at] == '>') return true;
+    value += lower(bytes[at]);
+  }
+  return false;
+}
+
 /// The next attribute of a tag, from `at`, in lower case: nothing at its end, or where the bytes
 /// end first.
 std::optional<Attribute> attributeAt(std::string_view bytes, std::size_t& at) {
@@ -180,24 +204,8 @@ std::optional<Attribute> attributeAt(std::string_view bytes, std::size_t& at) {
     if (bytes[at] != '=') return attribute;
     ++at;
   }
-  while (!end() && isSpace(bytes[at])) ++at;
-  if (end()) return std::nullopt;
-  if (const char quote = bytes[at]; quote == '"' || quote == '\'') {
-    for (++at; !end(); ++at) {
-      if (bytes[at] == quote) {
-        ++at;
-        return attribute;
-      }
-      attribute.value += lower(bytes[at]);
-    }
-    return std::nullopt;
-  }
-  if (bytes[at] == '>') return attribute;
-  for (; !end(); ++at) {
-    if (isSpace(bytes[at]) || bytes[at] == '>') return attribute;
-    attribute.value += lower(bytes[at]);
-  }
-  return std::nullopt;
+  if (!readValue(bytes, at, attribute.value)) return std::nullopt;
+  return attribute;
 }
 
 /// The set that a `content` attribute of a `<meta>` names after "charset=", quoted or not.
@@ -247,6 +255,18 @@ const Charset* metaCharset(std::string_view bytes, std::size_t& at) {
   return namedWithin(*charset);
 }
 
+/// Whether a `<meta>` tag begins here.
+bool startsMeta(std::string_view bytes) {
+  return startsWithAnyCase(bytes, "<meta") && bytes.size() > 5 &&
+         (isSpace(bytes[5]) || bytes[5] == '/');
+}
+
+/// Whether a tag of another name, or its end, begins here.
+bool startsTag(std::string_view bytes) {
+  return (bytes.size() > 1 && bytes[0] == '<' && isLetter(bytes[1])) ||
+         (bytes.size() > 2 && bytes.starts_with("</") && isLetter(bytes[2]));
+}
+
 /// The set that the first `<meta>` in the first 1024 bytes names, where it counts; comments and
 /// the attributes of other tags are passed over.
 const Charset* prescanned(std::string_view bytes) {
@@ -258,12 +278,10 @@ const Charset* prescanned(std::string_view bytes) {
       at = bytes.find("-->", at + 2);
       if (at == std::string_view::npos) return nullptr;
       at += 2;
-    } else if (startsWithAnyCase(rest, "<meta") && rest.size() > 5 &&
-               (isSpace(rest[5]) || rest[5] == '/')) {
+    } else if (startsMeta(rest)) {
       at += 5;
       if (const Charset* charset = metaCharset(bytes, at)) return charset;
-    } else if ((rest.size() > 1 && rest[0] == '<' && isLetter(rest[1])) ||
-               (rest.size() > 2 && rest.starts_with("</") && isLetter(rest[2]))) {
+    } else if (startsTag(rest)) {
       at = bytes.find_first_of("\t\n\f\r >", at);
       if (at == std::string_view::npos) return nullptr;
       while (attributeAt(bytes, at)) {

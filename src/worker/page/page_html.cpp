@@ -11,8 +11,8 @@
 
 #include <fmt/format.h>
 #include <gumbo.h>
-#include <litehtml/el_link.h>
 #include <litehtml/el_style.h>
+#include <litehtml/html_tag.h>
 
 #include "platform/outside/limits.hpp"
 #include "worker/page/page_lines.hpp"
@@ -192,9 +192,14 @@ private:
 };
 
 /// The weights that litehtml names, as numbers that it does not know by name.
-constexpr std::pair<std::string_view, const char*> numberedWeights[] = {
-    {"100", "0100"}, {"200", "0200"}, {"300", "0300"}, {"400", "0400"},
-    {"500", "0500"}, {"600", "0600"}, {"700", "0700"}};
+constexpr auto numberedWeights =
+    std::to_array<std::pair<std::string_view, const char*>>({{"100", "0100"},
+                                                             {"200", "0200"},
+                                                             {"300", "0300"},
+                                                             {"400", "0400"},
+                                                             {"500", "0500"},
+                                                             {"600", "0600"},
+                                                             {"700", "0700"}});
 
 /// Hands litehtml its sheet without comments, which it would take out one by one, and in units that
 /// it reads. litehtml keeps no attributes of a `<style>`, so that its media and type are taken as
@@ -228,10 +233,11 @@ private:
   std::optional<std::string> media_;  ///< Nothing where it is no sheet for this screen.
 };
 
-/// litehtml would take a sheet only of `rel="stylesheet"` as it is written, and whatever its type.
-class LinkElement : public litehtml::el_link {
+/// litehtml's own link element would take a sheet only of `rel="stylesheet"` as it is written, and
+/// whatever its type; this one stands in for it.
+class LinkElement : public litehtml::html_tag {
 public:
-  using el_link::el_link;
+  using html_tag::html_tag;
 
 protected:
   void parse_attributes() override {
@@ -402,13 +408,30 @@ std::string withoutComments(std::string_view css) {
 
 // litehtml reads `ex` as pixels. Without the face's own x-height, which the sheet cannot know,
 // CSS takes an ex for half an em, which litehtml reads against the same font size.
+bool isNameLetter(char letter) {
+  return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_' ||
+         letter == '#' || letter == '.' || letter == '\\' ||
+         static_cast<unsigned char>(letter) >= 0x80;
+}
+
+bool isDigit(char letter) {
+  return std::isdigit(static_cast<unsigned char>(letter));
+}
+
+/// Where a number that begins here ends; nothing where none does. A number begins where no name
+/// goes on, with its sign.
+std::optional<std::size_t> endOfNumber(std::string_view css, std::size_t at) {
+  std::size_t end = at;
+  if ((css[at] == '-' || css[at] == '+') && end + 1 < css.size()) ++end;
+  const bool number =
+      (isDigit(css[end]) || (css[end] == '.' && end + 1 < css.size() && isDigit(css[end + 1]))) &&
+      (at == 0 || !isNameLetter(css[at - 1]));
+  if (!number) return std::nullopt;
+  while (end < css.size() && (isDigit(css[end]) || css[end] == '.')) ++end;
+  return end;
+}
+
 std::string exAsEm(std::string_view css) {
-  const auto isNameLetter = [](char letter) {
-    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_' ||
-           letter == '#' || letter == '.' || letter == '\\' ||
-           static_cast<unsigned char>(letter) >= 0x80;
-  };
-  const auto isDigit = [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); };
   std::string made;
   made.reserve(css.size());
   char quote = 0;
@@ -429,18 +452,13 @@ std::string exAsEm(std::string_view css) {
     if (letter == '"' || letter == '\'') quote = letter;
     inUrl =
         inUrl || (css.substr(at).starts_with("url(") && (at == 0 || !isNameLetter(css[at - 1])));
-    // A number begins where no name goes on, with its sign.
-    std::size_t end = at;
-    if ((letter == '-' || letter == '+') && end + 1 < css.size()) ++end;
-    const bool number =
-        (isDigit(css[end]) || (css[end] == '.' && end + 1 < css.size() && isDigit(css[end + 1]))) &&
-        (at == 0 || !isNameLetter(css[at - 1]));
-    if (!number || quote || inUrl) {
+    const std::optional<std::size_t> number = quote || inUrl ? std::nullopt : endOfNumber(css, at);
+    if (!number) {
       made += letter;
       ++at;
       continue;
     }
-    while (end < css.size() && (isDigit(css[end]) || css[end] == '.')) ++end;
+    const std::size_t end = *number;
     const std::string_view unit = css.substr(end, 2);
     const bool ex = unit.size() == 2 && (unit[0] | 0x20) == 'e' && (unit[1] | 0x20) == 'x' &&
                     (end + 2 == css.size() || !isNameLetter(css[end + 2]));

@@ -182,7 +182,7 @@ void justify(litehtml::element& block, const litehtml::box::vector& boxes) {
     const int slack = lineRight(block, line) - line.left() - line.width();
     if (gaps == 0 || slack <= 0) continue;
     int shift = 0;
-    int gap = 0;
+    std::ptrdiff_t gap = 0;
     for (auto item = first; item != last; ++item) {
       (*item)->get_position().x += shift;
       if ((*item)->skip() || !(*item)->is_white_space()) continue;

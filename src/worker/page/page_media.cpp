@@ -52,15 +52,15 @@ struct Preference {
   std::string_view answer;
   std::array<std::string_view, 3> values;
 };
-constexpr Preference preferences[] = {
+constexpr auto preferences = std::to_array<Preference>({
     {"prefers-color-scheme", "light", {"light", "dark"}},
     {"prefers-reduced-motion", "no-preference", {"no-preference", "reduce"}},
     {"prefers-contrast", "no-preference", {"no-preference", "more", "less"}},
-};
+});
 /// The types that a screen is, and the others that the media queries name.
-constexpr std::string_view screenTypes[] = {"all", "screen"};
-constexpr std::string_view otherTypes[] = {"print",      "braille", "embossed", "handheld",
-                                           "projection", "speech",  "tty",      "tv"};
+constexpr auto screenTypes = std::to_array<std::string_view>({"all", "screen"});
+constexpr auto otherTypes = std::to_array<std::string_view>(
+    {"print", "braille", "embossed", "handheld", "projection", "speech", "tty", "tv"});
 
 std::string lowered(std::string_view text) {
   std::string low(text);
@@ -106,33 +106,38 @@ Answer answerOf(std::string_view inside) {
 
 /// As the grammar of media queries has it: `[not | only] type [and (feature)]...`, or
 /// `(feature) [and (feature)]...`, preceded by `not` alone. A query that breaks it matches nothing.
-Settled settledQuery(std::string_view query) {
-  const Settled never{Settled::Kind::never, {}};
+/// What a query has shown so far, read from its start.
+struct QueryReading {
+  enum class Next { start, type, andOrEnd, feature };
+  Next next = Next::start;
   bool negated = false;
   bool holds = true;  // Of the features and the type settled here.
   std::string judged;
-  enum class Next { start, type, andOrEnd, feature } next = Next::start;
-  for (std::size_t at = query.find_first_not_of(space); at < query.size();
-       at = query.find_first_not_of(space, at)) {
-    if (query[at] == '(') {
-      if (next != Next::start && next != Next::feature && next != Next::type) return never;
-      if (next == Next::type && !negated) return never;
-      const std::size_t end = query.find(')', at);
-      if (end == std::string_view::npos) return never;
-      const std::string_view inside = query.substr(at + 1, end - at - 1);
-      switch (answerOf(inside)) {
-        case Answer::unknown: return never;
-        case Answer::no: holds = false; break;
-        case Answer::yes: break;
-        case Answer::judged:
-          judged += judged.empty() ? "(" : " and (";
-          judged += lowered(trimmed(inside));
-          judged += ')';
-      }
-      at = end + 1;
-      next = Next::andOrEnd;
-      continue;
+
+  /// A feature in its brackets, from the bracket at `at` to just past its end; false where the
+  /// query breaks the grammar there.
+  bool readFeature(std::string_view query, std::size_t& at) {
+    if (next != Next::start && next != Next::feature && next != Next::type) return false;
+    if (next == Next::type && !negated) return false;
+    const std::size_t end = query.find(')', at);
+    if (end == std::string_view::npos) return false;
+    const std::string_view inside = query.substr(at + 1, end - at - 1);
+    switch (answerOf(inside)) {
+      case Answer::unknown: return false;
+      case Answer::no: holds = false; break;
+      case Answer::yes: break;
+      case Answer::judged:
+        judged += judged.empty() ? "(" : " and (";
+        judged += lowered(trimmed(inside));
+        judged += ')';
     }
+    at = end + 1;
+    next = Next::andOrEnd;
+    return true;
+  }
+
+  /// A word, from `at` to just past it; false where the query breaks the grammar there.
+  bool readWord(std::string_view query, std::size_t& at) {
     const std::size_t end = std::min(query.find_first_of(" \t\n\f\r(", at), query.size());
     const std::string word = lowered(query.substr(at, end - at));
     at = end;
@@ -143,19 +148,34 @@ Settled settledQuery(std::string_view query) {
       if (among(otherTypes, word)) {
         holds = false;
       } else if (!among(screenTypes, word)) {
-        return never;
+        return false;
       }
       next = Next::andOrEnd;
     } else if (next == Next::andOrEnd && word == "and") {
       next = Next::feature;
     } else {
-      return never;
+      return false;
     }
+    return true;
   }
-  if (next == Next::feature || next == Next::type) return never;
-  if (!holds) return {negated ? Settled::Kind::always : Settled::Kind::never, {}};
-  if (judged.empty()) return {negated ? Settled::Kind::never : Settled::Kind::always, {}};
-  return {Settled::Kind::judged, negated ? "not all and " + judged : judged};
+};
+
+Settled settledQuery(std::string_view query) {
+  using Next = QueryReading::Next;
+  QueryReading reading;
+  for (std::size_t at = query.find_first_not_of(space); at < query.size();
+       at = query.find_first_not_of(space, at)) {
+    const bool read =
+        query[at] == '(' ? reading.readFeature(query, at) : reading.readWord(query, at);
+    if (!read) return {Settled::Kind::never, {}};
+  }
+  if (reading.next == Next::feature || reading.next == Next::type) {
+    return {Settled::Kind::never, {}};
+  }
+  const bool negated = reading.negated;
+  if (!reading.holds) return {negated ? Settled::Kind::always : Settled::Kind::never, {}};
+  if (reading.judged.empty()) return {negated ? Settled::Kind::never : Settled::Kind::always, {}};
+  return {Settled::Kind::judged, negated ? "not all and " + reading.judged : reading.judged};
 }
 
 bool isNameLetter(char letter) {
@@ -199,6 +219,22 @@ std::size_t pastBlock(std::string_view css, std::size_t at) {
     if (css[at] == '}' && --depth == 0) return at + 1;
   }
   return css.size();
+}
+
+/// The reference that begins an `@import`'s prelude, quoted or as `url(...)`, taken out of it so
+/// that the media after it are left.
+std::string_view takeReference(std::string_view& prelude) {
+  const std::size_t first = std::min(prelude.find_first_not_of(space), prelude.size());
+  std::size_t past = first;
+  if (prelude.substr(first).starts_with("url(")) {
+    past = findOutsideQuotes(prelude, first, ")") + 1;
+  } else if (first < prelude.size() && (prelude[first] == '"' || prelude[first] == '\'')) {
+    past = pastQuote(prelude, first);
+  }
+  past = std::min(past, prelude.size());
+  const std::string_view reference = prelude.substr(0, past);
+  prelude.remove_prefix(past);
+  return reference;
 }
 
 /// A sheet's type as HTML compares it: without case, and whatever its parameters.
@@ -266,20 +302,7 @@ std::string settledSheet(std::string_view css) {
     const std::size_t start = at + (media ? 6 : 7);
     const std::size_t end = findOutsideQuotes(css, start, media ? "{;" : ";");
     std::string_view prelude = css.substr(start, end - start);
-    std::string_view reference;
-    if (!media) {
-      // The reference, quoted or as `url(...)`, and the media after it.
-      const std::size_t first = std::min(prelude.find_first_not_of(space), prelude.size());
-      std::size_t past = first;
-      if (prelude.substr(first).starts_with("url(")) {
-        past = findOutsideQuotes(prelude, first, ")") + 1;
-      } else if (first < prelude.size() && (prelude[first] == '"' || prelude[first] == '\'')) {
-        past = pastQuote(prelude, first);
-      }
-      past = std::min(past, prelude.size());
-      reference = prelude.substr(0, past);
-      prelude.remove_prefix(past);
-    }
+    const std::string_view reference = media ? std::string_view() : takeReference(prelude);
     const std::optional<std::string> settled =
         !media && trimmed(prelude).empty() ? std::optional<std::string>("") : settledMedia(prelude);
     if (!settled) {
