@@ -31,6 +31,64 @@ bool has(const std::unordered_set<std::string>& names, std::string_view name) {
   return names.contains(lowered(name));
 }
 
+/// A selector read a compound at a time, noting whether one names what the page has not.
+class SelectorReading {
+public:
+  SelectorReading(std::string_view selector, const PageNames& names)
+      : selector_(selector), names_(names) {}
+
+  /// A tag or `*`, then classes, ids and pseudo-classes or elements without arguments; false where
+  /// what stands here is not such a compound.
+  bool compound() {
+    const std::size_t start = at_;
+    if (selector_[at_] == '*') {
+      ++at_;
+    } else if (const std::string_view tag = name(); !tag.empty()) {
+      missing_ = missing_ || !has(names_.tags, tag);
+    }
+    while (at_ < selector_.size() &&
+           (selector_[at_] == '.' || selector_[at_] == '#' || selector_[at_] == ':')) {
+      if (!qualifier()) return false;
+    }
+    return at_ != start;
+  }
+  /// Spaces, or one of `>`, `+` and `~` with or without them, with a compound after them.
+  bool combinator() {
+    int signs = 0;
+    const std::size_t compoundEnd = at_;
+    for (; at_ < selector_.size() &&
+           std::string_view(" \t>+~").find(selector_[at_]) != std::string_view::npos;
+         ++at_) {
+      signs += selector_[at_] != ' ' && selector_[at_] != '\t';
+    }
+    return at_ != compoundEnd && signs <= 1 && at_ != selector_.size();
+  }
+  bool done() const { return at_ == selector_.size(); }
+  bool missing() const { return missing_; }
+
+private:
+  std::string_view name() {
+    const std::size_t start = at_;
+    while (at_ < selector_.size() && isNameLetter(selector_[at_])) ++at_;
+    return selector_.substr(start, at_ - start);
+  }
+  /// A class, an id or a pseudo-class or element, at its sign.
+  bool qualifier() {
+    const char kind = selector_[at_++];
+    if (kind == ':' && at_ < selector_.size() && selector_[at_] == ':') ++at_;
+    const std::string_view named = name();
+    if (named.empty()) return false;
+    if (kind == '.') missing_ = missing_ || !has(names_.classes, named);
+    if (kind == '#') missing_ = missing_ || !has(names_.ids, named);
+    return true;
+  }
+
+  std::string_view selector_;
+  const PageNames& names_;
+  std::size_t at_ = 0;
+  bool missing_ = false;
+};
+
 /// Whether a selector of a list, as litehtml parses it, can match no element of the page: only
 /// where it is made of compounds of a tag or `*`, classes, ids and pseudo-classes or elements
 /// without arguments, joined by combinators, and one of those compounds names what the page has
@@ -39,42 +97,13 @@ bool has(const std::unordered_set<std::string>& names, std::string_view name) {
 bool neverMatches(std::string_view selector, const PageNames& names) {
   const std::size_t first = selector.find_first_not_of(between);
   if (first == std::string_view::npos) return false;
-  selector = selector.substr(first, selector.find_last_not_of(between) - first + 1);
-  std::size_t at = 0;
-  const auto name = [&] {
-    const std::size_t start = at;
-    while (at < selector.size() && isNameLetter(selector[at])) ++at;
-    return selector.substr(start, at - start);
-  };
-  bool missing = false;
-  while (true) {
-    const std::size_t start = at;
-    if (selector[at] == '*') {
-      ++at;
-    } else if (const std::string_view tag = name(); !tag.empty()) {
-      missing = missing || !has(names.tags, tag);
-    }
-    while (at < selector.size() &&
-           (selector[at] == '.' || selector[at] == '#' || selector[at] == ':')) {
-      const char kind = selector[at++];
-      if (kind == ':' && at < selector.size() && selector[at] == ':') ++at;
-      const std::string_view named = name();
-      if (named.empty()) return false;
-      if (kind == '.') missing = missing || !has(names.classes, named);
-      if (kind == '#') missing = missing || !has(names.ids, named);
-    }
-    if (at == start) return false;
-    if (at == selector.size()) return missing;
-    // Spaces, or one of `>`, `+` and `~` with or without them, between two compounds.
-    int signs = 0;
-    const std::size_t compoundEnd = at;
-    for (; at < selector.size() &&
-           std::string_view(" \t>+~").find(selector[at]) != std::string_view::npos;
-         ++at) {
-      signs += selector[at] != ' ' && selector[at] != '\t';
-    }
-    if (at == compoundEnd || signs > 1 || at == selector.size()) return false;
+  SelectorReading reading(selector.substr(first, selector.find_last_not_of(between) - first + 1),
+                          names);
+  while (reading.compound()) {
+    if (reading.done()) return reading.missing();
+    if (!reading.combinator()) return false;
   }
+  return false;
 }
 
 /// The selectors of a rule, up to its `{`, without those that can never match; nothing where none
