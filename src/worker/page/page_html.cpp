@@ -119,13 +119,6 @@ private:
       at = end;
     }
   }
-  static std::string lowered(std::string_view name) {
-    std::string low(name);
-    for (char& letter : low)
-      letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return low;
-  }
-
   /// On any element, since CSS can make any of them a cell.
   void holdSpans(const GumboElement& element) {
     for (const auto& [name, limit] : spanLimits) {
@@ -369,6 +362,13 @@ litehtml::element::ptr makeElement(std::string_view tag, const litehtml::string_
 // litehtml takes each comment out of a sheet by moving all that follows, and looks for the next
 // from the start again, so that 200,000 of them would take seconds. Here they go in one pass, and
 // none is left for litehtml to find: those it would still see, it is kept from seeing.
+std::string lowered(std::string_view text) {
+  std::string low(text);
+  std::ranges::transform(low, low.begin(),
+                         [](unsigned char letter) { return std::tolower(letter); });
+  return low;
+}
+
 std::string withoutComments(std::string_view css) {
   std::string kept;
   kept.reserve(css.size());

@@ -62,13 +62,6 @@ constexpr auto screenTypes = std::to_array<std::string_view>({"all", "screen"});
 constexpr auto otherTypes = std::to_array<std::string_view>(
     {"print", "braille", "embossed", "handheld", "projection", "speech", "tty", "tv"});
 
-std::string lowered(std::string_view text) {
-  std::string low(text);
-  std::ranges::transform(low, low.begin(),
-                         [](unsigned char letter) { return std::tolower(letter); });
-  return low;
-}
-
 std::string_view trimmed(std::string_view text) {
   const std::size_t start = text.find_first_not_of(space);
   if (start == std::string_view::npos) return {};

@@ -16,13 +16,6 @@ constexpr std::string_view between = " \n\r\t";
 /// Media rules within media rules deeper than this are kept whole.
 constexpr int deepestMedia = 4;
 
-std::string lowered(std::string_view name) {
-  std::string low(name);
-  for (char& letter : low)
-    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return low;
-}
-
 bool isNameLetter(char letter) {
   return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_';
 }
