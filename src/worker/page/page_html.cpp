@@ -284,20 +284,15 @@ private:
       if (end == std::string_view::npos) return std::string(value);
       const std::string_view inside = value.substr(start + 4, end - start - 4);
       const std::size_t comma = inside.find(',');
-      const std::string variable(trimmedOf(inside.substr(0, comma)));
+      const std::string variable(trimmed(inside.substr(0, comma)));
       const char* own = html_tag::get_style_property(variable.c_str(), false, nullptr);
       written += own                               ? std::string_view(own)
-                 : comma != std::string_view::npos ? trimmedOf(inside.substr(comma + 1))
+                 : comma != std::string_view::npos ? trimmed(inside.substr(comma + 1))
                                                    : std::string_view();
       if (written.size() > longestWritten) return std::string(value);
       at = end + 1;
     }
     return written;
-  }
-  static std::string_view trimmedOf(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t\n\f\r");
-    if (start == std::string_view::npos) return {};
-    return text.substr(start, text.find_last_not_of(" \t\n\f\r") - start + 1);
   }
 
   mutable std::map<std::string, std::string, std::less<>> written_;  ///< By what litehtml has.
@@ -362,6 +357,13 @@ litehtml::element::ptr makeElement(std::string_view tag, const litehtml::string_
 // litehtml takes each comment out of a sheet by moving all that follows, and looks for the next
 // from the start again, so that 200,000 of them would take seconds. Here they go in one pass, and
 // none is left for litehtml to find: those it would still see, it is kept from seeing.
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view space = " \t\n\f\r";
+  const std::size_t start = text.find_first_not_of(space);
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(space) - start + 1);
+}
+
 std::string lowered(std::string_view text) {
   std::string low(text);
   std::ranges::transform(low, low.begin(),

@@ -42,6 +42,8 @@ std::optional<PreparedPage> preparedPage(const std::string& html);
 std::string withoutComments(std::string_view css);
 /// In lower case, letter by letter, as HTML compares names without case.
 std::string lowered(std::string_view text);
+/// Without the white space of HTML at either end.
+std::string_view trimmed(std::string_view text);
 /// A sheet, or a style, with its lengths in `ex` written in `em`.
 std::string exAsEm(std::string_view css);
 /// A media query list as this page's light screen answers it, in words that litehtml judges as a

@@ -62,12 +62,6 @@ constexpr auto screenTypes = std::to_array<std::string_view>({"all", "screen"});
 constexpr auto otherTypes = std::to_array<std::string_view>(
     {"print", "braille", "embossed", "handheld", "projection", "speech", "tty", "tv"});
 
-std::string_view trimmed(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(space);
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(space) - start + 1);
-}
-
 template <class Names>
 bool among(const Names& names, std::string_view name) {
   return std::ranges::find(names, name) != std::ranges::end(names);
