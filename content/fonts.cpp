@@ -22,7 +22,8 @@ const Recipe recipe([](Book& book) {
     std::string folder;
     if (line.starts_with('#') || !(words >> package >> folder)) continue;
     for (std::string face; words >> face;) {
-      addCopy(book, "fonts/" + face, "/usr/share/fonts/truetype/" + folder + "/" + face);
+      const std::string file = face.substr(face.rfind('/') + 1);
+      addCopy(book, "fonts/" + face, "/usr/share/fonts/truetype/" + folder + "/" + file);
     }
     addCopy(book, "fonts/licences/" + package + ".txt", "/usr/share/doc/" + package + "/copyright");
   }

@@ -8,8 +8,9 @@
 namespace jumblix::content {
 namespace {
 
-constexpr const char* drawnFrames[] = {"glass",          "oven-base",     "oven-glass-dark",
-                                       "oven-glass-lit", "oven-light-on", "oven-switch"};
+constexpr const char* drawnFrames[] = {"glass",           "oven-base",      "oven-glass-dark",
+                                       "oven-inside-lit", "oven-glass-lit", "oven-light-on",
+                                       "oven-switch"};
 
 constexpr int liquidFrames = 34;
 constexpr int liquidWidth = 240;

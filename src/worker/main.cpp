@@ -33,9 +33,6 @@ std::optional<Number> wholeNumber(std::string_view text, Number least, Number mo
   return number;
 }
 
-constexpr std::size_t mostMemory = std::size_t{1} << 40;
-constexpr long long mostProcessorMs = 24LL * 60 * 60 * 1000;
-
 /// Nothing unless each flag is one of the game's, with a fair value, and the game named itself.
 std::optional<Flags> flagsOf(int argc, char** argv) {
   Flags flags;
@@ -50,11 +47,13 @@ std::optional<Flags> flagsOf(int argc, char** argv) {
     } else if (flag == "--fonts") {
       flags.fonts = value;
     } else if (flag == "--memory") {
-      const auto memory = wholeNumber<std::size_t>(value, 1 << 20, mostMemory);
+      const auto memory = wholeNumber<std::size_t>(value, worker_limits::leastFlagMemory,
+                                                   worker_limits::mostFlagMemory);
       if (!memory) return std::nullopt;
       flags.memory = *memory;
     } else if (flag == "--processor-ms") {
-      const auto time = wholeNumber<long long>(value, 1, mostProcessorMs);
+      const auto time = wholeNumber<long long>(
+          value, 1, static_cast<long long>(worker_limits::mostFlagProcessorTime.count()));
       if (!time) return std::nullopt;
       flags.processorTime = Millis{static_cast<double>(*time)};
     } else {
@@ -79,6 +78,7 @@ int main(int argc, char** argv) {
   // First of all, and by the game's own word of who it is: one that has gone already has left
   // the worker to another parent.
   if (!endWithGame(flags->parent)) return 2;
+  shareOneHeap();
   // Only a worker that sets text is handed the fonts, since opening them all takes a while.
   std::optional<Fonts> fonts;
   if (!flags->fonts.empty()) {
@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     PageSession::prepare();
   }
   const WorkerSetup setup{.fonts = fonts ? &*fonts : nullptr};
-  const bool confined = confine({.memory = flags->memory, .processorTime = flags->processorTime});
+  const Confinement confined =
+      confine({.memory = flags->memory, .processorTime = flags->processorTime});
   const int result = serve(wire::workerSocket, setup, confined);
   std::fflush(nullptr);
   std::_Exit(result);  // What it holds goes with the process.

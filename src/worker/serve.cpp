@@ -1,16 +1,18 @@
 #include "worker/serve.hpp"
 
 #include "platform/outside/worker_process.hpp"
+#include "worker/confine.hpp"
 #include "worker/job.hpp"
 
 namespace jumblix {
 
-int serve(int socket, const WorkerSetup& setup, bool confined) {
+int serve(int socket, const WorkerSetup& setup, const Confinement& confined) {
   // The game gives no job to a worker that could not confine itself, nor need it wait to learn so.
-  if (!wire::send(
-          socket,
-          wire::Greeting{.build = std::string(wire::build()), .confined = confined}.write()) ||
-      !confined) {
+  if (!wire::send(socket, wire::Greeting{.build = std::string(wire::build()),
+                                         .confined = confined.held,
+                                         .filesAndNetwork = confined.filesAndNetwork}
+                              .write()) ||
+      !confined.held) {
     return 2;
   }
   Sessions sessions(setup);

@@ -19,6 +19,13 @@ class Cooking : public ApplianceTest {
 protected:
   bool shows(std::string_view frame) const { return game->find(frame) != nullptr; }
   void swipe(Point from, Point way) { game->drag(from, from + way, 4); }
+  /// Of a food's steam within an area in content units: white, and nowhere darker than what lies
+  /// behind it.
+  void expectWhiteSteam(const kitchen::Food& food, const Rect& area, std::string_view when);
+  /// The same as it starts to heat, while it heats, after the bell that puts out this lamp, and a
+  /// while after that.
+  void expectWhiteSteamThroughARun(const kitchen::Food& food, const Rect& area,
+                                   std::string_view lamp);
 };
 
 TEST_F(Cooking, TheMicrowaveRunsFiveSecondsBehindItsShutDoor) {
@@ -103,39 +110,63 @@ SteamContrast contrastOf(const Bitmap& steamy, const Bitmap& plain, const Rect& 
           .darker = darker / double(ratios.size())};
 }
 
+void Cooking::expectWhiteSteam(const kitchen::Food& food, const Rect& area, std::string_view when) {
+  SCOPED_TRACE(when);
+  const Bitmap steamy = game->capture();
+  food.cooking.steam->visible = false;
+  const Bitmap plain = game->capture();
+  food.cooking.steam->visible = true;
+  const double scale = steamy.width / fullW;
+  const auto inPixels = [scale](Rect r) {
+    return Rect{r.left * scale, r.top * scale, r.right * scale, r.bottom * scale};
+  };
+  const SteamContrast steam =
+      contrastOf(steamy, plain, inPixels(area), inPixels(food.node().contentBounds()));
+  EXPECT_GE(steam.core, 2);
+  EXPECT_LE(steam.darker, 0.02);
+}
+
+void Cooking::expectWhiteSteamThroughARun(const kitchen::Food& food, const Rect& area,
+                                          std::string_view lamp) {
+  game->wait(500ms);
+  expectWhiteSteam(food, area, "as it starts to heat");
+  game->wait(1500ms);
+  expectWhiteSteam(food, area, "while it heats");
+  waitUntil([&] { return !shows(lamp); }, "the bell");
+  game->wait(500ms);
+  expectWhiteSteam(food, area, "after the bell");
+  game->wait(2000ms);
+  expectWhiteSteam(food, area, "a while after the bell");
+}
+
+// Both art sets, on screens where content units are pixels or half of them.
+constexpr PixelSize bothArtSets[] = {{2048, 1536}, {1024, 768}};
+
 TEST_F(Cooking, InTheMicrowaveSteamIsWhiteAgainstTheInsideLitAndDark) {
-  // Both art sets, on screens where content units are pixels or half of them.
-  for (const PixelSize screen : {PixelSize{2048, 1536}, PixelSize{1024, 768}}) {
+  for (const PixelSize screen : bothArtSets) {
     SCOPED_TRACE(screen.width);
     options.profile.pixels = screen;
     enterKitchen();
     const FoodPtr fish = zoomIn(ID::microwave, "fish");
-    const Rect inside = shown("microwave-inside-lit").contentBounds();
-    const auto measure = [&](std::string_view when) {
-      SCOPED_TRACE(when);
-      const Bitmap steamy = game->capture();
-      fish->cooking.steam->visible = false;
-      const Bitmap plain = game->capture();
-      fish->cooking.steam->visible = true;
-      const double scale = steamy.width / fullW;
-      const auto inPixels = [scale](Rect r) {
-        return Rect{r.left * scale, r.top * scale, r.right * scale, r.bottom * scale};
-      };
-      const SteamContrast steam =
-          contrastOf(steamy, plain, inPixels(inside), inPixels(fish->node().contentBounds()));
-      EXPECT_GE(steam.core, 2);
-      EXPECT_LE(steam.darker, 0.02);
-    };
+    expectWhiteSteamThroughARun(*fish, shown("microwave-inside-lit").contentBounds(),
+                                "microwave-light-on");
+  }
+}
 
+TEST_F(Cooking, InTheOvenSteamIsWhiteThroughItsGlassLitAndDarkAndWithTheDoorOpen) {
+  for (const PixelSize screen : bothArtSets) {
+    SCOPED_TRACE(screen.width);
+    options.profile.pixels = screen;
+    enterKitchen();
+    const FoodPtr fish = zoomIn(ID::oven, "fish");
+    // Its inside, in the oven's coordinates, where the base lies at (747, -652).
+    const Rect inside =
+        groupOf(ID::oven).toContent()(Rect{747 - 540, -652 - 280, 747 + 540, -652 + 286});
+    expectWhiteSteamThroughARun(*fish, inside, "oven-light-on");
+    swipe(mouthOf(ID::oven), {0, 150});
     game->wait(500ms);
-    measure("as it starts to heat");
-    game->wait(1500ms);
-    measure("while it heats");
-    waitUntil([&] { return !shows("microwave-light-on"); }, "the bell");
-    game->wait(500ms);
-    measure("after the bell");
-    game->wait(2000ms);
-    measure("as it cools");
+    ASSERT_TRUE(shows("oven-door0014"));
+    expectWhiteSteam(*fish, inside, "with the door open");
   }
 }
 

@@ -48,6 +48,7 @@ void sendReply(int connection, const HttpServer::Reply& reply) {
   const std::size_t promised = reply.body.size() + (reply.fault == Fault::cutShort ? 1 : 0);
   std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " \r\nConnection: close\r\n";
   if (!reply.location.empty()) text += "Location: " + reply.location + "\r\n";
+  if (!reply.type.empty()) text += "Content-Type: " + reply.type + "\r\n";
   text += "Content-Length: " + std::to_string(promised) + "\r\n\r\n" + reply.body;
   send(connection, text.data(), text.size(), MSG_NOSIGNAL);
 }

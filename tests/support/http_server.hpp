@@ -31,6 +31,7 @@ public:
     int status = 200;
     std::string body;
     std::string location;
+    std::string type;  ///< Its Content-Type, where it has one.
     Fault fault = Fault::none;
   };
 

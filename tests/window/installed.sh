@@ -82,10 +82,10 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 # The fonts are copies, or links to the system's files, whose licences the system holds. Both ways
 # the install has every one; the game draws every language from links (platform.LanguageFaces).
-fonts=$(find "$data/fonts" -maxdepth 1 -name '*.tt[fc]' | wc -l)
-files=$(find -L "$data/fonts" -maxdepth 1 -name '*.tt[fc]' -type f | wc -l)
+fonts=$(find "$data/fonts" -maxdepth 2 -name '*.tt[fc]' | wc -l)
+files=$(find -L "$data/fonts" -maxdepth 2 -name '*.tt[fc]' -type f | wc -l)
 [[ $fonts -gt 0 && $files == "$fonts" ]] || { echo "Fonts lead nowhere" && exit 1; }
-links=$(find "$data/fonts" -maxdepth 1 -type l | wc -l)
+links=$(find "$data/fonts" -maxdepth 2 -type l | wc -l)
 [[ $6 == 1 ]] && expected=$fonts || expected=0
 [[ $links == "$expected" ]] || { echo "$links of $fonts fonts are links" && exit 1; }
 [[ $6 == 1 && ! -e $data/fonts/licences ]] ||

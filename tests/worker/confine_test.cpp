@@ -8,13 +8,19 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/futex.h>
 #include <linux/io_uring.h>
+#include <linux/landlock.h>
+#include <pthread.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
@@ -24,6 +30,7 @@
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
@@ -41,15 +48,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a confined child had before it was confined: a folder with a file of its own, and a handle
-/// on the test's process.
+/// What a confined child had before it was confined: a folder with a file of its own, that file
+/// open, memory that it was handed, and a handle on the test's process.
 struct Before {
   std::string folder;
   std::string file;
+  int opened = -1;
+  int memory = -1;
   pid_t parent = 0;
   int game = -1;
 };
 Before before;
+constexpr std::string_view inTheFile = "before";
+
+int exitOf(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
 
 /// Runs `check` in a child confined as a worker, its parent standing for the game, and answers its
 /// exit code, or 100 and the signal that ended it.
@@ -60,15 +77,12 @@ int confinedChild(Check check, Millis processorTime = 60s) {
     before.parent = getppid();
     before.game = static_cast<int>(syscall(SYS_pidfd_open, before.parent, 0));
     if (!endWithGame(before.parent) ||
-        !confine({.memory = std::size_t{1} << 40, .processorTime = processorTime})) {
+        !confine({.memory = std::size_t{1} << 40, .processorTime = processorTime}).held) {
       _exit(99);
     }
     _exit(check());
   }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+  return exitOf(child);
 }
 
 /// A socket made through the kernel's submission ring, which bypasses the call that makes one.
@@ -102,9 +116,31 @@ long rawClone() {
   return made;
 }
 
+/// A thread made with the C library's flags and `extra`, which would end at once.
+long rawThread(int extra, int without = 0) {
+  alignas(16) static std::array<char, 64 << 10> stack{};
+  static pid_t made = 0;
+  static pid_t ended = 0;
+  const int flags =
+      (CLONE_VM | CLONE_FS | CLONE_FILES | CLONE_SIGHAND | CLONE_THREAD | CLONE_SYSVSEM |
+       CLONE_SETTLS | CLONE_PARENT_SETTID | CLONE_CHILD_CLEARTID | extra) &
+      ~without;
+  // Its thread area is its maker's, which it never touches.
+  return clone([](void*) { return 0; }, stack.data() + stack.size(), flags, nullptr, &made,
+               reinterpret_cast<void*>(pthread_self()), &ended);
+}
+
+/// How a call must be refused.
+enum class Refusal {
+  failsOrEnds,
+  ends,        ///< The filter stops it before the system sees it.
+  unreadable,  ///< It fails as a file that cannot be read, and the worker goes on.
+};
+
 struct Escape {
   const char* name;
   long (*attempt)();
+  Refusal refusal = Refusal::failsOrEnds;
 };
 
 const auto escapes = std::to_array<Escape>({
@@ -176,23 +212,93 @@ const auto escapes = std::to_array<Escape>({
                                    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
        return mapped == -1 ? -1L : 0L;
      }},
+    {"map shared memory of its own, which is no data",
+     [] {
+       const long mapped = syscall(SYS_mmap, nullptr, 4096, PROT_READ | PROT_WRITE,
+                                   MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+       return mapped == -1 ? -1L : 0L;
+     }},
+    {"look up an absolute path beside a descriptor",
+     [] {
+       struct stat status {};
+       return syscall(SYS_newfstatat, before.opened, "/etc/passwd", &status, AT_EMPTY_PATH);
+     },
+     Refusal::unreadable},
+    {"look up a path as the C library does",
+     [] {
+       struct stat status {};
+       return static_cast<long>(stat(before.file.c_str(), &status));
+     },
+     Refusal::unreadable},
+    {"read the game's processor time",
+     [] {
+       timespec spent{};
+       // As the system numbers another process's clock.
+       const auto clock = static_cast<clockid_t>((~static_cast<unsigned>(before.parent) << 3) | 2);
+       return syscall(SYS_clock_gettime, clock, &spent);
+     }},
+    {"read the first process's processor time",
+     [] {
+       timespec spent{};
+       return syscall(SYS_clock_gettime, static_cast<clockid_t>(~1U << 3), &spent);
+     }},
+    {"take a lock that lends its priority",
+     [] {
+       static int word = 0;
+       return syscall(SYS_futex, &word, FUTEX_LOCK_PI_PRIVATE, 0, nullptr, nullptr, 0);
+     }},
+    {"requeue onto a lock that lends its priority",
+     [] {
+       static int word = 0;
+       static int lock = 0;
+       return syscall(SYS_futex, &word, FUTEX_CMP_REQUEUE_PI_PRIVATE, 1, nullptr, &lock, 0);
+     }},
+    {"make a thread in a network of its own", [] { return rawThread(CLONE_NEWNET); },
+     Refusal::ends},
+    {"make a thread with a handle on it",
+     [] { return rawThread(CLONE_PIDFD, CLONE_PARENT_SETTID); }, Refusal::ends},
 });
 
-class Confine : public testing::TestWithParam<Escape> {
-protected:
+/// The folder, its file, that file opened and memory to hand.
+class Confined : public testing::Test {
+public:
   static void SetUpTestSuite() {
-    before.folder = fs::temp_directory_path() / ("confine-" + std::to_string(getpid()));
-    fs::create_directories(before.folder);
+    folder_ = std::make_unique<TemporaryFolder>();
+    before.folder = folder_->path();
     before.file = before.folder + "/mine";
-    std::ofstream(before.file) << "before";
+    std::ofstream(before.file) << inTheFile;
+    before.opened = open(before.file.c_str(), O_RDONLY | O_CLOEXEC);
+    before.memory = memfd_create("handed", MFD_CLOEXEC);
+    ASSERT_EQ(ftruncate(before.memory, 4096), 0);
   }
-  static void TearDownTestSuite() { fs::remove_all(before.folder); }
+  static void TearDownTestSuite() {
+    close(before.opened);
+    close(before.memory);
+    folder_.reset();
+  }
+
+private:
+  static std::unique_ptr<TemporaryFolder> folder_;
 };
+std::unique_ptr<TemporaryFolder> Confined::folder_;
+
+class Confine : public Confined, public testing::WithParamInterface<Escape> {};
+class ConfinedWorker : public Confined {};
 
 TEST_P(Confine, EachEscapeOfAWorkerTakenOverByItsInputIsRefused) {
-  // Refused as an error, or by ending the worker.
-  const int result = confinedChild([] { return GetParam().attempt() < 0 ? 0 : 1; });
-  EXPECT_TRUE(result == 0 || result == 100 + SIGSYS) << GetParam().name << ": " << result;
+  constexpr int escaped = 1;
+  constexpr int unreadable = 2;
+  constexpr int failed = 3;
+  const int result = confinedChild([] {
+    const long got = GetParam().attempt();
+    return got >= 0 ? escaped : errno == EACCES ? unreadable : failed;
+  });
+  const Refusal refusal = GetParam().refusal;
+  const bool ended = result == 100 + SIGSYS;
+  EXPECT_TRUE(refusal == Refusal::unreadable ? result == unreadable
+              : refusal == Refusal::ends     ? ended
+                                             : ended || result == unreadable || result == failed)
+      << GetParam().name << ": " << result;
   EXPECT_FALSE(fs::exists(before.folder + "/new"));
 }
 
@@ -203,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Escapes, Confine, testing::ValuesIn(escapes),
                            return name;
                          });
 
-TEST(ConfinedWorker, StillMakesThreadsAllocatesAndAbortsOnItself) {
+TEST_F(ConfinedWorker, StillMakesThreadsAllocatesAndAbortsOnItself) {
   EXPECT_EQ(confinedChild([] {
               std::thread thread([] {});
               thread.join();
@@ -214,7 +320,76 @@ TEST(ConfinedWorker, StillMakesThreadsAllocatesAndAbortsOnItself) {
   EXPECT_EQ(confinedChild([]() -> int { std::abort(); }), 100 + SIGABRT);
 }
 
-TEST(ConfinedWorker, ARefusedCallEndsItAndIsNamed) {
+TEST_F(ConfinedWorker, StillReadsItsDescriptorsItsClocksAndMapsTheMemoryItWasHanded) {
+  // Each a step of its own, so that the code says which failed.
+  EXPECT_EQ(confinedChild([] {
+              struct stat status {};
+              if (fstat(before.opened, &status) != 0) return 1;
+              if (status.st_size != static_cast<off_t>(inTheFile.size())) return 2;
+              if (fstatat(before.opened, "", &status, AT_EMPTY_PATH) != 0) return 3;
+              void* shared =
+                  mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, before.memory, 0);
+              if (shared == MAP_FAILED) return 4;
+              static_cast<char*>(shared)[0] = 1;
+              munmap(shared, 4096);
+              timespec time{};
+              for (const clockid_t clock :
+                   {CLOCK_REALTIME, CLOCK_MONOTONIC, CLOCK_PROCESS_CPUTIME_ID,
+                    CLOCK_THREAD_CPUTIME_ID, CLOCK_MONOTONIC_RAW, CLOCK_BOOTTIME}) {
+                if (syscall(SYS_clock_gettime, clock, &time) != 0) return 5;
+              }
+              // The C library's clock_getcpuclockid would ask clock_getres, which no library here
+              // does.
+              const auto own = static_cast<clockid_t>((~static_cast<unsigned>(getpid()) << 3) | 2);
+              if (clock_gettime(own, &time) != 0) return 6;
+              std::atomic<int> threadTime = 7;
+              std::thread thread([&] {
+                clockid_t mine{};
+                if (pthread_getcpuclockid(pthread_self(), &mine) == 0 &&
+                    clock_gettime(mine, &time) == 0) {
+                  threadTime = 0;
+                }
+              });
+              thread.join();
+              return threadTime.load();
+            }),
+            0);
+}
+
+TEST_F(ConfinedWorker, HoldsNoPowerThoughRootStartedIt) {
+  std::array<int, 2> ends{};
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    if (!confine({.memory = std::size_t{1} << 40, .processorTime = 60s}).held) _exit(99);
+    // Says that it is confined, then waits for the test to have looked.
+    char said = 1;
+    iovec data{.iov_base = &said, .iov_len = 1};
+    msghdr message{.msg_iov = &data, .msg_iovlen = 1};
+    if (sendmsg(ends[1], &message, 0) != 1) _exit(98);
+    recvmsg(ends[1], &message, 0);
+    _exit(0);
+  }
+  close(ends[1]);
+  char said = 0;
+  ASSERT_EQ(recv(ends[0], &said, 1, 0), 1);
+  std::ifstream status("/proc/" + std::to_string(child) + "/status");
+  int sets = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("Cap")) {
+      ++sets;
+      EXPECT_EQ(line.substr(line.find_first_of("0123456789abcdef", line.find(':'))),
+                "0000000000000000")
+          << line;
+    }
+  }
+  EXPECT_EQ(sets, 5);
+  close(ends[0]);
+  EXPECT_EQ(exitOf(child), 0);
+}
+
+TEST_F(ConfinedWorker, ARefusedCallEndsItAndIsNamed) {
   // Through a pipe, as no file can grow once it is confined.
   std::array<int, 2> errors{};
   ASSERT_EQ(pipe(errors.data()), 0);
@@ -230,10 +405,10 @@ TEST(ConfinedWorker, ARefusedCallEndsItAndIsNamed) {
   close(errors[0]);
   EXPECT_EQ(result, 100 + SIGSYS);
   EXPECT_EQ(std::string(said.data(), static_cast<std::size_t>(std::max<ssize_t>(length, 0))),
-            "jumblix-worker: refused system call " + std::to_string(SYS_socket) + "\n");
+            "jumblix-worker: refused system call socket\n");
 }
 
-TEST(ConfinedWorker, IsEndedOnceItHasSpentItsProcessorTime) {
+TEST_F(ConfinedWorker, IsEndedOnceItHasSpentItsProcessorTime) {
   // Its soft limit is its hard one, at which the system kills it outright.
   EXPECT_EQ(confinedChild(
                 [] {
@@ -252,9 +427,15 @@ constexpr const char* manyScripts =
     "<p>こんにちは、世界</p><p>안녕하세요 세계</p><p>नमस्ते दुनिया</p><p>สวัสดีชาวโลก</p>"
     "<p><b>Bold</b> <i>and slanted</i></p></body>";
 
-// The process forks with no thread but its own, as one that held a lock of the allocator's when it
-// forked would leave the child waiting on it for good.
+std::size_t threadsOfThisProcess() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/task"), {}));
+}
+
+// The process forks with no thread but those it had before the fonts were used, as one that held a
+// lock of the allocator's when it forked would leave the child waiting on it for good. The fonts'
+// threads end a moment after a page is drawn.
 TEST(ConfinedPage, IsDrawnAsItIsOutsideWithItsFontsOpenedBeforehand) {
+  const std::size_t threadsBefore = threadsOfThisProcess();
   const fs::path folder = fs::path(Folders::standard().resources) / "fonts";
   constexpr int width = 320;
   constexpr int height = 400;
@@ -272,6 +453,10 @@ TEST(ConfinedPage, IsDrawnAsItIsOutsideWithItsFontsOpenedBeforehand) {
   const std::span inside(static_cast<std::byte*>(shared), size);
   Fonts opened(folder);
   opened.openEveryFont();
+  for (int look = 0; look < 500 && threadsOfThisProcess() > threadsBefore; ++look) {
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_EQ(threadsOfThisProcess(), threadsBefore);
   EXPECT_EQ(confinedChild([&] { return draw(opened, inside) ? 0 : 1; }), 0);
   EXPECT_EQ(std::memcmp(outside.pixels.data(), shared, size), 0);
   munmap(shared, size);
@@ -303,13 +488,6 @@ StartedWorker startWorker(const std::vector<std::string>& flags) {
   return started;
 }
 
-int exitOf(pid_t pid) {
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
-
 TEST(WorkerProgram, StartsOnlyForTheGameThatNamesItselfWithFairFlags) {
   const std::string game = std::to_string(getpid());
   struct Case {
@@ -338,6 +516,15 @@ TEST(WorkerProgram, StartsOnlyForTheGameThatNamesItselfWithFairFlags) {
     const ssize_t got = recv(worker.socket, greeting.data(), greeting.size(), 0);
     close(worker.socket);
     EXPECT_EQ(got > 0, c.exit == 0) << testing::PrintToString(c.flags);
+    if (got > 0) {
+      // Saying whether the file and network rules hold it, as they do wherever the system has them.
+      const auto read =
+          wire::Greeting::read(std::string_view(greeting.data(), static_cast<std::size_t>(got)));
+      ASSERT_TRUE(read);
+      EXPECT_TRUE(read->confined);
+      EXPECT_EQ(read->filesAndNetwork, syscall(SYS_landlock_create_ruleset, nullptr, 0,
+                                               LANDLOCK_CREATE_RULESET_VERSION) >= 1);
+    }
     EXPECT_EQ(exitOf(worker.pid), c.exit) << testing::PrintToString(c.flags);
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/outside/workers.hpp"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -185,7 +186,7 @@ TEST_F(WorkersTest, AWorkerStartsWithItsSocketAloneAndNothingOfTheGamesEnvironme
   ASSERT_EQ(descriptors.size(), 5) << readFile(report);
   EXPECT_EQ(descriptors[0], "0 /dev/null");
   EXPECT_EQ(descriptors[1], "1 /dev/null");
-  EXPECT_TRUE(descriptors[2].starts_with("2 "));
+  EXPECT_TRUE(descriptors[2].starts_with("2 pipe:")) << "its own, which the game passes on";
   EXPECT_TRUE(descriptors[3].starts_with("3 socket:"));
   EXPECT_TRUE(descriptors[4].starts_with("4 /proc/"));
   // Those blocked, then those ignored, but for the C library's own two, which it sets itself.
@@ -287,13 +288,171 @@ TEST_F(WorkersTest, AJobFailsOnceItHasSpentItsProcessorTimeButMayWaitLonger) {
   }
 }
 
+/// A worker of one's own and what came of its jobs, one after another.
+struct OwnWorker {
+  explicit OwnWorker(TestPlatform& game) : game(game), worker(game.platform.workers) {}
+
+  void ask() {
+    worker.ask({.fields = PictureWanted{}},
+               {game.life, [this](const WorkerReply& reply) { failed.push_back(reply.failed); }});
+  }
+  /// Steps the game, as a player waits, until its worker has failed or that long has passed.
+  Millis untilFailed(Millis most) {
+    const auto from = std::chrono::steady_clock::now();
+    const auto waited = [from] {
+      return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now() - from);
+    };
+    while (!worker.failed() && waited() < most) {
+      game.step();
+      std::this_thread::sleep_for(10ms);
+    }
+    return waited();
+  }
+
+  TestPlatform& game;
+  Worker worker;
+  std::vector<bool> failed;
+};
+
+// It has read outside bytes, which may have taken it over, and waits for the next job: a page's
+// does while its page shows. Its state goes with it, and its next job fails.
+TEST_F(WorkersTest, AWorkerThatTakesAProcessorWithNoJobIsEndedAndItIsSaidOnce) {
+  const fs::path program = fakeWorker(folder, "idle-spin");
+  TestPlatform game([&program](RuntimeOptions& options) { options.workers.program = program; });
+  OwnWorker own(game);
+  testing::internal::CaptureStderr();
+  own.ask();
+  game.step();
+  ASSERT_EQ(own.failed, std::vector<bool>{false});
+  EXPECT_LT(own.untilFailed(3s), 2s);
+  EXPECT_TRUE(own.worker.failed());
+  own.ask();
+  game.step(30);
+  EXPECT_EQ(own.failed, (std::vector<bool>{false, true}));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "jumblix: its film worker spent processor time with no job, and was ended\n");
+}
+
+// Threads, and memory that it shares, which the limit of its data does not count, are each held
+// to what a fair job takes, with room.
+TEST_F(WorkersTest, AWorkerPastItsThreadsOrWhatItHasResidentIsEndedAndOneWithinIsNot) {
+  constexpr std::size_t memory = std::size_t{64} << 20;
+  const std::size_t mostResident =
+      (worker_limits::residentDataShare * memory + worker_limits::residentBeyondData) >> 20;
+  struct Case {
+    std::string mode;
+    std::string told;  ///< Nothing for one within its limits.
+  };
+  const Case cases[] = {
+      {"threads 3", ""},
+      {"threads 200",
+       fmt::format("jumblix: its film worker made more than {} threads, and was ended\n",
+                   worker_limits::filmThreads)},
+      {"resident 8", ""},
+      {"resident 256",
+       fmt::format("jumblix: its film worker had more than {} MB resident, and was ended\n",
+                   mostResident)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    const fs::path program = fakeWorker(folder, c.mode);
+    TestPlatform game([&program](RuntimeOptions& options) {
+      options.workers = {.program = program, .limits = {.memory = memory}};
+    });
+    OwnWorker own(game);
+    testing::internal::CaptureStderr();
+    // It is watched during its job as after it.
+    own.ask();
+    const Millis waited = own.untilFailed(c.told.empty() ? 1200ms : 3s);
+    EXPECT_EQ(own.worker.failed(), !c.told.empty());
+    if (c.told.empty()) {
+      EXPECT_EQ(own.failed, std::vector<bool>{false});
+    } else {
+      EXPECT_LT(waited, 2s);
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+#if defined(__SANITIZE_ADDRESS__)
+    // There the sanitizers' own watch of what it has resident may end it first, with their report.
+    if (c.mode.starts_with("resident")) continue;
+#endif
+    EXPECT_EQ(told, c.told);
+  }
+}
+
+// Whatever it is: a terminal, a pipe, a journal or, here, a file, where the worker itself may
+// write nothing. Each line is said to be the worker's, without what would be a command to a
+// terminal.
+TEST_F(WorkersTest, AWorkersLinesReachTheGamesErrorOutputAsItsOwnWithoutControls) {
+  const fs::path program = fakeWorker(folder, "say");
+  TestPlatform game([&program](RuntimeOptions& options) { options.workers.program = program; });
+  testing::internal::CaptureStderr();
+  Decoded decoded;
+  decode(game.platform.workers, game.life, fourColours(folder), decoded);
+  game.step();
+  EXPECT_FALSE(decoded.failed);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "jumblix: pictures worker: ]0;a titlea line of its own[2J\n");
+}
+
+// The game's error output is a pipe that nobody reads, and a worker says as much as it can on
+// its own: the game answers each frame as ever, and passes on a few lines of each worker.
+TEST_F(WorkersTest, AWorkerThatFloodsItsErrorOutputIsEndedAndNeitherHoldsTheGameNorFillsItsOwn) {
+  const fs::path program = fakeWorker(folder, "flood");
+  std::array<int, 2> unread{};
+  ASSERT_EQ(pipe(unread.data()), 0);
+  const int errorOutput = dup(STDERR_FILENO);
+  ASSERT_GE(errorOutput, 0);
+  ASSERT_EQ(dup2(unread[1], STDERR_FILENO), STDERR_FILENO);
+  constexpr int frames = 20;
+  int answers = 0;
+  int started = 0;
+  auto longest = std::chrono::steady_clock::duration{};
+  {
+    TestPlatform game([&program](RuntimeOptions& options) { options.workers.program = program; });
+    for (int frame = 0; frame < frames; ++frame) {
+      Decoded decoded;
+      const auto from = std::chrono::steady_clock::now();
+      decode(game.platform.workers, game.life, fourColours(folder), decoded);
+      game.step();
+      longest = std::max(longest, std::chrono::steady_clock::now() - from);
+      answers += decoded.answers;
+    }
+    started = game.platform.workers.started();
+  }
+  dup2(errorOutput, STDERR_FILENO);
+  close(errorOutput);
+  close(unread[1]);
+  std::string passed;
+  std::array<char, 4096> bytes{};
+  for (ssize_t got = 0; (got = read(unread[0], bytes.data(), bytes.size())) > 0;) {
+    passed.append(bytes.data(), static_cast<std::size_t>(got));
+  }
+  close(unread[0]);
+
+  EXPECT_EQ(answers, frames);
+  EXPECT_LT(longest, 2s);
+  // Its own bytes and a prefix for each of its lines, and the line that says it was ended.
+  const std::size_t eachWorker =
+      worker_limits::errorBytes + (worker_limits::errorLinesAtOnce + 2) * 40 + 120;
+  EXPECT_LE(passed.size(), static_cast<std::size_t>(started) * eachWorker);
+  std::istringstream lines(passed);
+  int told = 0;
+  int unnamed = 0;
+  for (std::string line; std::getline(lines, line);) {
+    unnamed += !line.starts_with("jumblix: ");
+    told += line.ends_with("said more on its error output than it may, and was ended");
+  }
+  EXPECT_EQ(unnamed, 0) << "lines not passed on by the game";
+  EXPECT_GE(told, 1);
+}
+
 TEST_F(WorkersTest, AWorkerOfOnesOwnFailsForGoodWhileTheSharedOneStartsAgain) {
   const fs::path program = workerScript(folder, "exit 3");
   TestPlatform game([&program](RuntimeOptions& options) { options.workers.program = program; });
   Worker own(game.platform.workers);
   std::vector<bool> failed;
   for (int i = 0; i < 3; ++i) {
-    own.ask({.kind = JobKind::picture},
+    own.ask({.fields = PictureWanted{}},
             {game.life, [&failed](const WorkerReply& reply) { failed.push_back(reply.failed); }});
   }
   game.step();
@@ -325,7 +484,7 @@ TEST_F(WorkersTest, AJobUnderWayWhenTheGameEndsItsWorkersFailsWithoutThem) {
   });
   Worker own(game.platform.workers);
   std::vector<bool> failed;
-  own.ask({.kind = JobKind::picture},
+  own.ask({.fields = PictureWanted{}},
           {game.life, [&failed](const WorkerReply& reply) { failed.push_back(reply.failed); }});
   for (int i = 0; i < 100; ++i) {
     game.step();
@@ -372,7 +531,7 @@ TEST_F(WorkersTest, TheWorkersEndWithTheGameWhateverTheyAreDoing) {
     options.waitForRequests = false;
   });
   std::optional<Worker> own(std::in_place, game->platform.workers);
-  own->ask({.kind = JobKind::picture}, {game->life, [](const WorkerReply&) {}});
+  own->ask({.fields = PictureWanted{}}, {game->life, [](const WorkerReply&) {}});
   game->step();
   for (int i = 0; i < 200 && readFile(pidFile).empty(); ++i) std::this_thread::sleep_for(10ms);
   const pid_t pid = std::stoi(readFile(pidFile));

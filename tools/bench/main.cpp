@@ -14,7 +14,7 @@ namespace jumblix::bench {
 namespace {
 
 constexpr const char* usage =
-    "usage: jumblix-bench [--cpu] [launch] [places] [list] [tour] [small-tour]\n"
+    "usage: jumblix-bench [--cpu] [launch] [places] [list] [page] [tour] [small-tour]\n"
     "Plays the game and prints what it costs beside its budgets; exits with 1 if one is missed.\n"
     "  --cpu  for a busy machine: estimate frames from processor time\n";
 
@@ -23,9 +23,10 @@ struct Part {
   void (*measure)();
 };
 
-constexpr std::array<Part, 5> parts{{{"launch", measureLaunch},
+constexpr std::array<Part, 6> parts{{{"launch", measureLaunch},
                                      {"places", measurePlaces},
                                      {"list", measureList},
+                                     {"page", measurePage},
                                      {"tour", [] { measureTour(fullSize, 400); }},
                                      {"small-tour", [] {
                                         measureTour({1024, 768}, 180);

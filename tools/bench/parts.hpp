@@ -24,6 +24,9 @@ void measurePlaces();
 /// memory that the process has held.
 void measureList();
 
+/// The parents page's first picture of large pages of documentation.
+void measurePage();
+
 /// Through every room, appliance and sport: the frames that build them, the worst frames in play,
 /// and the most memory that the process has held.
 void measureTour(PixelSize pixels, double megabytes);

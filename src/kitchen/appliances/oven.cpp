@@ -42,10 +42,13 @@ Oven::Oven(const ApplianceParams& params)
                        .maximumFood = 9}),
       borderHits_(services_, sounds_, soundsDir_, "hit_borders", 3) {
   const Node& base = addPicture(baseGroup(), art_.ovenSheet, "oven-base");
+  // The lamp lights the inside behind the foods, not the glass before them, so that their steam
+  // stays white against it.
+  litInside_ = addPicture(baseGroup(), art_.ovenSheet, "oven-inside-lit", {0, 3});
   addWalls(walls, borderHits_, borderHits_);
   addDials(params.dials);
   lamp_ = addPicture(parts(), art_.ovenSheet, "oven-light-on", {6, -469});
-  lamp_->visible = false;
+  litInside_->visible = lamp_->visible = false;
   addFoldingDoor(base);
 }
 
@@ -144,7 +147,7 @@ void Oven::run() {
 
 void Oven::show(View view) {
   const bool running = view == View::running;
-  window_->visible = lamp_->visible = running;
+  window_->visible = litInside_->visible = lamp_->visible = running;
   door().sprite().visible = !running;
   glass_->setSequence(running ? "light" : "dark");
 }

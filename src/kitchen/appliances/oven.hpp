@@ -33,6 +33,7 @@ private:
   void show(View view);
 
   SoundFamily borderHits_;
+  Handle<Node> litInside_;
   Handle<Node> lamp_;
   Handle<Group> window_;  // The shut door, with its glass.
   Handle<Sprite> glass_;

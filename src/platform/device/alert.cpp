@@ -33,7 +33,8 @@ double addParagraph(Group& panel, double top, const std::string& text, std::stri
 
 class Alert : public Group {
 public:
-  Alert(Birth birth, AlertParams params) : Group(birth, "alert"), onDismiss_(params.onDismiss) {
+  Alert(Birth birth, const AlertParams& params)
+      : Group(birth, "alert"), onDismiss_(params.onDismiss) {
     const Rect screen = platform().device.visibleArea();
     add<Rectangle>(screen.centre(), screen.size()).fill = Color::grey(0, 0.45);
     touch.set(*this, [](const TouchEvent&) { return true; });
@@ -87,7 +88,7 @@ void showAlert(const Platform& platform, AlertParams params) {
                           params.message.empty() ? params.title : params.message);
   platform.touches.cancelAll();
   if (params.buttons.empty()) params.buttons = AlertParams().buttons;
-  platform.stage.overlay().add<Alert>(std::move(params));
+  platform.stage.overlay().add<Alert>(params);
 }
 
 bool keyTakenByAlert(const Platform& platform, const KeyEvent& event) {

@@ -22,6 +22,7 @@ struct Face {
   std::string_view name;
   std::string_view family;
   PangoWeight weight;
+  PangoStyle style = PANGO_STYLE_NORMAL;
 };
 
 constexpr auto faces = std::to_array<Face>({
@@ -32,11 +33,39 @@ constexpr auto faces = std::to_array<Face>({
     {"Quicksand-Medium", "Quicksand Medium", PANGO_WEIGHT_MEDIUM},
     {"Quicksand-Bold", "Quicksand", PANGO_WEIGHT_BOLD},
     {"Arial", "Liberation Sans", PANGO_WEIGHT_NORMAL},
-    {monospaceFont, "Liberation Mono", PANGO_WEIGHT_NORMAL},
-    {monospaceFontBold, "Liberation Mono", PANGO_WEIGHT_BOLD},
+    // A page's faces, as `pageFont` names them.
+    {"sans-serif", "Liberation Sans", PANGO_WEIGHT_NORMAL},
+    {"sans-serif-bold", "Liberation Sans", PANGO_WEIGHT_BOLD},
+    {"sans-serif-italic", "Liberation Sans", PANGO_WEIGHT_NORMAL, PANGO_STYLE_ITALIC},
+    {"sans-serif-bold-italic", "Liberation Sans", PANGO_WEIGHT_BOLD, PANGO_STYLE_ITALIC},
+    {"serif", "Liberation Serif", PANGO_WEIGHT_NORMAL},
+    {"serif-bold", "Liberation Serif", PANGO_WEIGHT_BOLD},
+    {"serif-italic", "Liberation Serif", PANGO_WEIGHT_NORMAL, PANGO_STYLE_ITALIC},
+    {"serif-bold-italic", "Liberation Serif", PANGO_WEIGHT_BOLD, PANGO_STYLE_ITALIC},
+    {"monospace", "Liberation Mono", PANGO_WEIGHT_NORMAL},
+    {"monospace-bold", "Liberation Mono", PANGO_WEIGHT_BOLD},
+    {"monospace-italic", "Liberation Mono", PANGO_WEIGHT_NORMAL, PANGO_STYLE_ITALIC},
+    {"monospace-bold-italic", "Liberation Mono", PANGO_WEIGHT_BOLD, PANGO_STYLE_ITALIC},
 });
 
 constexpr std::string_view folder = "fonts";
+/// Within it, the faces that only pages use, which only the process that sets their text opens.
+constexpr std::string_view pageFolder = "page";
+
+/// As browsers lean a face that has no italic of its own: the game's fonts for the scripts that
+/// the pages' faces lack have none. Fontconfig reads it from memory, not from a file.
+constexpr const char* leaningRule = R"(<?xml version="1.0"?>
+<fontconfig>
+  <match target="font">
+    <test name="slant" compare="eq"><const>roman</const></test>
+    <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>
+    <edit name="matrix" mode="assign">
+      <times><name>matrix</name><matrix><double>1</double><double>0.2</double>
+        <double>0</double><double>1</double></matrix></times>
+    </edit>
+  </match>
+</fontconfig>
+)";
 constexpr double largestFontSize = 4000;
 constexpr double longestPictureSide = 8000;
 
@@ -159,16 +188,26 @@ Bitmap rasteriseWithRim(PangoLayout* layout, const Rect& pixels, double scale, c
 class Fonts::Typesetter {
 public:
   /// Without `files`, what is lacking goes unsaid.
-  Typesetter(const std::filesystem::path& path, const Files* files, bool opensEveryFont)
+  Typesetter(const std::filesystem::path& path, const Files* files, bool opensEveryFont,
+             bool withPageFaces)
       : files_(files) {
     const Held<FcConfig, FcConfigDestroy> config(FcConfigCreate());
     int added = 0;
-    for (const std::filesystem::path& file : fontFiles(path)) {
-      if (FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()))) {
-        ++added;
-      } else {
-        lacks((folder / file.filename()).string());
+    const auto add = [&](const std::filesystem::path& from, const std::filesystem::path& named) {
+      for (const std::filesystem::path& file : fontFiles(from)) {
+        if (FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()))) {
+          ++added;
+        } else {
+          lacks((named / file.filename()).string());
+        }
       }
+    };
+    add(path, folder);
+    if (withPageFaces) {
+      add(path / pageFolder, std::filesystem::path(folder) / pageFolder);
+      // Without it, which is no fault of a page's, those scripts stand upright.
+      FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(leaningRule),
+                                     FcTrue);
     }
     if (added > 0) {
       if (opensEveryFont) holdOpen(config.get());
@@ -192,6 +231,7 @@ public:
         pango_font_description_new());
     pango_font_description_set_family(font.get(), familiesFor(face, language).c_str());
     pango_font_description_set_weight(font.get(), face.weight);
+    pango_font_description_set_style(font.get(), face.style);
     pango_font_description_set_absolute_size(font.get(), params.fontSize * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font.get());
 
@@ -279,7 +319,8 @@ Fonts::Typesetter& Fonts::typesetter() {
   if (!typesetter_) {
     const Files* files = platform_ ? &platform_->files : nullptr;
     if (files) folder_ = files->locate(Folder::resources, folder).value_or("");
-    typesetter_ = std::make_unique<Typesetter>(folder_, files, opensEveryFont_);
+    // Only a process without the platform sets the text of web pages.
+    typesetter_ = std::make_unique<Typesetter>(folder_, files, opensEveryFont_, !platform_);
   }
   return *typesetter_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -9,13 +10,21 @@ namespace jumblix {
 
 struct TextLayout;
 
-/// A font is named "Quicksand-Light", "-Regular", "-Medium" or "-Bold", "Arial", or by one of these
-/// four. Glyphs that it lacks come from the other fonts of the resource folder.
+/// A font is named "Quicksand-Light", "-Regular", "-Medium" or "-Bold", "Arial", by one of these
+/// two or by `pageFont`. Glyphs that it lacks come from the other fonts of the resource folder.
 inline constexpr std::string_view systemFont = "system";
 inline constexpr std::string_view systemFontBold = "system-bold";
-/// For the code on web pages; the game's own texts do not use it.
-inline constexpr std::string_view monospaceFont = "monospace";
-inline constexpr std::string_view monospaceFontBold = "monospace-bold";
+
+/// The kinds of face that stand in for the families that web pages name.
+enum class PageFamily { sansSerif, serif, monospace };
+
+/// A face of Liberation Sans, Serif or Mono for the text of web pages, which the game's own texts
+/// do not use; only a `Fonts` of a folder has them.
+inline std::string pageFont(PageFamily family, bool bold, bool italic) {
+  constexpr std::array<std::string_view, 3> kinds{"sans-serif", "serif", "monospace"};
+  return std::string(kinds.at(static_cast<std::size_t>(family))) + (bold ? "-bold" : "") +
+         (italic ? "-italic" : "");
+}
 
 enum class TextAlign { left, center, right };
 
@@ -72,7 +81,8 @@ class Fonts {
 public:
   /// `platform` may still be under construction.
   explicit Fonts(const Platform& platform);
-  /// Those of that folder, for a process without the platform, such as the worker.
+  /// Those of that folder and of its "page/", which hold the faces of web pages, for a process
+  /// without the platform, such as the worker.
   explicit Fonts(std::filesystem::path folder);
   ~Fonts();
 

@@ -108,7 +108,7 @@ LocaleAliases readLocaleAliases(const std::string& file) {
     if (first == std::string_view::npos || text[first] == '#') continue;
     const std::size_t split = text.find_first_of(" \t:", first);
     const std::size_t second =
-        text.find_first_not_of(blanks, split == text.npos ? split : split + 1);
+        text.find_first_not_of(blanks, split == std::string_view::npos ? split : split + 1);
     if (second == std::string_view::npos) continue;
     const std::string_view name = text.substr(first, split - first);
     const std::string_view stands =

@@ -26,6 +26,7 @@ struct Response {
   bool failed = true;  ///< No whole answer came: refused, timed out, too large.
   int status = 0;
   std::string body;
+  std::string type;  ///< Its Content-Type, as the server wrote it.
   /// Where the answer came from, after any redirects: what its own relative addresses build on.
   std::string address;
   /// Of a download: its copy has been written whole.

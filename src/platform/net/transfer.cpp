@@ -95,6 +95,10 @@ void Transfer::finish(CURLcode result) {
   if (curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &address) == CURLE_OK && address) {
     response_.address = address;
   }
+  const char* type = nullptr;
+  if (curl_easy_getinfo(easy_, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) {
+    response_.type = type;
+  }
   response_.failed = result != CURLE_OK;
   if (response_.failed) response_.body.clear();
   done_ = true;

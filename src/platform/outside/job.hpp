@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,18 +18,39 @@ enum class JobKind : std::uint8_t {
   openFilm,     ///< Opens the film of the input, which the worker keeps for the jobs that follow.
   filmPicture,  ///< The film's picture at a time, at a size, into the output.
   filmSound,    ///< The film's sound that follows, or that from a time on, into the output.
-  // A page's, as platform/web/page_job.hpp has them.
+  // A page's, as page_job.hpp has them.
   pageOpen,
   pageResource,
   pageDraw,
   last = pageDraw,
 };
 
+/// The struct of a job's fields, which names the kind of job that it is for.
+template <class Fields>
+concept JobFieldsOf = requires(const Fields& fields) {
+  { Fields::job } -> std::convertible_to<JobKind>;
+  { fields.write() } -> std::same_as<std::string>;
+};
+
+/// A job's kind and its fields as a MessageWriter wrote them, which are had only from the struct
+/// of that kind's fields, so that a job of one kind cannot be sent with another's.
+class JobFields {
+public:
+  template <JobFieldsOf Fields>
+  JobFields(const Fields& fields) : kind_(Fields::job), bytes_(fields.write()) {}
+
+  JobKind kind() const { return kind_; }
+  const std::string& bytes() const { return bytes_; }
+
+private:
+  JobKind kind_;
+  std::string bytes_;
+};
+
 /// One job for a worker: plain data, the outside bytes that it is to work on, and the memory into
 /// which it is to put its result, which the game makes at a size of its own choosing.
 struct WorkerJob {
-  JobKind kind = JobKind::picture;
-  std::string fields;  ///< As a MessageWriter wrote them.
+  JobFields fields;
   std::optional<SharedMemory> input;
   std::shared_ptr<SharedMemory> output;
   /// Of the worker's processor time, and of wall time as a backstop, from when the worker is given

@@ -61,8 +61,7 @@ std::optional<WorkerJob> pictureJob(std::string_view bytes, const PictureBounds&
   std::optional<SharedMemory> input = SharedMemory::holding(bytes);
   std::optional<SharedMemory> output = SharedMemory::make(largestPicture(bounds) * bytesPerPixel);
   if (!input || !output) return std::nullopt;
-  return WorkerJob{.kind = JobKind::picture,
-                   .fields = PictureWanted{bounds}.write(),
+  return WorkerJob{.fields = PictureWanted{bounds},
                    .input = std::move(input),
                    .output = std::make_shared<SharedMemory>(std::move(*output))};
 }
@@ -85,7 +84,7 @@ std::optional<Bitmap> pictureIn(const SharedMemory& memory, int width, int heigh
 Task decodePicture(Workers& workers, std::string_view bytes, const PictureBounds& bounds,
                    const Callback<void(std::shared_ptr<const Bitmap>)>& onDone) {
   // Without memory for it, the worker is asked for nothing, and answers so.
-  WorkerJob job = pictureJob(bytes, bounds).value_or(WorkerJob{.kind = JobKind::picture});
+  WorkerJob job = pictureJob(bytes, bounds).value_or(WorkerJob{.fields = PictureWanted{bounds}});
   return workers.ask(
       std::move(job),
       {onDone.owner(), [bounds, onDone](const WorkerReply& reply) {

@@ -17,10 +17,12 @@ class MessageReader;
 
 /// The fields of a picture's job: its bounds.
 struct PictureWanted {
+  static constexpr JobKind job = JobKind::picture;
+
   PictureBounds bounds;
 
   std::string write() const;
-  static std::optional<PictureWanted> read(MessageReader& fields);
+  static std::optional<PictureWanted> read(MessageReader& in);
 };
 
 /// Those of its answer: no picture, or one of that size in the output.
@@ -31,7 +33,7 @@ struct PictureFound {
 
   std::string write() const;
   /// Of no more pixels than that.
-  static std::optional<PictureFound> read(MessageReader& fields, std::size_t most);
+  static std::optional<PictureFound> read(MessageReader& in, std::size_t most);
 };
 
 /// Nothing when no memory can be had for it.

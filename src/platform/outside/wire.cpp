@@ -10,13 +10,20 @@ std::string_view wire::build() {
 }
 
 std::string wire::Greeting::write() const {
-  return MessageWriter().integer(version).text(build).integer(confined ? 1 : 0).take();
+  return MessageWriter()
+      .integer(version)
+      .text(build)
+      .integer(confined ? 1 : 0)
+      .integer(filesAndNetwork ? 1 : 0)
+      .take();
 }
 
 std::optional<wire::Greeting> wire::Greeting::read(std::string_view bytes) {
   MessageReader in(bytes);
   in.integer(version, version);
-  Greeting greeting{.build = in.text(1 << 10), .confined = in.integer(0, 1) == 1};
+  Greeting greeting{.build = in.text(worker_limits::longestBuildName),
+                    .confined = in.integer(0, 1) == 1};
+  greeting.filesAndNetwork = in.integer(0, 1) == 1;
   if (!in.done()) return std::nullopt;
   return greeting;
 }
@@ -39,7 +46,7 @@ std::optional<wire::JobHead> wire::JobHead::read(std::string_view bytes) {
   head.kind = in.choice(JobKind::last);
   head.hasInput = in.integer(0, 1) == 1;
   head.hasOutput = in.integer(0, 1) == 1;
-  head.fields = in.text(largestPacket);
+  head.fields = in.text(worker_limits::largestPacket);
   if (!in.done()) return std::nullopt;
   return head;
 }
@@ -56,7 +63,7 @@ std::optional<wire::AnswerHead> wire::AnswerHead::read(std::string_view bytes) {
   MessageReader in(bytes);
   in.integer(version, version);
   AnswerHead head{.number = static_cast<std::uint64_t>(in.integer())};
-  head.fields = in.text(largestPacket);
+  head.fields = in.text(worker_limits::largestPacket);
   if (!in.done()) return std::nullopt;
   return head;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,11 +14,31 @@
 
 namespace jumblix {
 
-/// What starts a worker: its program, the fonts that it draws text in, and its limits.
+/// The game's own error output, written without ever blocking the game, whatever it is: what it
+/// cannot take at once waits for the next try, up to a bound, and what is past that is lost.
+class ErrorOutput {
+public:
+  /// A line, without its end.
+  void tell(std::string_view line);
+  /// Writes what waits, as far as it goes without blocking.
+  void flush();
+
+private:
+  std::deque<std::string> waiting_;
+  std::size_t waitingBytes_ = 0;
+};
+
+/// What a worker is for, which its threads and what it says are held to.
+enum class WorkerKind : std::uint8_t { pictures, film, page };
+
+/// What starts a worker: its program, the fonts that it draws text in, its limits, and where what
+/// it says goes, without which it is lost.
 struct WorkerLaunch {
   std::filesystem::path program;
   std::optional<std::filesystem::path> fonts;  ///< For one that sets text.
   WorkerLimits limits;
+  WorkerKind kind = WorkerKind::pictures;
+  ErrorOutput* errors = nullptr;
 };
 
 /// Why a worker was given no job.
@@ -30,9 +51,10 @@ enum class WorkerTrouble {
   unconfined,  ///< It could not confine itself.
 };
 
-/// A worker's process and the game's end of its socket, which never blocks. The worker first
-/// greets the game, then answers one job at a time; ending it, or its ending, fails the job under
-/// way.
+/// A worker's process and the game's ends of its socket and of its error output, which never block.
+/// The worker first greets the game, then answers one job at a time; ending it, or its ending,
+/// fails the job under way. The game watches it all the time, job or not, and ends it once it
+/// passes a limit, which it says once.
 class WorkerProcess {
 public:
   using Clock = std::chrono::steady_clock;
@@ -57,17 +79,58 @@ public:
   void waitForAnswer();
   /// Of its whole life so far.
   Millis processorTimeSpent() const;
+  /// Passes on what it has said, and, when a look is due, looks at its processor time, threads
+  /// and resident memory. Answers whether it is still within its limits; if not, it has ended it.
+  bool watch();
+  /// It was ended for passing one of the limits that are watched.
+  bool overstepped() const { return overstep_.has_value(); }
 
   /// Ends the process, and answers whether it is gone, which takes a moment after the end.
   bool end();
 
 private:
-  WorkerProcess(pid_t pid, int socket, Clock::time_point greetBy);
+  /// Which of the limits that are watched it passed.
+  enum class Overstep : std::uint8_t { jobTime, idleTime, threads, resident, errorOutput };
+  struct Ends {
+    int socket;
+    int errors;  ///< Of its error output.
+    int status;  ///< Of the system's file about it.
+  };
+
+  WorkerProcess(pid_t pid, Ends ends, const WorkerLaunch& launch);
   WorkerReply fail();
+  /// Ends it for that, and says so once.
+  void overstep(Overstep overstep);
+  /// From now on it has no job, until it is given one.
+  void waitsFromNow();
+  /// Answers whether what it spent with no job since the last look is within what it may.
+  bool idleWithin(Clock::time_point now);
+  void look(Clock::time_point now);
+  /// Reads what it has said so far, and passes on each whole line.
+  void drainErrors();
+  /// Answers whether it may say more.
+  bool takeError(char byte);
+  void endLine();
 
   pid_t pid_;
   int socket_;
+  int errors_;
+  int status_;
+  WorkerKind kind_;
+  ErrorOutput* told_;
+  int mostThreads_;
+  std::size_t mostResident_;
   std::optional<clockid_t> processorClock_;
+  Clock::time_point nextLook_;
+  Clock::time_point lookedAt_;
+  Millis spentAtLook_{};
+  Millis idleCredit_{};
+  std::string line_;
+  std::size_t said_ = 0;
+  double lineCredit_ = worker_limits::errorLinesAtOnce;
+  Clock::time_point lineCreditAt_;
+  std::optional<Overstep> overstep_;
+  bool lost_ = false;  ///< A job was under way when it was ended, which `answer` fails.
   Clock::time_point greetBy_;
   std::optional<WorkerTrouble> greeting_;
   std::uint64_t number_ = 0;
@@ -83,9 +146,7 @@ private:
 /// number and its fields. The worker's first packet is its greeting.
 namespace wire {
 /// Of the layout of what goes between them; the build's name changes with it.
-inline constexpr std::int64_t version = 2;
-/// The largest packet either side sends. Bulk results go through the job's output.
-inline constexpr std::size_t largestPacket = 64 << 10;
+inline constexpr std::int64_t version = 3;
 /// The worker's end of its socket.
 inline constexpr int workerSocket = 3;
 
@@ -96,6 +157,7 @@ std::string_view build();
 struct Greeting {
   std::string build;
   bool confined = false;
+  bool filesAndNetwork = false;  ///< Whether the system's file and network rules hold it too.
 
   std::string write() const;
   /// Nothing where those bytes are not one.

@@ -1,7 +1,6 @@
 #include "platform/outside/workers.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/files/files.hpp"
 #include "platform/time/clock.hpp"
@@ -41,44 +40,74 @@ Worker::~Worker() {
 Task Worker::ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onReply) {
   Task task(onReply.owner());
   pending_.push_back({task, std::move(job), onReply});
+  // One whose process waits for work begins at once rather than at the next frame; whatever goes
+  // wrong is for `advance` to answer.
+  if (pending_.size() == 1 && process_ && !mustRetire() &&
+      process_->greeting() == WorkerTrouble::none) {
+    giveFirst();
+  }
   return task;
 }
 
-void Worker::advance(std::vector<WorkerAnswer>& answers) {
+bool Worker::mustRetire() const {
+  const Millis processorTime =
+      pending_.front().job.processorTime.value_or(workers_.limits().processorTime);
+  return process_ && restarts_ &&
+         process_->processorTimeSpent() + processorTime > workers_.limits().lifeProcessorTime;
+}
+
+bool Worker::giveFirst() {
   const WorkerLimits& limits = workers_.limits();
+  WorkerJob& job = pending_.front().job;
+  // Its time counts from now, not from the start of its process.
+  given_ = process_->give(++workers_.jobs_, job, job.processorTime.value_or(limits.processorTime),
+                          job.deadline.value_or(limits.deadline));
+  return given_;
+}
+
+void Worker::start() {
+  if (!process_ && !failed_ && !workers_.backingOff()) {
+    process_ = workers_.startProcess(memory_, kind());
+  }
+}
+
+auto Worker::begin(std::vector<WorkerAnswer>& answers) -> Beginning {
+  // A job whose owner has gone need not be begun.
+  std::erase_if(pending_, [](const Pending& pending) { return !pending.task.pending(); });
+  if (pending_.empty()) return Beginning::waits;
+  if (failed_) {
+    fail(answers, unserved_);
+    return Beginning::waits;
+  }
+  // Rather than be ended by its own cap in the middle of a job.
+  if (mustRetire()) workers_.retire(std::move(process_));
+  if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_, kind());
+  if (!process_) {
+    fail(answers, true);
+    return Beginning::failed;
+  }
+  const std::optional<WorkerTrouble> greeting = process_->greeting();
+  if (!greeting) return Beginning::waits;
+  if (*greeting != WorkerTrouble::none) {
+    workers_.troubled(*greeting);
+    fail(answers, true);
+    return Beginning::failed;
+  }
+  workers_.backOff_ = worker_limits::firstBackOff;
+  if (!giveFirst()) {
+    fail(answers);
+    return Beginning::failed;
+  }
+  return Beginning::given;
+}
+
+void Worker::advance(std::vector<WorkerAnswer>& answers) {
+  watch();
   while (!pending_.empty()) {
     if (!given_) {
-      // A job whose owner has gone need not be begun.
-      std::erase_if(pending_, [](const Pending& pending) { return !pending.task.pending(); });
-      if (pending_.empty()) return;
-      if (failed_) return fail(answers, unserved_);
-      WorkerJob& job = pending_.front().job;
-      const Millis processorTime = job.processorTime.value_or(limits.processorTime);
-      // Rather than be ended by its own cap in the middle of a job.
-      if (process_ && restarts_ &&
-          process_->processorTimeSpent() + processorTime > limits.lifeProcessorTime) {
-        workers_.retire(std::move(process_));
-      }
-      if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_, setsText_);
-      if (!process_) {
-        fail(answers, true);
-        continue;
-      }
-      const std::optional<WorkerTrouble> greeting = process_->greeting();
-      if (!greeting) return;
-      if (*greeting != WorkerTrouble::none) {
-        workers_.troubled(*greeting);
-        fail(answers, true);
-        continue;
-      }
-      workers_.backOff_ = worker_limits::firstBackOff;
-      // Its time counts from now, not from the start of its process.
-      if (!process_->give(++workers_.jobs_, job, processorTime,
-                          job.deadline.value_or(limits.deadline))) {
-        fail(answers);
-        continue;
-      }
-      given_ = true;
+      const Beginning beginning = begin(answers);
+      if (beginning == Beginning::waits) return;
+      if (beginning == Beginning::failed) continue;
     }
     // Every worker's process is taken as the game exits.
     std::optional<WorkerReply> reply = process_ ? process_->answer() : WorkerReply{};
@@ -91,6 +120,15 @@ void Worker::advance(std::vector<WorkerAnswer>& answers) {
     pending_.pop_front();
     given_ = false;
     answers.push_back({done.task, done.onReply, std::move(*reply)});
+  }
+}
+
+void Worker::watch() {
+  // Ended with no job under way, it takes its state with it, as a failed job would; under way,
+  // the job fails as it is answered.
+  if (process_ && !process_->watch() && !given_) {
+    workers_.retire(std::move(process_));
+    failed_ = !restarts_;
   }
 }
 
@@ -125,6 +163,7 @@ Task Workers::ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onRep
 }
 
 void Workers::update(bool wait) {
+  errors_.flush();
   std::erase_if(ending_,
                 [](const std::unique_ptr<WorkerProcess>& process) { return process->end(); });
   std::vector<WorkerAnswer> answers;
@@ -137,6 +176,7 @@ void Workers::update(bool wait) {
     for (Worker* worker : workers_) worker->waitForAnswer();
     advanceAll();
   }
+  errors_.flush();
   for (WorkerAnswer& answer : answers) {
     if (!answer.task.pending()) continue;
     answer.task.cancel();
@@ -154,7 +194,7 @@ void Workers::endAll() {
 }
 
 std::unique_ptr<WorkerProcess> Workers::startProcess(std::optional<std::size_t> memory,
-                                                     bool setsText) {
+                                                     WorkerKind kind) {
   if (!launch_) {
     std::error_code error;
     const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
@@ -165,7 +205,9 @@ std::unique_ptr<WorkerProcess> Workers::startProcess(std::optional<std::size_t> 
   ++started_;
   WorkerLaunch launch = *launch_;
   launch.limits.memory = memory.value_or(launch.limits.memory);
-  if (!setsText) launch.fonts.reset();
+  launch.kind = kind;
+  launch.errors = &errors_;
+  if (kind != WorkerKind::page) launch.fonts.reset();
   std::unique_ptr<WorkerProcess> process = WorkerProcess::start(launch);
   if (!process) troubled(WorkerTrouble::notStarted);
   return process;
@@ -177,9 +219,7 @@ void Workers::troubled(WorkerTrouble trouble) {
   if (std::exchange(toldTrouble_, true)) return;
   const std::string& program = launch_->program.native();
   const std::string worker = program.empty() ? "its worker" : "its worker " + program;
-  const auto tell = [](const std::string& text) {
-    std::fprintf(stderr, "jumblix: %s\n", text.c_str());
-  };
+  const auto tell = [this](const std::string& text) { errors_.tell("jumblix: " + text); };
   switch (trouble) {
     case WorkerTrouble::none: return;
     case WorkerTrouble::notStarted: return tell("cannot start " + worker);

@@ -34,7 +34,7 @@ struct WorkerOptions {
 /// A worker process of one's own, for a page or a film whose state lives there between jobs. Its
 /// jobs are answered in order, at the start of a frame and never inside a call, and not once the
 /// callback's owner is gone. Once one has failed, so does every later one: the state is lost.
-/// Its process starts with its first job and ends with it.
+/// Its process starts with its first job, or before where it is told to, and ends with it.
 class Worker {
 public:
   explicit Worker(Workers& workers) : Worker(workers, false) {}
@@ -49,6 +49,8 @@ public:
   Worker& operator=(const Worker&) = delete;
 
   Task ask(WorkerJob job, const Callback<void(const WorkerReply&)>& onReply);
+  /// Starts its process now, where it has none, so that its first job need not wait for it.
+  void start();
   bool failed() const { return failed_; }
 
 private:
@@ -62,9 +64,27 @@ private:
 
   /// One that starts its process again after a failure fails only the job that was under way.
   Worker(Workers& workers, bool restarts);
+  /// Whether its process has too little processor time left for the first job.
+  bool mustRetire() const;
+  /// Whether the first job is now under way.
+  bool giveFirst();
+  /// What became of the next job as `begin` gave it out.
+  enum class Beginning {
+    given,
+    failed,  ///< Answered as failed; the next may be begun.
+    waits,   ///< For the process's greeting, or for a job.
+  };
+  /// Gives out the next job that its owner still waits for, with a process to do it.
+  Beginning begin(std::vector<WorkerAnswer>& answers);
   /// Gives out the next job, and takes the answer to the one under way if it has come.
   void advance(std::vector<WorkerAnswer>& answers);
+  /// Ends its process once that has passed a limit that is watched.
+  void watch();
   bool busy() const { return !pending_.empty(); }
+  /// Pictures are the shared one's; only a page's sets text.
+  WorkerKind kind() const {
+    return restarts_ ? WorkerKind::pictures : setsText_ ? WorkerKind::page : WorkerKind::film;
+  }
   void waitForAnswer();
   /// The job under way fails, `unserved` where no worker could be had for it.
   void fail(std::vector<WorkerAnswer>& answers, bool unserved = false);
@@ -83,9 +103,11 @@ private:
 /// The processes in which outside bytes are parsed, laid out and decoded, so that no page, film
 /// or picture can crash, hold or bloat the game: each runs under limits of memory, and is ended
 /// once a job has spent its processor time, which the game measures, or passed its deadline,
-/// which fails the job. A worker is given jobs only once it has greeted the game as confined and
-/// of its own build. The scripted player's
-/// frames wait for their answers, as for requests.
+/// which fails the job. The game watches each all the time, and one that passes what it may take
+/// with no job, or its threads or resident memory, or says too much, is ended, and fails as though
+/// a job had. What they say is passed on to the game's error output, which never holds the game. A
+/// worker is given jobs only once it has greeted the game as confined and of its own build. The
+/// scripted player's frames wait for their answers, as for requests.
 class Workers {
 public:
   /// `platform` may still be under construction.
@@ -109,13 +131,15 @@ public:
 
 private:
   friend class Worker;
-  std::unique_ptr<WorkerProcess> startProcess(std::optional<std::size_t> memory, bool setsText);
+  std::unique_ptr<WorkerProcess> startProcess(std::optional<std::size_t> memory, WorkerKind kind);
   void retire(std::unique_ptr<WorkerProcess> process);
   /// A worker that could not start or greet: the game plays on without what it would have made,
   /// but a packager should know, once, and none is started again for a while.
   void troubled(WorkerTrouble trouble);
   bool backingOff() const;
 
+  // Before the processes, which tell it what they say as they end.
+  ErrorOutput errors_;
   std::optional<Millis> backOffUntil_;
   Millis backOff_ = worker_limits::firstBackOff;
 

@@ -20,21 +20,27 @@ struct KindOfDraw {
   bool clear = false;  ///< Of a part of a layer, which the driver does by drawing.
 };
 
+/// The draws of a shader that takes a texture: of each shape, reduced or not.
+void addKindsOfTexturedDraw(std::vector<KindOfDraw>& kinds, Shader shader, bool inLayer) {
+  for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+    for (const bool minified : {false, true}) {
+      // A layer's surface is never reduced.
+      if (minified && shader == Shader::surface) continue;
+      kinds.push_back({shader, false, shape, minified, inLayer});
+      if (shader == Shader::textured) kinds.push_back({shader, true, shape, minified, inLayer});
+    }
+  }
+}
+
 std::vector<KindOfDraw> kindsOfDraw() {
   std::vector<KindOfDraw> kinds{{.inLayer = true, .clear = true}};
   for (const bool inLayer : {false, true}) {
     for (const bool opaque : {false, true}) kinds.push_back({.opaque = opaque, .inLayer = inLayer});
     for (const Shader shader : {Shader::textured, Shader::brightness, Shader::polynomial,
                                 Shader::checkerboard, Shader::mask, Shader::surface}) {
-      // A mask multiplies what a layer holds; a layer's surface is never reduced.
+      // A mask multiplies what a layer holds.
       if (shader == Shader::mask && !inLayer) continue;
-      for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
-        for (const bool minified : {false, true}) {
-          if (minified && shader == Shader::surface) continue;
-          kinds.push_back({shader, false, shape, minified, inLayer});
-          if (shader == Shader::textured) kinds.push_back({shader, true, shape, minified, inLayer});
-        }
-      }
+      addKindsOfTexturedDraw(kinds, shader, inLayer);
     }
   }
   return kinds;
@@ -52,7 +58,7 @@ bool GlCanvas::warmUp() {
   static const std::vector<KindOfDraw> kinds = kindsOfDraw();
   if (rehearsed_ == kinds.size()) return false;
   if (!rehearsal_) {
-    rehearsal_.emplace();
+    rehearsal_.emplace(Rehearsal{});
     for (const PixelSize shape : shapes) {
       rehearsal_->textures.push_back(
           Texture::fromPixels(Bitmap::filled(shape.width, shape.height)));

@@ -1,5 +1,6 @@
 #include "platform/render/painter.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <ranges>
 
@@ -296,8 +297,11 @@ LayerFinish Painter::finishing(const SurfaceFinish& surface) const {
       {shade.r, shade.g, shade.b, 0},
   }};
   CloseLayer close{.shader = Shader::surface};
-  std::ranges::transform(columns | std::views::join, close.parameters.begin(),
-                         [](double value) { return static_cast<float>(value); });
+  auto parameter = close.parameters.begin();
+  for (const std::array<double, 4>& column : columns) {
+    parameter = std::transform(column.begin(), column.end(), parameter,
+                               [](double value) { return static_cast<float>(value); });
+  }
   return {close, std::ceil(shadeInRims.length() * rim)};
 }
 

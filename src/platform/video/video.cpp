@@ -77,7 +77,7 @@ void Video::unload(std::string_view nextSource) {
   source_ = nextSource;
 }
 
-void Video::open(std::string_view bytes, std::int64_t maxPixels, Callback<> onDamaged) {
+void Video::open(std::string_view bytes, std::int64_t maxPixels, const Callback<>& onDamaged) {
   std::optional<SharedMemory> input = SharedMemory::holding(bytes);
   if (!input) {
     untold_ = VideoEvent::error;
@@ -85,9 +85,7 @@ void Video::open(std::string_view bytes, std::int64_t maxPixels, Callback<> onDa
   }
   worker_ = std::make_unique<Worker>(platform().workers, filmMemory);
   const auto onOpened = [this, onDamaged](const WorkerReply& reply) { opened(reply, onDamaged); };
-  worker_->ask({.kind = JobKind::openFilm,
-                .fields = FilmOpening{.mostPixels = maxPixels}.write(),
-                .input = std::move(*input)},
+  worker_->ask({.fields = FilmOpening{.mostPixels = maxPixels}, .input = std::move(*input)},
                {playback_, onOpened});
 }
 
@@ -179,12 +177,11 @@ void Video::askPicture() {
   const auto onPicture = [this, width, height](const WorkerReply& reply) {
     showPicture(reply, width, height);
   };
-  pictureJob_ = worker_->ask(
-      {.kind = JobKind::filmPicture,
-       .fields = FilmPictureWanted{.time = wanted, .width = width, .height = height}.write(),
-       .output = pictureMemory_,
-       .deadline = std::min(filmPictureTime, platform().workers.limits().deadline)},
-      {playback_, onPicture});
+  pictureJob_ =
+      worker_->ask({.fields = FilmPictureWanted{.time = wanted, .width = width, .height = height},
+                    .output = pictureMemory_,
+                    .deadline = std::min(filmPictureTime, platform().workers.limits().deadline)},
+                   {playback_, onPicture});
 }
 
 void Video::showPicture(const WorkerReply& reply, int width, int height) {
@@ -219,10 +216,10 @@ void Video::askSound() {
     if (!memory) return stopSound();
     soundMemory_ = std::make_shared<SharedMemory>(std::move(*memory));
   }
-  const std::string fields = FilmSoundWanted{.from = soundFrom_}.write();
+  const FilmSoundWanted wanted{.from = soundFrom_};
   const bool sought = std::exchange(soundFrom_, std::nullopt).has_value();
   soundJob_ = worker_->ask(
-      {.kind = JobKind::filmSound, .fields = fields, .output = soundMemory_},
+      {.fields = wanted, .output = soundMemory_},
       {playback_, [this, sought](const WorkerReply& reply) { addSound(reply, sought); }});
 }
 

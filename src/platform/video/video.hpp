@@ -55,7 +55,7 @@ private:
 
   void unload(std::string_view nextSource);
   /// In the worker; it is ready, or an error, at the start of a later frame.
-  void open(std::string_view bytes, std::int64_t maxPixels, Callback<> onDamaged);
+  void open(std::string_view bytes, std::int64_t maxPixels, const Callback<>& onDamaged);
   void opened(const WorkerReply& reply, const Callback<>& onDamaged);
   void fail();
   void advance();

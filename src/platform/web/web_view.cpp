@@ -5,6 +5,7 @@
 #include "platform/display/text.hpp"
 #include "platform/display/textures.hpp"
 #include "platform/net/network.hpp"
+#include "platform/outside/limits.hpp"
 #include "platform/outside/workers.hpp"
 #include "platform/render/painter.hpp"
 #include "platform/time/timers.hpp"
@@ -18,7 +19,6 @@ constexpr double glideKept = 0.9;
 constexpr double slowestGlide = 0.5;
 /// Page pixels, as in a browser.
 constexpr double wheelStep = 100;
-constexpr Millis timeout = 15s;
 /// While nothing has been drawn: a blank page with three dots that light up in turn.
 constexpr Color dotColor{0.29, 0.87, 0.768};
 constexpr double dotSide = 24;
@@ -26,9 +26,6 @@ constexpr int framesPerDot = 10;
 /// The notice as the game writes it, where no worker could.
 constexpr Color noticeColor{0.35, 0.35, 0.35};
 constexpr double noticeSize = 40;
-/// How long the first picture waits for the style sheets that the page's head links, as a
-/// browser's does, so that a page does not show first unstyled.
-constexpr Millis sheetWait = 1s;
 
 }  // namespace
 
@@ -44,6 +41,12 @@ WebView::~WebView() = default;
 
 void WebView::request(const std::string& address) {
   platform().journal.record(Journal::Type::webView, address);
+  // Where no worker holds what shows, the page's starts while the page downloads.
+  if (!worker_) {
+    worker_ = std::make_unique<Worker>(platform().workers, worker_limits::pageMemory, true);
+    worker_->start();
+    workerUnused_ = true;
+  }
   const auto onAnswer = [this, address](const Response& response) {
     const std::optional<std::string_view> fragment = splitFragment(address).fragment;
     // The page's own addresses build on where it came from, as a browser's do after a redirect,
@@ -56,6 +59,7 @@ void WebView::request(const std::string& address) {
       }
     }
     html_ = response.ok() ? std::optional(response.body) : std::nullopt;
+    type_ = response.type;
     broken_.clear();
     late_.clear();
     scroll_ = speed_ = 0;
@@ -63,8 +67,8 @@ void WebView::request(const std::string& address) {
     anchor_ = anchor ? std::optional<std::string>(*anchor) : std::nullopt;
     open(html_ ? Opening::page : Opening::notice);
   };
-  loading_.replaceWith(
-      platform().network.get({address, timeout, worker_limits::mostPageBytes}, {*this, onAnswer}));
+  loading_.replaceWith(platform().network.get(
+      {address, page_limits::downloadTimeout, worker_limits::mostPageBytes}, {*this, onAnswer}));
 }
 
 // In a worker of its own, which the last one's jobs and downloads do not reach.
@@ -80,10 +84,13 @@ void WebView::open(Opening opening) {
   drawing_ = false;
   givenUp_ = false;
   pictureMemory_.reset();  // The last worker may not be gone yet.
-  worker_ = std::make_unique<Worker>(platform().workers, worker_limits::pageMemory, true);
+  if (!std::exchange(workerUnused_, false) || !worker_) {
+    worker_ = std::make_unique<Worker>(platform().workers, worker_limits::pageMemory, true);
+  }
   std::optional<WorkerJob> job = pageOpenJob(
       address_, {size_.width / unitsPerPagePixel, size_.height / unitsPerPagePixel},
-      opening == Opening::page ? html_ : std::nullopt, failureNotice, platform().fonts.language());
+      opening == Opening::page && html_ ? std::optional(PageBytes{*html_, type_}) : std::nullopt,
+      failureNotice, platform().fonts.language());
   if (!job) return onLayout(std::nullopt);
   worker_->ask(laidOut(std::move(*job)),
                {openingLife_, [this](const WorkerReply& reply) { onLayout(pageLayoutOf(reply)); }});
@@ -117,7 +124,7 @@ void WebView::onLayout(const std::optional<PageLayout>& layout) {
   if (layout_->waiting) {
     if (waitedOut_) return stopWaiting();
     if (!sheetWait_.pending()) {
-      sheetWait_ = platform().timers.after(sheetWait, openingLife_, [this] {
+      sheetWait_ = platform().timers.after(page_limits::sheetWait, openingLife_, [this] {
         waitedOut_ = true;
         stopWaiting();
       });
@@ -130,9 +137,9 @@ void WebView::onLayout(const std::optional<PageLayout>& layout) {
   redraw();
   // Each after the layout before it, so that no frame waits for more than one.
   if (!held_.empty()) {
-    auto [resource, bytes] = std::move(held_.front());
+    const HeldResource held = std::move(held_.front());
     held_.erase(held_.begin());
-    give(resource, bytes);
+    give(held.resource, {held.bytes, held.type});
   }
 }
 
@@ -150,23 +157,23 @@ void WebView::fetch(const PageResource& resource) {
   const auto onAnswer = [this, resource, late](const Response& response) {
     const bool wasAwaited = awaited_.erase(resource.address) > 0;
     if (response.ok() && late && layout_ && layout_->waiting) {
-      held_.emplace_back(resource, response.body);
+      held_.push_back({resource, response.body, response.type});
       return;
     }
-    if (response.ok()) return give(resource, response.body);
+    if (response.ok()) return give(resource, {response.body, response.type});
     if (wasAwaited && layout_ && layout_->waiting) give(resource, {});
   };
   platform().network.get(
-      {resource.address, timeout,
+      {resource.address, page_limits::downloadTimeout,
        picture ? worker_limits::mostPagePictureBytes : worker_limits::mostStyleSheetBytes},
       {openingLife_, onAnswer});
 }
 
-void WebView::give(const PageResource& resource, std::string_view bytes) {
-  std::optional<WorkerJob> job = pageResourceJob(resource, bytes);
+void WebView::give(const PageResource& resource, const PageBytes& given) {
+  std::optional<WorkerJob> job = pageResourceJob(resource, given);
   if (!job || !worker_) return;
   const auto onReply = [this, address = resource.address,
-                        nothing = bytes.empty()](const WorkerReply& reply) {
+                        nothing = given.bytes.empty()](const WorkerReply& reply) {
     if (std::optional<PageLayout> layout = pageLayoutOf(reply)) {
       if (!nothing) undrawn_.push_back(address);
       return onLayout(layout);
@@ -344,6 +351,7 @@ void WebView::onQuiet() {
   openingLife_.renew();
   loading_.cancel();
   worker_.reset();
+  workerUnused_ = false;
 }
 
 void WebView::onFree() {

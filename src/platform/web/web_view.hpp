@@ -7,7 +7,7 @@
 
 #include "platform/display/graphic.hpp"
 #include "platform/display/text.hpp"
-#include "platform/web/page_job.hpp"
+#include "platform/outside/page_job.hpp"
 
 namespace jumblix {
 
@@ -49,7 +49,7 @@ private:
   void paintNotice(Painter& painter) const;
   void onLayout(const std::optional<PageLayout>& layout);
   void fetch(const PageResource& resource);
-  void give(const PageResource& resource, std::string_view bytes);
+  void give(const PageResource& resource, const PageBytes& given);
   void follow(const std::string& link);
   /// The sheets that have not come are given as nothing, so that the page is laid out without them.
   void stopWaiting();
@@ -68,6 +68,7 @@ private:
   std::string address_;
   Task loading_;
   std::optional<std::string> html_;  ///< Of the page being shown, for opening it again.
+  std::string type_;                 ///< Its Content-Type.
   std::unique_ptr<Worker> worker_;
   Opening opening_ = Opening::page;
   std::optional<PageLayout> layout_;  ///< Of what shows.
@@ -77,11 +78,17 @@ private:
   /// Given one at a time once the page has been laid out without them, since together they broke
   /// its first layout; those that come before are held.
   std::set<std::string> late_;
-  std::vector<std::pair<PageResource, std::string>> held_;
+  struct HeldResource {
+    PageResource resource;
+    std::string bytes;
+    std::string type;
+  };
+  std::vector<HeldResource> held_;
   /// The style sheets of this opening whose downloads have not answered.
   std::set<std::string> awaited_;
   Task sheetWait_;
-  bool waitedOut_ = false;  ///< The first picture waits for no sheet any longer.
+  bool workerUnused_ = false;  ///< It was started ahead of the page, which has not come yet.
+  bool waitedOut_ = false;     ///< The first picture waits for no sheet any longer.
   /// Those that it has been laid out with since its last picture.
   std::vector<std::string> undrawn_;
 

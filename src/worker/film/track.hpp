@@ -12,6 +12,7 @@ extern "C" {
 
 #include "platform/core/time.hpp"
 #include "platform/files/memory_file.hpp"
+#include "platform/outside/limits.hpp"
 
 namespace jumblix {
 
@@ -32,12 +33,10 @@ void quietenLibav();
 /// would have libav open the files and addresses that they name.
 class Track {
 public:
-  static constexpr std::int64_t largestPictures = std::int64_t{4096} * 2304;
-
   /// Reads only the header, of bytes that outlast the track. Null when the file is damaged or has
   /// no such track, or its pictures have more pixels than that.
   static std::unique_ptr<Track> open(std::string_view bytes, AVMediaType type,
-                                     std::int64_t maxPixels = largestPictures);
+                                     std::int64_t maxPixels = worker_limits::mostOwnFilmPixels);
 
   Millis duration() const { return timeOf(stream_->duration); }
   int width() const { return stream_->codecpar->width; }

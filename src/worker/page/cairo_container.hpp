@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <span>
+#include <vector>
 
 #include <litehtml/litehtml.h>
 
@@ -11,8 +13,19 @@
 
 namespace jumblix {
 
-/// The half of litehtml's container that measures and draws. All text is set in the game's own
-/// font, whatever family the page names, and all borders are solid.
+/// What an element's style adds to the face that litehtml chose for it, and that litehtml does not
+/// read itself, in whole pixels.
+struct FontVariant {
+  int letterSpacing = 0;  ///< After each letter.
+  int wordSpacing = 0;    ///< After each space.
+  int raise = 0;          ///< The baseline's, up for `vertical-align: super` and down for `sub`.
+
+  bool operator==(const FontVariant&) const = default;
+};
+
+/// The half of litehtml's container that measures and draws. Text is set in Liberation Sans, Serif
+/// or Mono by the family that the page names, with the game's fonts for the scripts that they
+/// lack, and all borders are solid.
 class CairoContainer : public litehtml::document_container {
 public:
   CairoContainer(Fonts& fonts, const std::string& pageAddress)
@@ -26,6 +39,12 @@ public:
   [[nodiscard]] bool paint(std::span<std::uint32_t> canvas, int width, int from, int to,
                            double scale, const std::function<void()>& content);
 
+  /// The font `id` as `variant` changes it, which lasts as long as `id` does. Raised, it tells
+  /// litehtml that it reaches as much higher or lower, so that the line makes room for it, and
+  /// draws its words as much higher.
+  litehtml::uint_ptr variantOf(litehtml::uint_ptr id, const FontVariant& variant,
+                               litehtml::font_metrics& metrics);
+
 private:
   using ID = litehtml::uint_ptr;
 
@@ -33,7 +52,7 @@ private:
   ID create_font(const char* family, int size, int weight, litehtml::font_style style,
                  unsigned decoration, litehtml::font_metrics* metrics) override;
   void delete_font(ID font) override;
-  int text_width(const char* text, ID font) override;
+  int text_width(const char* text, ID id) override;
   void draw_text(ID target, const char* text, ID id, litehtml::web_color color,
                  const litehtml::position& box) override;
   void draw_list_marker(ID target, const litehtml::list_marker& marker) override;
@@ -55,7 +74,8 @@ private:
   void setColor(const litehtml::web_color& color);
 
   Fonts& fonts_;
-  cairo_t* cairo_ = nullptr;  // During `paint`.
+  std::map<ID, std::vector<ID>> variants_;  ///< Of each font that has any.
+  cairo_t* cairo_ = nullptr;                // During `paint`.
 };
 
 }  // namespace jumblix

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <new>
 #include <set>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 #include "worker/page/cairo_container.hpp"
 #include "worker/page/default_style.hpp"
+#include "worker/page/page_charset.hpp"
 #include "worker/page/page_html.hpp"
 
 namespace jumblix {
@@ -37,9 +39,6 @@ std::string noticePage(std::string_view words) {
   return html + "</p>";
 }
 
-/// What the addresses of a page's links may take of the layout that goes back.
-constexpr std::size_t mostAddressBytes = 1 << 20;
-
 Rect toRect(const litehtml::position& box, Point origin) {
   return {origin.x + box.x, origin.y + box.y, origin.x + box.x + box.width,
           origin.y + box.y + box.height};
@@ -59,6 +58,13 @@ std::vector<Rect> areasOf(litehtml::element& element, Point origin) {
   box += element.get_borders();
   areas.push_back(toRect(box, origin));
   return areas;
+}
+
+/// Where a tap on an element follows that link.
+void addAreas(PageLayout& layout, litehtml::element& element, Point origin, std::size_t link) {
+  for (const Rect& area : areasOf(element, origin)) {
+    if (area.width() > 0 && area.height() > 0) layout.links.push_back({area, link});
+  }
 }
 
 /// Where an element begins, in its parent's place; nothing for an inline one that holds nothing.
@@ -83,16 +89,25 @@ std::optional<std::string> decoded(const std::string& fragment) {
 class Page::Document final : public CairoContainer {
 public:
   Document(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
-           std::string notice, Size size)
+           std::string notice, Size size, std::string_view type, UnmatchableRules unmatchable)
       : CairoContainer(fonts, address),
         viewport(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)),
         address_(address),
         notice_(std::move(notice)),
-        html_(notice_) {
-    if (std::optional<PreparedPage> page = html ? preparedPage(*html) : std::nullopt) {
+        html_(notice_),
+        charset_(html ? &pageCharset(*html, type) : &utf8Charset()) {
+    if (std::optional<PreparedPage> page =
+            html ? preparedPage(decodedText(*html, *charset_)) : std::nullopt) {
       html_ = std::move(page->html);
       drawings_ = std::move(page->drawings);
+      if (unmatchable == UnmatchableRules::leftOut) names_ = std::move(page->names);
       if (page->base) resources.setBase(page->base->c_str());
+      for (const auto& [reference, label] : page->linkCharsets) {
+        const std::optional<std::string> linked = resources.resolve(reference.c_str());
+        if (const Charset* charset = charsetNamed(label); linked && charset) {
+          sheetFallbacks_.try_emplace(*linked, charset);
+        }
+      }
       for (const std::string& reference : page->styleSheets) await(reference, "");
     }
     resources.available = viewport.width;
@@ -103,11 +118,17 @@ public:
   /// A sheet is laid in from the text again, since sheets count only while it is parsed, but a
   /// picture only needs the boxes placed again. Running out of memory is the worker's failure,
   /// which the game answers.
-  void give(const PageResource& resource, std::string_view bytes) {
-    resources.give(resource, bytes);
+  void give(const PageResource& resource, std::string_view bytes, std::string_view type) {
+    if (resource.kind == PageResourceKind::styleSheet) {
+      const Charset& charset = sheetCharset(bytes, type, fallbackOf(resource.address));
+      sheetCharsets_[resource.address] = &charset;
+      resources.give(resource, decodedText(bytes, charset));
+    } else {
+      resources.give(resource, bytes);
+    }
     if (!tree) {
       if (resource.kind == PageResourceKind::styleSheet && isAwaited(resource.address)) {
-        const std::string sheet = withoutComments(resources.styleSheet(resource.address));
+        const std::string sheet = preparedSheet(resources.styleSheet(resource.address));
         for (const std::string& reference : importsOf(sheet)) await(reference, resource.address);
       }
       if (!waiting()) layOut();
@@ -181,7 +202,8 @@ private:
   /// first, as a browser's first picture does, unless the game gives them as nothing.
   void await(const std::string& reference, const std::string& base) {
     const std::optional<std::string> address = resources.resolve(reference.c_str(), base.c_str());
-    if (!address || awaited_.size() == maxImports || isAwaited(*address)) return;
+    if (!address || awaited_.size() == page_limits::mostImports || isAwaited(*address)) return;
+    notedImport(*address, base);
     resources.styleSheet(*address);
     const PageResource sheet{PageResourceKind::styleSheet, *address};
     // Beyond what a page may ask for, it would never come.
@@ -193,9 +215,41 @@ private:
     return std::ranges::find(awaited_, address) != awaited_.end();
   }
 
-  /// Without recursion, since a page may be nested deeply. Notes where the first element of each
-  /// id, and else the first `<a>` of each name, begins: one that holds nothing begins where what
-  /// follows it does.
+  /// Where the first element of each id, and else the first `<a>` of each name, begins: one that
+  /// holds nothing begins where what follows it does.
+  struct Places {
+    std::unordered_map<std::string, double>& ids;
+    std::unordered_map<std::string, double> names;
+    std::vector<std::pair<std::string, bool>> unplaced;  // Whether each is an id.
+
+    void note(litehtml::element& element, Point origin, bool anchor) {
+      const char* id = element.get_attr("id");
+      const char* name = anchor ? element.get_attr("name") : nullptr;
+      if (!id && !name && unplaced.empty()) return;
+      if (id && *id) unplaced.emplace_back(id, true);
+      if (name && *name) unplaced.emplace_back(name, false);
+      if (const std::optional<double> top = topOf(element, origin)) placeAt(*top);
+    }
+    void placeAt(double top) {
+      for (auto& [key, isId] : unplaced) (isId ? ids : names).try_emplace(std::move(key), top);
+      unplaced.clear();
+    }
+  };
+
+  /// The address of the link that an `<a>` makes, while the addresses may take more of the layout.
+  std::optional<std::size_t> linkOf(litehtml::element& element, PageLayout& layout,
+                                    std::size_t& addressBytes) {
+    const char* href = element.get_attr("href");
+    if (!href || addressBytes >= page_limits::mostAddressBytes) return std::nullopt;
+    std::optional<std::string> address = resources.resolve(href);
+    if (!address) return std::nullopt;
+    addressBytes += address->size();
+    layout.addresses.push_back(std::move(*address));
+    return layout.addresses.size() - 1;
+  }
+
+  /// Without recursion, since a page may be nested deeply. Notes where the places that links
+  /// within the page name begin.
   void addLinks(PageLayout& layout, std::unordered_map<std::string, double>& places) {
     struct Visit {
       Element element;
@@ -204,40 +258,23 @@ private:
     };
     std::vector<Visit> left{{tree->root(), {}, std::nullopt}};
     std::size_t addressBytes = 0;
-    std::unordered_map<std::string, double> names;
-    std::vector<std::pair<std::string, bool>> unplaced;  // Whether each is an id.
+    Places placed{.ids = places};
     while (!left.empty()) {
       Visit visit = std::move(left.back());
       left.pop_back();
       litehtml::element& element = *visit.element;
       if (element.get_display() == litehtml::display_none) continue;
       const bool anchor = std::string_view(element.get_tagName()) == "a";
-      const char* id = element.get_attr("id");
-      const char* name = anchor ? element.get_attr("name") : nullptr;
-      if (id || name || !unplaced.empty()) {
-        if (id && *id) unplaced.emplace_back(id, true);
-        if (name && *name) unplaced.emplace_back(name, false);
-        if (const std::optional<double> top = topOf(element, visit.origin)) {
-          for (auto& [key, isId] : unplaced) {
-            (isId ? places : names).try_emplace(std::move(key), *top);
-          }
-          unplaced.clear();
-        }
-      }
-      const char* href = anchor ? element.get_attr("href") : nullptr;
-      if (href && addressBytes < mostAddressBytes) {
-        if (std::optional<std::string> address = resources.resolve(href)) {
-          addressBytes += address->size();
-          visit.link = layout.addresses.size();
-          layout.addresses.push_back(std::move(*address));
+      placed.note(element, visit.origin, anchor);
+      if (anchor) {
+        if (const std::optional<std::size_t> link = linkOf(element, layout, addressBytes)) {
+          visit.link = link;
         }
       }
       // The boxes of an inline link hold its words, and those of whatever lies in it that is not
       // inline are its own.
       if (visit.link && (anchor || element.get_display() != litehtml::display_inline)) {
-        for (const Rect& area : areasOf(element, visit.origin)) {
-          if (area.width() > 0 && area.height() > 0) layout.links.push_back({area, *visit.link});
-        }
+        addAreas(layout, element, visit.origin, *visit.link);
       }
       const litehtml::position& box = element.get_position();
       const Point inner =
@@ -249,10 +286,8 @@ private:
         }
       }
     }
-    for (auto& [key, isId] : unplaced) {
-      (isId ? places : names).try_emplace(std::move(key), tree->height());
-    }
-    for (auto& [key, top] : names) places.try_emplace(key, top);
+    placed.placeAt(tree->height());
+    for (auto& [key, top] : placed.names) places.try_emplace(key, top);
   }
 
   /// Those of the places that the links within the page and its own address name. A browser takes
@@ -285,10 +320,12 @@ private:
     if (address) resources.setBase(address);
   }
   void import_css(std::string& text, const std::string& address, std::string& base) override {
+    const std::string importer = base;
     base = resources.resolve(address.c_str(), base.c_str()).value_or("");
+    notedImport(base, importer);
     // A sheet that imports itself must come to an end.
-    if (++imports_ > maxImports) return;
-    text = withoutComments(resources.styleSheet(base));
+    if (++imports_ > page_limits::mostImports) return;
+    text = preparedSheet(resources.styleSheet(base), names());
   }
   void on_anchor_click(const char* /*address*/, const Element& /*anchor*/) override {}
   void get_client_rect(litehtml::position& client) const override { client = viewport; }
@@ -308,8 +345,11 @@ private:
     const std::string_view name(tag);
     if (name == "img") return std::make_shared<PictureElement>(document, resources);
     if (name == "svg") return drawingElement(attributes, document);
-    return makeElement(name, document);
+    return makeElement(name, attributes, document, names());
   }
+
+  /// Those of the page that is laid out, where they are known.
+  const PageNames* names() const { return html_ != notice_ && names_ ? &*names_ : nullptr; }
 
   /// The page's drawings come in the order of its text, and each is known by its attributes too.
   Element drawingElement(const litehtml::string_map& attributes,
@@ -323,7 +363,17 @@ private:
     return std::make_shared<PictureElement>(document, resources, std::move(reference));
   }
 
-  static constexpr int maxImports = 64;
+  /// A sheet that names no character set of its own is read in that of its link, else in that of
+  /// the sheet that imports it, else in the page's.
+  const Charset& fallbackOf(const std::string& sheet) const {
+    const auto found = sheetFallbacks_.find(sheet);
+    return found == sheetFallbacks_.end() ? *charset_ : *found->second;
+  }
+  void notedImport(const std::string& sheet, const std::string& importer) {
+    if (const auto found = sheetCharsets_.find(importer); found != sheetCharsets_.end()) {
+      sheetFallbacks_.try_emplace(sheet, found->second);
+    }
+  }
 
   const std::string address_;
   const std::string notice_;
@@ -332,19 +382,26 @@ private:
   int imports_ = 0;
   std::vector<InlineDrawing> drawings_;
   std::size_t nextDrawing_ = 0;
+  std::optional<PageNames> names_;
   std::vector<std::string> awaited_;
+  const Charset* charset_;  ///< The page's.
+  /// Those that each sheet that has come was read in, and those that sheets fall to.
+  std::map<std::string, const Charset*> sheetCharsets_;
+  std::map<std::string, const Charset*> sheetFallbacks_;
 };
 
 Page::Page(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
-           const std::string& notice, Size viewport)
-    : document_(std::make_unique<Document>(fonts, address, html, noticePage(notice), viewport)) {}
+           const std::string& notice, Size viewport, std::string_view type,
+           UnmatchableRules unmatchable)
+    : document_(std::make_unique<Document>(fonts, address, html, noticePage(notice), viewport, type,
+                                           unmatchable)) {}
 
 Page::~Page() {
   document_->tree.reset();  // It hands its fonts back to a container that must still be whole.
 }
 
-void Page::give(const PageResource& resource, std::string_view bytes) {
-  document_->give(resource, bytes);
+void Page::give(const PageResource& resource, std::string_view bytes, std::string_view type) {
+  document_->give(resource, bytes, type);
 }
 
 PageLayout Page::layout() const {

@@ -14,6 +14,7 @@
 #include <litehtml/el_text.h>
 
 #include "worker/page/page_html.hpp"
+#include "worker/page/page_lines.hpp"
 
 namespace jumblix {
 namespace {
@@ -133,17 +134,26 @@ void rewordListItem(litehtml::element& item, Rewording rewording, bool styled) {
 /// them, before they are measured, and made whole again where the style keeps lines whole; so are
 /// those of its list items, which are litehtml's own.
 template <class Base>
-class BreakingElement : public Base {
+class BreakingElement : public Spaced<Base> {
 public:
-  using Base::Base;
+  using Spaced<Base>::Spaced;
 
   void parse_attributes() override {
     reword(broken, false, [](const litehtml::element&) { return true; });
     Base::parse_attributes();
   }
   void parse_styles(bool again) override {
+    // Before they set their fonts.
+    for (const litehtml::element::ptr& child : this->m_children) {
+      if (std::string_view(child->get_tagName()) == "li") restateWeight(*child);
+    }
     Base::parse_styles(again);
     reword(joined, true, keepsLinesWhole);
+  }
+  /// Whose font is set by the weight that this gives, and those of its children that inherit it.
+  const char* get_style_property(const char* name, bool inherited,
+                                 const char* otherwise) const override {
+    return asLitehtmlReadsIt(name, Base::get_style_property(name, inherited, otherwise));
   }
 
 private:

@@ -1,26 +1,27 @@
 #include "worker/page/page_html.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <span>
-#include <sstream>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gumbo.h>
 #include <litehtml/el_style.h>
+#include <litehtml/html_tag.h>
+
+#include "platform/outside/limits.hpp"
+#include "worker/page/page_lines.hpp"
 
 namespace jumblix {
 namespace {
 
-/// Browsers build no tree deeper than this, and litehtml recurses once for each level as it lays
-/// out and draws.
-constexpr int maxDepth = 512;
-
-/// Browsers hold spans to these, and litehtml goes beyond its grid where a row and its span add up
-/// to more than an int holds.
-constexpr std::pair<std::string_view, long> spanLimits[] = {{"rowspan", 65534}, {"colspan", 1000}};
+constexpr auto spanLimits = std::to_array<std::pair<std::string_view, long>>(
+    {{"rowspan", page_limits::mostRowSpan}, {"colspan", page_limits::mostColumnSpan}});
 
 /// As browsers read a span: digits after any spaces, or else 1; none less than 1 nor beyond the
 /// limit.
@@ -34,8 +35,9 @@ long spanOf(std::string_view value, long limit) {
   return std::max(span, 1L);
 }
 
-/// Where the page says a span that litehtml should not read as it stands, and what it should read.
-struct SpanEdit {
+/// Where the page says an attribute that litehtml should not read as it stands, such as a span,
+/// and what it should read.
+struct AttributeEdit {
   std::size_t from;
   std::size_t to;
   std::string attribute;
@@ -50,12 +52,15 @@ public:
       const auto [node, depth] = left.back();
       left.pop_back();
       if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) continue;
-      if (depth > maxDepth) {
+      if (depth > page_limits::deepestElement) {
         tooDeep_ = true;
         return;
       }
       const GumboElement& element = node->v.element;
+      noteNames(element);
       holdSpans(element);
+      if (element.tag == GUMBO_TAG_LINK) noteCharset(element);
+      exInStyle(element);
       if (const GumboNode* parent = node->parent;
           parent && parent->type == GUMBO_NODE_ELEMENT && parent->v.element.tag == GUMBO_TAG_HEAD) {
         noteHeadReference(element);
@@ -67,8 +72,10 @@ public:
   }
 
   bool tooDeep() const { return tooDeep_; }
+  PageNames names() { return std::move(names_); }
 
   std::optional<std::string> base() const { return base_; }
+  std::vector<std::pair<std::string, std::string>> linkCharsets() { return std::move(charsets_); }
   /// In the order of the page.
   std::vector<std::string> styleSheets() {
     std::ranges::sort(styleSheets_, {}, &std::pair<std::size_t, std::string>::first);
@@ -77,12 +84,12 @@ public:
     return references;
   }
 
-  /// The page's text with each span as litehtml should read it. Elements that the parser moved or
-  /// made again come in another order, or twice.
-  std::string heldSpans(std::string html) {
-    std::ranges::sort(spanEdits_, std::ranges::greater{}, &SpanEdit::from);
+  /// The page's text with each of those attributes as litehtml should read it. Elements that the
+  /// parser moved or made again come in another order, or twice.
+  std::string edited(std::string html) {
+    std::ranges::sort(edits_, std::ranges::greater{}, &AttributeEdit::from);
     std::size_t done = html.size();
-    for (const SpanEdit& edit : spanEdits_) {
+    for (const AttributeEdit& edit : edits_) {
       if (edit.to > done) continue;
       html.replace(edit.from, edit.to - edit.from, edit.attribute);
       done = edit.from;
@@ -91,6 +98,27 @@ public:
   }
 
 private:
+  /// litehtml names an element by gumbo's name of its tag, or else by the tag as it is written,
+  /// and splits its classes at spaces alone: with every name that could be, there are only more.
+  void noteNames(const GumboElement& element) {
+    if (element.tag != GUMBO_TAG_UNKNOWN) names_.tags.insert(gumbo_normalized_tagname(element.tag));
+    if (GumboStringPiece written = element.original_tag; written.data) {
+      gumbo_tag_from_original_text(&written);
+      names_.tags.insert(lowered({written.data, written.length}));
+    }
+    if (const GumboAttribute* id = gumbo_get_attribute(&element.attributes, "id")) {
+      names_.ids.insert(lowered(id->value));
+    }
+    const GumboAttribute* classes = gumbo_get_attribute(&element.attributes, "class");
+    const std::string_view list = classes ? classes->value : "";
+    constexpr std::string_view space = " \t\n\f\r";
+    for (std::size_t at = list.find_first_not_of(space); at < list.size();
+         at = list.find_first_not_of(space, at)) {
+      const std::size_t end = std::min(list.find_first_of(space, at), list.size());
+      names_.classes.insert(lowered(list.substr(at, end - at)));
+      at = end;
+    }
+  }
   /// On any element, since CSS can make any of them a cell.
   void holdSpans(const GumboElement& element) {
     for (const auto& [name, limit] : spanLimits) {
@@ -100,8 +128,32 @@ private:
       if (std::string_view(span->value) == std::to_string(held)) continue;
       const std::size_t from = span->name_start.offset;
       const std::size_t to = std::max(span->name_end.offset, span->value_end.offset);
-      spanEdits_.push_back({from, to, fmt::format("{}=\"{}\"", name, held)});
+      edits_.push_back({from, to, fmt::format("{}=\"{}\"", name, held)});
     }
+  }
+
+  void noteCharset(const GumboElement& element) {
+    const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href");
+    const GumboAttribute* charset = gumbo_get_attribute(&element.attributes, "charset");
+    if (href && charset) charsets_.emplace_back(href->value, charset->value);
+  }
+
+  /// A style's `ex` as litehtml cannot read it.
+  void exInStyle(const GumboElement& element) {
+    const GumboAttribute* style = gumbo_get_attribute(&element.attributes, "style");
+    if (!style) return;
+    const std::string css = exAsEm(style->value);
+    if (css == style->value) return;
+    std::string value;
+    for (const char letter : css) {
+      switch (letter) {
+        case '&': value += "&amp;"; break;
+        case '"': value += "&quot;"; break;
+        default: value += letter;
+      }
+    }
+    const std::size_t to = std::max(style->name_end.offset, style->value_end.offset);
+    edits_.push_back({style->name_start.offset, to, fmt::format("style=\"{}\"", value)});
   }
 
   /// A browser draws nothing before the sheets that its head links for the screen, and takes
@@ -114,61 +166,136 @@ private:
       return;
     }
     if (element.tag != GUMBO_TAG_LINK) return;
-    const auto lowered = [&](const char* name) {
+    const auto valueOf = [&](const char* name) -> const char* {
       const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
-      std::string value = attribute ? attribute->value : "";
-      std::ranges::transform(value, value.begin(),
-                             [](unsigned char letter) { return std::tolower(letter); });
-      return value;
+      return attribute ? attribute->value : nullptr;
     };
-    bool sheet = false;
-    std::istringstream words(lowered("rel"));
-    for (std::string word; words >> word;) {
-      if (word == "alternate") return;
-      sheet = sheet || word == "stylesheet";
+    const char* rel = valueOf("rel");
+    if (rel && styleSheetMedia(rel, valueOf("type"), valueOf("media"))) {
+      styleSheets_.emplace_back(element.start_pos.offset, href->value);
     }
-    const std::string media = lowered("media");
-    const bool forScreen = media.find_first_not_of(" \t\n\f\r") == std::string::npos ||
-                           media.find("screen") != std::string::npos ||
-                           media.find("all") != std::string::npos;
-    if (sheet && forScreen) styleSheets_.emplace_back(element.start_pos.offset, href->value);
   }
 
-  std::vector<SpanEdit> spanEdits_;
+  std::vector<AttributeEdit> edits_;
+  PageNames names_;
   bool tooDeep_ = false;
   std::optional<std::string> base_;
   std::vector<std::pair<std::size_t, std::string>> styleSheets_;  ///< Where each stands.
+  std::vector<std::pair<std::string, std::string>> charsets_;
 };
 
-/// Hands litehtml its sheet without comments, which it would take out one by one.
+/// The weights that litehtml names, as numbers that it does not know by name.
+constexpr auto numberedWeights =
+    std::to_array<std::pair<std::string_view, const char*>>({{"100", "0100"},
+                                                             {"200", "0200"},
+                                                             {"300", "0300"},
+                                                             {"400", "0400"},
+                                                             {"500", "0500"},
+                                                             {"600", "0600"},
+                                                             {"700", "0700"}});
+
+/// Hands litehtml its sheet without comments, which it would take out one by one, and in units that
+/// it reads. litehtml keeps no attributes of a `<style>`, so that its media and type are taken as
+/// it is made.
 class StyleElement : public litehtml::el_style {
 public:
-  using el_style::el_style;
+  StyleElement(const litehtml::document::ptr& document, const litehtml::string_map& attributes,
+               const PageNames* names)
+      : el_style(document), names_(names) {
+    const auto valueOf = [&](const char* name) -> const char* {
+      const auto found = attributes.find(name);
+      return found == attributes.end() ? nullptr : found->second.c_str();
+    };
+    media_ = styleSheetMedia(nullptr, valueOf("type"), valueOf("media"));
+  }
 
   bool appendChild(const ptr& child) override {
     children_.push_back(child);
     return el_style::appendChild(child);
   }
   void parse_attributes() override {
+    if (!media_) return;
     std::string css;
     for (const ptr& child : children_) child->get_text(css);
-    get_document()->add_stylesheet(withoutComments(css).c_str(), nullptr, get_attr("media"));
+    get_document()->add_stylesheet(preparedSheet(css, names_).c_str(), nullptr, media_->c_str());
   }
 
 private:
+  const PageNames* names_;
   litehtml::elements_vector children_;
+  std::optional<std::string> media_;  ///< Nothing where it is no sheet for this screen.
 };
 
-/// litehtml would put a table round a root that is a cell, into a parent that it has not got.
+/// litehtml's own link element would take a sheet only of `rel="stylesheet"` as it is written, and
+/// whatever its type; this one stands in for it.
+class LinkElement : public litehtml::html_tag {
+public:
+  using html_tag::html_tag;
+
+protected:
+  void parse_attributes() override {
+    html_tag::parse_attributes();
+    const char* rel = get_attr("rel");
+    const char* href = get_attr("href");
+    const std::optional<std::string> media =
+        rel && href && *href ? styleSheetMedia(rel, get_attr("type"), get_attr("media"))
+                             : std::nullopt;
+    if (!media) return;
+    const litehtml::document::ptr document = get_document();
+    std::string css;
+    std::string base;
+    document->container()->import_css(css, href, base);
+    if (!css.empty()) document->add_stylesheet(css.c_str(), base.c_str(), media->c_str());
+  }
+};
+
+/// litehtml would put a table round a root that is a cell, into a parent that it has not got. Nor
+/// does it write out the variables that the root's own properties name, such as a background that
+/// `:root` gives, which it would draw black.
 class RootElement : public litehtml::html_tag {
 public:
   using html_tag::html_tag;
 
   const char* get_style_property(const char* name, bool inherited,
                                  const char* otherwise) const override {
-    if (std::string_view(name) == "display" && !have_parent()) return "block";
-    return html_tag::get_style_property(name, inherited, otherwise);
+    if (have_parent()) {
+      return asLitehtmlReadsIt(name, html_tag::get_style_property(name, inherited, otherwise));
+    }
+    if (std::string_view(name) == "display") return "block";
+    const char* value =
+        asLitehtmlReadsIt(name, html_tag::get_style_property(name, inherited, otherwise));
+    if (!value || std::string_view(value).find("var(") == std::string_view::npos) return value;
+    const auto [kept, fresh] = written_.try_emplace(value, withOwnVariables(value));
+    return kept->second.c_str();
   }
+
+private:
+  /// Longer than this, it is left for litehtml as it is: a root's variables each write out once.
+  static constexpr std::size_t longestWritten = 4096;
+
+  /// Each `var(--name)` or `var(--name, otherwise)` as the root's own variables say, in one pass.
+  std::string withOwnVariables(std::string_view value) const {
+    std::string written;
+    for (std::size_t at = 0; at < value.size();) {
+      const std::size_t start = value.find("var(", at);
+      written += value.substr(at, start - at);
+      if (start == std::string_view::npos) break;
+      const std::size_t end = value.find(')', start);
+      if (end == std::string_view::npos) return std::string(value);
+      const std::string_view inside = value.substr(start + 4, end - start - 4);
+      const std::size_t comma = inside.find(',');
+      const std::string variable(trimmed(inside.substr(0, comma)));
+      const char* own = html_tag::get_style_property(variable.c_str(), false, nullptr);
+      written += own                               ? std::string_view(own)
+                 : comma != std::string_view::npos ? trimmed(inside.substr(comma + 1))
+                                                   : std::string_view();
+      if (written.size() > longestWritten) return std::string(value);
+      at = end + 1;
+    }
+    return written;
+  }
+
+  mutable std::map<std::string, std::string, std::less<>> written_;  ///< By what litehtml has.
 };
 
 }  // namespace
@@ -181,24 +308,69 @@ std::optional<PreparedPage> preparedPage(const std::string& html) {
   HtmlWalk walk(*tree->root);
   std::optional<PreparedPage> page;
   if (!walk.tooDeep()) {
-    page = PreparedPage{.html = walk.heldSpans(html),
+    page = PreparedPage{.html = walk.edited(html),
                         .base = walk.base(),
                         .styleSheets = walk.styleSheets(),
-                        .drawings = inlineDrawings(*tree->root)};
+                        .linkCharsets = walk.linkCharsets(),
+                        .drawings = inlineDrawings(*tree->root),
+                        .names = walk.names()};
   }
   gumbo_destroy_output(&options, tree);
   return page;
 }
 
-litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document) {
-  if (tag == "style") return std::make_shared<StyleElement>(document);
+// Asked for every property of every element and its parents, so it costs little where the
+// property is another.
+const char* asLitehtmlReadsIt(const char* property, const char* value) {
+  if (!value || property[0] != 'f' || std::strcmp(property, "font-weight") != 0) return value;
+  const auto* numbered =
+      std::ranges::find(numberedWeights, value, &std::pair<std::string_view, const char*>::first);
+  return numbered == std::end(numberedWeights) ? value : numbered->second;
+}
+
+void restateWeight(litehtml::element& element) {
+  const char* weight = element.get_style_property("font-weight", false);
+  const char* read = asLitehtmlReadsIt("font-weight", weight);
+  if (read != weight) element.add_style(fmt::format("font-weight: {}", read), "");
+  // Its own style is read as it sets its font, and so says its weight last.
+  if (const char* own = element.get_attr("style")) {
+    litehtml::style style;
+    style.add(own, nullptr, &element);
+    const char* ownWeight = style.get_property("font-weight");
+    const char* ownRead = asLitehtmlReadsIt("font-weight", ownWeight);
+    if (ownRead != ownWeight) {
+      element.set_attr("style", fmt::format("{}; font-weight: {}", own, ownRead).c_str());
+    }
+  }
+}
+
+litehtml::element::ptr makeElement(std::string_view tag, const litehtml::string_map& attributes,
+                                   const litehtml::document::ptr& document,
+                                   const PageNames* names) {
+  if (tag == "style") return std::make_shared<StyleElement>(document, attributes, names);
   if (tag == "html") return std::make_shared<RootElement>(document);
+  if (tag == "li") return makeListItem(document);
+  if (tag == "link") return std::make_shared<LinkElement>(document);
   return makeBreakingElement(tag, document);
 }
 
 // litehtml takes each comment out of a sheet by moving all that follows, and looks for the next
 // from the start again, so that 200,000 of them would take seconds. Here they go in one pass, and
 // none is left for litehtml to find: those it would still see, it is kept from seeing.
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view space = " \t\n\f\r";
+  const std::size_t start = text.find_first_not_of(space);
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(space) - start + 1);
+}
+
+std::string lowered(std::string_view text) {
+  std::string low(text);
+  std::ranges::transform(low, low.begin(),
+                         [](unsigned char letter) { return std::tolower(letter); });
+  return low;
+}
+
 std::string withoutComments(std::string_view css) {
   std::string kept;
   kept.reserve(css.size());
@@ -234,6 +406,74 @@ std::string withoutComments(std::string_view css) {
     at = end == std::string_view::npos ? css.size() : end + 2;
   }
   return kept;
+}
+
+// litehtml reads `ex` as pixels. Without the face's own x-height, which the sheet cannot know,
+// CSS takes an ex for half an em, which litehtml reads against the same font size.
+bool isNameLetter(char letter) {
+  return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_' ||
+         letter == '#' || letter == '.' || letter == '\\' ||
+         static_cast<unsigned char>(letter) >= 0x80;
+}
+
+bool isDigit(char letter) {
+  return std::isdigit(static_cast<unsigned char>(letter));
+}
+
+/// Where a number that begins here ends; nothing where none does. A number begins where no name
+/// goes on, with its sign.
+std::optional<std::size_t> endOfNumber(std::string_view css, std::size_t at) {
+  std::size_t end = at;
+  if ((css[at] == '-' || css[at] == '+') && end + 1 < css.size()) ++end;
+  const bool number =
+      (isDigit(css[end]) || (css[end] == '.' && end + 1 < css.size() && isDigit(css[end + 1]))) &&
+      (at == 0 || !isNameLetter(css[at - 1]));
+  if (!number) return std::nullopt;
+  while (end < css.size() && (isDigit(css[end]) || css[end] == '.')) ++end;
+  return end;
+}
+
+std::string exAsEm(std::string_view css) {
+  std::string made;
+  made.reserve(css.size());
+  char quote = 0;
+  bool inUrl = false;
+  for (std::size_t at = 0; at < css.size();) {
+    const char letter = css[at];
+    if (quote || inUrl) {
+      made += letter;
+      if (letter == '\\' && at + 1 < css.size()) {
+        made += css[++at];
+      } else if (quote ? letter == quote : letter == ')') {
+        quote = 0;
+        inUrl = false;
+      }
+      ++at;
+      continue;
+    }
+    if (letter == '"' || letter == '\'') quote = letter;
+    inUrl =
+        inUrl || (css.substr(at).starts_with("url(") && (at == 0 || !isNameLetter(css[at - 1])));
+    const std::optional<std::size_t> number = quote || inUrl ? std::nullopt : endOfNumber(css, at);
+    if (!number) {
+      made += letter;
+      ++at;
+      continue;
+    }
+    const std::size_t end = *number;
+    const std::string_view unit = css.substr(end, 2);
+    const bool ex = unit.size() == 2 && (unit[0] | 0x20) == 'e' && (unit[1] | 0x20) == 'x' &&
+                    (end + 2 == css.size() || !isNameLetter(css[end + 2]));
+    if (ex) {
+      made += fmt::format("{}em",
+                          std::strtod(std::string(css.substr(at, end - at)).c_str(), nullptr) / 2);
+      at = end + 2;
+    } else {
+      made += css.substr(at, end - at);
+      at = end;
+    }
+  }
+  return made;
 }
 
 std::vector<std::string> importsOf(std::string_view css) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <litehtml/litehtml.h>
@@ -13,6 +14,14 @@
 // the worker's limits.
 namespace jumblix {
 
+/// The tags, classes and ids of a page's elements, in lower case, since litehtml compares them all
+/// without case.
+struct PageNames {
+  std::unordered_set<std::string> tags;
+  std::unordered_set<std::string> classes;
+  std::unordered_set<std::string> ids;
+};
+
 struct PreparedPage {
   /// With its table spans held to what browsers allow.
   std::string html;
@@ -20,7 +29,10 @@ struct PreparedPage {
   /// without, in their order.
   std::optional<std::string> base;
   std::vector<std::string> styleSheets;
+  /// The references of its links that name the character set of what they link, with its label.
+  std::vector<std::pair<std::string, std::string>> linkCharsets;
   std::vector<InlineDrawing> drawings;
+  PageNames names;
 };
 
 /// Nothing when it is nested deeper than the layout's recursion can go.
@@ -28,11 +40,44 @@ std::optional<PreparedPage> preparedPage(const std::string& html);
 
 /// A sheet without its comments, in one pass; quoted text is kept as it is meant.
 std::string withoutComments(std::string_view css);
+/// In lower case, letter by letter, as HTML compares names without case.
+std::string lowered(std::string_view text);
+/// Without the white space of HTML at either end.
+std::string_view trimmed(std::string_view text);
+/// A sheet, or a style, with its lengths in `ex` written in `em`.
+std::string exAsEm(std::string_view css);
+/// A media query list as this page's light screen answers it, in words that litehtml judges as a
+/// browser would; nothing where it can never match. In one pass.
+std::optional<std::string> settledMedia(std::string_view media);
+/// A sheet without comments whose media rules and imports are settled likewise, without those
+/// that can never match. In one pass.
+std::string settledSheet(std::string_view css);
+/// A sheet as litehtml reads one, without the selectors that name a tag, class or id that the page
+/// has not, and so can never match, and without the rules that keep none; in one pass.
+std::string matchableSheet(std::string_view css, const PageNames& names);
+/// A sheet as litehtml is to read it, for a page of these names, where they are known.
+inline std::string preparedSheet(std::string_view css, const PageNames* names = nullptr) {
+  std::string sheet = exAsEm(settledSheet(withoutComments(css)));
+  return names ? matchableSheet(sheet, *names) : sheet;
+}
+/// The settled media for which a `<link>` of these attributes, or a `<style>` without `rel`, is a
+/// style sheet; nothing where it is none.
+std::optional<std::string> styleSheetMedia(const char* rel, const char* type, const char* media);
+
 /// The references of the `@import` rules with which a sheet without comments begins.
 std::vector<std::string> importsOf(std::string_view css);
 
-/// The elements of a page that are made differently from litehtml's own; null for the others.
-litehtml::element::ptr makeElement(std::string_view tag, const litehtml::document::ptr& document);
+/// A property's value as litehtml is to read it where it sets a font: it takes a weight of 100 to
+/// 700 for the normal weight, but reads as a number one that it does not know by name.
+const char* asLitehtmlReadsIt(const char* property, const char* value);
+/// The weight that the sheets or its own `style` give an element of litehtml's own class, written
+/// again as it is to be read, since such an element reads its style without the function above.
+void restateWeight(litehtml::element& element);
+
+/// The elements of a page that are made differently from litehtml's own; null for the others. A
+/// `<style>` is prepared for a page of those names, where they are known.
+litehtml::element::ptr makeElement(std::string_view tag, const litehtml::string_map& attributes,
+                                   const litehtml::document::ptr& document, const PageNames* names);
 
 /// In page_breaks.cpp: an element of the class that litehtml would make, whose words break as a
 /// browser breaks them; null where litehtml's own is to serve.

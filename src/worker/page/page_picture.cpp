@@ -14,14 +14,14 @@
 #include <webp/demux.h>
 
 #include "platform/display/text.hpp"
+#include "platform/outside/limits.hpp"
 #include "platform/render/bitmap.hpp"
 #include "platform/render/image_file.hpp"
 
 namespace jumblix {
 namespace {
 
-/// Cairo's own limit on a side.
-constexpr double longestSide = 32767;
+constexpr auto longestSide = static_cast<double>(worker_limits::largestPageSide);
 
 /// Cairo's pixels are premultiplied words.
 Held<cairo_surface_t, cairo_surface_destroy> toSurface(const Bitmap& bitmap) {
@@ -60,6 +60,52 @@ int readGif(GifFileType* gif, GifByteType* into, int wanted) {
   return static_cast<int>(count);
 }
 
+/// Reads an extension, noting the colour that a graphics control block makes transparent.
+bool readGifExtension(GifFileType& gif, int& transparent) {
+  int code = 0;
+  GifByteType* block = nullptr;
+  if (DGifGetExtension(&gif, &code, &block) != GIF_OK) return false;
+  GraphicsControlBlock control{};
+  if (code == GRAPHICS_EXT_FUNC_CODE && block &&
+      DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
+    transparent = control.TransparentColor;
+  }
+  while (block) {
+    if (DGifGetExtensionNext(&gif, &block) != GIF_OK) return false;
+  }
+  return true;
+}
+
+/// The frame whose description comes next, on the screen.
+std::optional<Bitmap> readGifFrame(GifFileType& gif, double maxPixels, int transparent) {
+  if (DGifGetImageDesc(&gif) != GIF_OK) return std::nullopt;
+  const GifImageDesc& frame = gif.Image;
+  const ColorMapObject* colours = frame.ColorMap ? frame.ColorMap : gif.SColorMap;
+  if (!colours || !fits(frame.Width, frame.Height, maxPixels)) return std::nullopt;
+  Bitmap bitmap = Bitmap::filled(gif.SWidth, gif.SHeight);
+  std::vector<GifPixelType> row(static_cast<std::size_t>(frame.Width));
+  const auto put = [&](int y) {
+    if (y + frame.Top >= bitmap.height) return;
+    for (int x = 0; x < frame.Width && x + frame.Left < bitmap.width; ++x) {
+      const int index = row[static_cast<std::size_t>(x)];
+      if (index == transparent || index >= colours->ColorCount) continue;
+      const GifColorType colour = colours->Colors[index];
+      bitmap.at(x + frame.Left, y + frame.Top) = {colour.Red, colour.Green, colour.Blue, 255};
+    }
+  };
+  // An interlaced frame comes in four passes, each of every so many rows.
+  constexpr std::array<std::pair<int, int>, 4> interlaced{{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
+  constexpr std::array<std::pair<int, int>, 1> inOrder{{{0, 1}}};
+  for (const auto& [first, step] :
+       frame.Interlace ? std::span(interlaced) : std::span<const std::pair<int, int>>(inOrder)) {
+    for (int y = first; y < frame.Height; y += step) {
+      if (DGifGetLine(&gif, row.data(), frame.Width) != GIF_OK) return std::nullopt;
+      put(y);
+    }
+  }
+  return bitmap;
+}
+
 /// The first frame, on a clear screen as browsers show it. Whatever is broken before its last
 /// row makes no picture.
 std::optional<Bitmap> decodeGif(std::string_view bytes, double maxPixels) {
@@ -71,47 +117,10 @@ std::optional<Bitmap> decodeGif(std::string_view bytes, double maxPixels) {
   int transparent = NO_TRANSPARENT_COLOR;
   for (GifRecordType record{}; DGifGetRecordType(gif.get(), &record) == GIF_OK;) {
     if (record == TERMINATE_RECORD_TYPE) return std::nullopt;
-    if (record == EXTENSION_RECORD_TYPE) {
-      int code = 0;
-      GifByteType* block = nullptr;
-      if (DGifGetExtension(gif.get(), &code, &block) != GIF_OK) return std::nullopt;
-      GraphicsControlBlock control{};
-      if (code == GRAPHICS_EXT_FUNC_CODE && block &&
-          DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
-        transparent = control.TransparentColor;
-      }
-      while (block) {
-        if (DGifGetExtensionNext(gif.get(), &block) != GIF_OK) return std::nullopt;
-      }
-      continue;
+    if (record == EXTENSION_RECORD_TYPE && !readGifExtension(*gif, transparent)) {
+      return std::nullopt;
     }
-    if (record != IMAGE_DESC_RECORD_TYPE) continue;
-    if (DGifGetImageDesc(gif.get()) != GIF_OK) return std::nullopt;
-    const GifImageDesc& frame = gif->Image;
-    const ColorMapObject* colours = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
-    if (!colours || !fits(frame.Width, frame.Height, maxPixels)) return std::nullopt;
-    Bitmap bitmap = Bitmap::filled(gif->SWidth, gif->SHeight);
-    std::vector<GifPixelType> row(static_cast<std::size_t>(frame.Width));
-    const auto put = [&](int y) {
-      if (y + frame.Top >= bitmap.height) return;
-      for (int x = 0; x < frame.Width && x + frame.Left < bitmap.width; ++x) {
-        const int index = row[static_cast<std::size_t>(x)];
-        if (index == transparent || index >= colours->ColorCount) continue;
-        const GifColorType colour = colours->Colors[index];
-        bitmap.at(x + frame.Left, y + frame.Top) = {colour.Red, colour.Green, colour.Blue, 255};
-      }
-    };
-    // An interlaced frame comes in four passes, each of every so many rows.
-    constexpr std::array<std::pair<int, int>, 4> interlaced{{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
-    constexpr std::array<std::pair<int, int>, 1> inOrder{{{0, 1}}};
-    for (const auto& [first, step] :
-         frame.Interlace ? std::span(interlaced) : std::span<const std::pair<int, int>>(inOrder)) {
-      for (int y = first; y < frame.Height; y += step) {
-        if (DGifGetLine(gif.get(), row.data(), frame.Width) != GIF_OK) return std::nullopt;
-        put(y);
-      }
-    }
-    return bitmap;
+    if (record == IMAGE_DESC_RECORD_TYPE) return readGifFrame(*gif, maxPixels, transparent);
   }
   return std::nullopt;
 }

@@ -9,10 +9,8 @@
 namespace jumblix {
 namespace {
 
-/// A page is a thousand pixels wide, and may be drawn at twice that.
-constexpr double maxPicturePixels = 2048 * 2048;
-/// Of all its pictures together.
-constexpr double maxPixels = 8 << 20;
+using page_limits::mostPicturePixels;
+using page_limits::mostPicturesPixels;
 
 }  // namespace
 
@@ -61,7 +59,7 @@ cairo_surface_t* PageResources::surfaceFor(PagePicture& picture, Size place) {
   for (const auto& [reference, drawing] : drawings_) {
     if (drawing && drawing.get() != &picture) others += drawing->pixels();
   }
-  return picture.surfaceFor(place, std::min(maxPicturePixels, maxPixels - others));
+  return picture.surfaceFor(place, std::min(mostPicturePixels, mostPicturesPixels - others));
 }
 
 const PageResources::Resource* PageResources::find(const std::string& address,
@@ -83,18 +81,18 @@ void PageResources::give(const PageResource& resource, std::string_view bytes) {
     kept.text = bytes;
     return;
   }
-  std::unique_ptr<PagePicture> picture = PagePicture::decode(bytes, maxPicturePixels, fonts_);
+  std::unique_ptr<PagePicture> picture = PagePicture::decode(bytes, mostPicturePixels, fonts_);
   if (!picture) return;
   double held = picture->pixels();
   for (const auto& [address, other] : resources_) {
     if (other.picture) held += other.picture->pixels();
   }
-  if (held <= maxPixels) kept.picture = std::move(picture);
+  if (held <= mostPicturesPixels) kept.picture = std::move(picture);
 }
 
 void PageResources::giveDrawing(const std::string& reference, std::string_view markup) {
   if (drawings_.contains(reference)) return;
-  drawings_[reference] = PagePicture::decode(markup, maxPicturePixels, fonts_);
+  drawings_[reference] = PagePicture::decode(markup, mostPicturePixels, fonts_);
 }
 
 }  // namespace jumblix

@@ -9,7 +9,7 @@
 
 #include <cairo.h>
 
-#include "platform/web/page_job.hpp"
+#include "platform/outside/page_job.hpp"
 #include "worker/page/page_picture.hpp"
 
 namespace jumblix {

@@ -14,7 +14,8 @@ public:
   /// Holds the process to the memory that a page may take.
   explicit PageSession(const WorkerSetup& setup);
   /// Reads, before the worker is confined, what a page's drawings otherwise read from a file the
-  /// first time: the system's aliases of the names of languages.
+  /// first time: the system's aliases of the names of languages. Has ICU look for its tables in
+  /// its library alone.
   static void prepare();
 
   /// Each answers the fields of its reply.

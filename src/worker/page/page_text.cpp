@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include <pango/pangocairo.h>
 
@@ -8,27 +9,47 @@
 namespace jumblix {
 namespace {
 
+/// The weight from which a page's text is drawn in the bold face, the nearer of the two that the
+/// fonts have.
 constexpr int boldWeight = 600;
-constexpr double italicSlant = 0.2;
 
 /// A browser's size for text whose family is only `monospace`, against the 16 of the others.
 constexpr double monospaceShrink = 13.0 / 16;
 
-/// Faces that browsers here would show, or that pages name for code, by the kind that stands in for
-/// them. The first of a page's families that is one of these decides; the others are not here.
-constexpr auto knownFamilies = std::to_array<std::pair<std::string_view, bool>>({
-    {"monospace", true},        {"liberation mono", true},
-    {"courier new", true},      {"courier", true},
-    {"cousine", true},          {"dejavu sans mono", true},
-    {"consolas", true},         {"menlo", true},
-    {"monaco", true},           {"sfmono-regular", true},
-    {"lucida console", true},   {"source code pro", true},
-    {"ubuntu mono", true},      {"noto sans mono", true},
-    {"sans-serif", false},      {"serif", false},
-    {"cursive", false},         {"fantasy", false},
-    {"system-ui", false},       {"arial", false},
-    {"helvetica", false},       {"liberation sans", false},
-    {"times new roman", false}, {"times", false},
+/// The generic families, the faces that pages name most, and the Liberation faces that have their
+/// widths, by the face that stands in for them. The first of a page's families that is one of these
+/// decides; where none is, the text is set in the sans-serif that a phone's browser sets it in.
+constexpr auto knownFamilies = std::to_array<std::pair<std::string_view, PageFamily>>({
+    {"sans-serif", PageFamily::sansSerif},
+    {"serif", PageFamily::serif},
+    {"monospace", PageFamily::monospace},
+    {"system-ui", PageFamily::sansSerif},
+    {"cursive", PageFamily::sansSerif},
+    {"fantasy", PageFamily::sansSerif},
+    {"arial", PageFamily::sansSerif},
+    {"helvetica", PageFamily::sansSerif},
+    {"helvetica neue", PageFamily::sansSerif},
+    {"verdana", PageFamily::sansSerif},
+    {"liberation sans", PageFamily::sansSerif},
+    {"arimo", PageFamily::sansSerif},
+    {"times", PageFamily::serif},
+    {"times new roman", PageFamily::serif},
+    {"georgia", PageFamily::serif},
+    {"liberation serif", PageFamily::serif},
+    {"tinos", PageFamily::serif},
+    {"courier", PageFamily::monospace},
+    {"courier new", PageFamily::monospace},
+    {"consolas", PageFamily::monospace},
+    {"menlo", PageFamily::monospace},
+    {"monaco", PageFamily::monospace},
+    {"liberation mono", PageFamily::monospace},
+    {"cousine", PageFamily::monospace},
+    {"dejavu sans mono", PageFamily::monospace},
+    {"sfmono-regular", PageFamily::monospace},
+    {"lucida console", PageFamily::monospace},
+    {"source code pro", PageFamily::monospace},
+    {"ubuntu mono", PageFamily::monospace},
+    {"noto sans mono", PageFamily::monospace},
 });
 
 /// The page's families one by one, unquoted and in lower case.
@@ -47,19 +68,18 @@ std::vector<std::string> familiesOf(std::string_view list) {
   return families;
 }
 
-bool isMonospace(const std::vector<std::string>& families) {
+PageFamily familyOf(const std::vector<std::string>& families) {
   for (const std::string& family : families) {
     const auto known =
-        std::ranges::find(knownFamilies, family, &std::pair<std::string_view, bool>::first);
+        std::ranges::find(knownFamilies, family, &std::pair<std::string_view, PageFamily>::first);
     if (known != knownFamilies.end()) return known->second;
   }
-  return false;
+  return PageFamily::sansSerif;
 }
 
 struct PageFont {
   Fonts& fonts;
   TextParams params;
-  bool italic;
   unsigned decoration;
   litehtml::font_metrics metrics;
   std::map<std::string, TextLayout> words;  // Every scroll draws them all again.
@@ -67,16 +87,19 @@ struct PageFont {
   /// whole number of pixels: litehtml places each word on a whole pixel, and columns of code would
   /// otherwise fall out of line.
   int letterSpacing = 0;
+  /// What the page's style asks of the element beyond its face.
+  FontVariant variant;
 
   PangoLayout* layoutOf(const char* word) {
     const auto [entry, isNew] = words.try_emplace(word);
     params.text = word;
+    const int spacing = letterSpacing + variant.letterSpacing * PANGO_SCALE;
     if (isNew) {
       entry->second = fonts.layOut(params);
-      if (letterSpacing != 0 && entry->second.pango) {
-        const Held<PangoAttrList, pango_attr_list_unref> spacing(pango_attr_list_new());
-        pango_attr_list_insert(spacing.get(), pango_attr_letter_spacing_new(letterSpacing));
-        pango_layout_set_attributes(entry->second.pango.get(), spacing.get());
+      if (spacing != 0 && entry->second.pango) {
+        const Held<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+        pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(spacing));
+        pango_layout_set_attributes(entry->second.pango.get(), attributes.get());
       }
     }
     return entry->second.pango.get();
@@ -119,15 +142,15 @@ auto CairoContainer::create_font(const char* family, int size, int weight,
                                  litehtml::font_style style, unsigned decoration,
                                  litehtml::font_metrics* metrics) -> ID {
   const std::vector<std::string> families = familiesOf(family ? family : "");
-  const bool monospace = isMonospace(families);
-  const bool bold = weight >= boldWeight;
-  TextParams params{.font = std::string(monospace ? (bold ? monospaceFontBold : monospaceFont)
-                                                  : (bold ? systemFontBold : systemFont)),
-                    .fontSize = static_cast<double>(size)};
+  const PageFamily kind = familyOf(families);
+  const bool monospace = kind == PageFamily::monospace;
+  TextParams params{
+      .font = pageFont(kind, weight >= boldWeight, style == litehtml::fontStyleItalic),
+      .fontSize = static_cast<double>(size)};
   if (families == std::vector<std::string>{"monospace"}) {
     params.fontSize = std::round(size * monospaceShrink);
   }
-  auto* font = new PageFont{fonts_, params, style == litehtml::fontStyleItalic, decoration};
+  auto* font = new PageFont{fonts_, params, decoration};
   if (PangoLayout* letter = monospace ? font->layoutOf("0") : nullptr) {
     int advance = 0;
     pango_layout_get_size(letter, &advance, nullptr);
@@ -138,15 +161,44 @@ auto CairoContainer::create_font(const char* family, int size, int weight,
   return reinterpret_cast<ID>(font);
 }
 
+auto CairoContainer::variantOf(ID id, const FontVariant& variant, litehtml::font_metrics& metrics)
+    -> ID {
+  std::vector<ID>& made = variants_[id];
+  const auto known = std::ranges::find(made, variant, [](ID each) { return fontOf(each).variant; });
+  if (known != made.end()) {
+    metrics = fontOf(*known).metrics;
+    return *known;
+  }
+  const PageFont& base = fontOf(id);
+  auto* font = new PageFont{base.fonts, base.params, base.decoration};
+  font->letterSpacing = base.letterSpacing;
+  font->variant = variant;
+  font->metrics = base.metrics;
+  font->metrics.ascent += std::max(variant.raise, 0);
+  font->metrics.descent += std::max(-variant.raise, 0);
+  font->metrics.height += std::abs(variant.raise);
+  metrics = font->metrics;
+  made.push_back(reinterpret_cast<ID>(font));
+  return made.back();
+}
+
 void CairoContainer::delete_font(ID font) {
+  if (const auto made = variants_.find(font); made != variants_.end()) {
+    for (const ID variant : made->second) delete &fontOf(variant);
+    variants_.erase(made);
+  }
   delete &fontOf(font);
 }
 
-int CairoContainer::text_width(const char* text, ID font) {
-  PangoLayout* layout = fontOf(font).layoutOf(text);
+int CairoContainer::text_width(const char* text, ID id) {
+  PageFont& font = fontOf(id);
+  PangoLayout* layout = font.layoutOf(text);
   int width = 0;
   if (layout) pango_layout_get_size(layout, &width, nullptr);
-  return PANGO_PIXELS(width);
+  // Pango spaces the letters only between them, where CSS spaces each letter from the next.
+  const int trailing = *text ? font.variant.letterSpacing : 0;
+  const auto spaces = std::count(text, text + std::strlen(text), ' ');
+  return PANGO_PIXELS(width) + trailing + font.variant.wordSpacing * static_cast<int>(spaces);
 }
 
 void CairoContainer::draw_text(ID /*target*/, const char* text, ID id, litehtml::web_color color,
@@ -157,13 +209,8 @@ void CairoContainer::draw_text(ID /*target*/, const char* text, ID id, litehtml:
 
   cairo_save(cairo_);
   setColor(color);
-  const cairo_matrix_t onBaseline{1,
-                                  0,
-                                  font.italic ? -italicSlant : 0,
-                                  1,
-                                  static_cast<double>(box.x),
-                                  static_cast<double>(box.y) + font.metrics.ascent};
-  cairo_transform(cairo_, &onBaseline);
+  // A raised word reaches as much higher than its face, and a lowered one lower.
+  cairo_translate(cairo_, box.x, box.y + font.metrics.ascent - font.variant.raise);
   cairo_move_to(cairo_, 0, 0);
   pango_cairo_show_layout_line(cairo_, pango_layout_get_line_readonly(layout, 0));
   addDecoration(cairo_, font, box.width);
@@ -171,11 +218,24 @@ void CairoContainer::draw_text(ID /*target*/, const char* text, ID id, litehtml:
   cairo_restore(cairo_);
 }
 
-/// Only bullets come here; litehtml draws numbers as text.
+/// Only bullets come here, in their box; numbers are drawn as text.
 void CairoContainer::draw_list_marker(ID /*target*/, const litehtml::list_marker& marker) {
-  const double radius = marker.pos.width / 2.0;
+  const litehtml::position& box = marker.pos;
   setColor(marker.color);
-  cairo_arc(cairo_, marker.pos.x + radius, marker.pos.y + radius, radius, 0, toRadians(360));
+  if (marker.marker_type == litehtml::list_style_type_square) {
+    cairo_rectangle(cairo_, box.x, box.y, box.width, box.height);
+    cairo_fill(cairo_);
+    return;
+  }
+  const double radius = box.width / 2.0;
+  if (marker.marker_type == litehtml::list_style_type_circle) {
+    // A ring of one pixel, as browsers draw it, within the box.
+    cairo_arc(cairo_, box.x + radius, box.y + radius, radius - 0.5, 0, toRadians(360));
+    cairo_set_line_width(cairo_, 1);
+    cairo_stroke(cairo_);
+    return;
+  }
+  cairo_arc(cairo_, box.x + radius, box.y + radius, radius, 0, toRadians(360));
   cairo_fill(cairo_);
 }
 

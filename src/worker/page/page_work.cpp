@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include <glib.h>
+#include <unicode/udata.h>
 
 #include "worker/page/page_session.hpp"
 
@@ -24,6 +25,9 @@ PageSession::PageSession(const WorkerSetup& setup) : fonts_(*setup.fonts) {}
 
 void PageSession::prepare() {
   g_get_language_names();
+  // The converters of character sets are all in ICU's library, and it need look for no file.
+  UErrorCode status = U_ZERO_ERROR;
+  udata_setFileAccess(UDATA_NO_FILES, &status);
 }
 
 std::string PageSession::open(Job& job) {
@@ -34,7 +38,7 @@ std::string PageSession::open(Job& job) {
   if (!(viewport.width >= 1 && viewport.height >= 1)) return {};
   page_.reset();
   page_ = std::make_unique<Page>(fonts_, opening->address, textOf(job, opening->html),
-                                 opening->notice, viewport);
+                                 opening->notice, viewport, opening->type);
   return answerLayout(job);
 }
 
@@ -42,7 +46,7 @@ std::string PageSession::give(Job& job) {
   const std::optional<PageResourceGiven> given = PageResourceGiven::read(job.fields);
   if (!given || !page_) return {};
   page_->give({.kind = given->kind, .address = given->address},
-              textOf(job, given->bytes).value_or(""));
+              textOf(job, given->bytes).value_or(""), given->type);
   return answerLayout(job);
 }
 
@@ -56,15 +60,9 @@ std::string PageSession::draw(Job& job) {
 
 std::string PageSession::answerLayout(Job& job) const {
   if (!job.output) return {};
-  PageLayout layout = page_->layout();
-  std::string bytes = writePageLayout(layout);
-  if (bytes.size() > job.output->size()) {
-    layout.links.clear();
-    layout.addresses.clear();
-    layout.anchors.clear();
-    bytes = writePageLayout(layout);
-  }
-  std::memcpy(job.output->bytes().data(), bytes.data(), std::min(bytes.size(), job.output->size()));
+  const std::string bytes = page_->layout().write(job.output->size());
+  if (bytes.size() > job.output->size()) return {};
+  std::memcpy(job.output->bytes().data(), bytes.data(), bytes.size());
   return PageLaidOut{bytes.size()}.write();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/files/files.hpp"
 #include "platform/render/bitmap.hpp"
 #include "platform/time/clock.hpp"
+#include "support/charsets.hpp"
 #include "support/fake_worker.hpp"
 #include "support/http_server.hpp"
 #include "support/platform_test.hpp"
@@ -96,6 +97,25 @@ TEST_F(WebViewTest, ARedirectedPageFindsItsSheetsWhereItCameFrom) {
   EXPECT_EQ(title(), "Moved");
   EXPECT_EQ(asked("/moved/main.css"), 1);
   EXPECT_EQ(capture().at(900, 99), red);
+}
+
+// The worker reads them in the character sets that their headers name, as the page's own bytes
+// would.
+TEST_F(WebViewTest, ShowsAPageAndItsSheetInTheCharacterSetsThatTheirHeadersName) {
+  const std::string page =
+      "<title>안내</title><link rel=stylesheet href=style.css><body style='margin: 0'>"
+      "<h1>한국어 페이지</h1><p class=a>";
+  const std::string sheet = "p.a:before { content: \"日本語のページ\" } h1 { color: red }";
+  server.serve("/pages/style.css", {.body = sheet});
+  load({.body = page});
+  EXPECT_EQ(title(), "안내");
+  const Bitmap expected = capture();
+
+  server.serve("/pages/style.css",
+               {.body = inCharset(sheet, "CP932"), .type = "text/css; charset=Shift_JIS"});
+  load({.body = inCharset(page, "CP949"), .type = "text/html; charset=EUC-KR"});
+  EXPECT_EQ(title(), "안내");
+  EXPECT_TRUE(capture().pixels == expected.pixels);
 }
 
 // Drawn by the libraries that the worker may use once it is confined, text and all.

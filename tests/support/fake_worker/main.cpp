@@ -11,13 +11,16 @@
 #include <thread>
 #include <utility>
 
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/outside/film_job.hpp"
 #include "platform/outside/message.hpp"
+#include "platform/outside/page_job.hpp"
 #include "platform/outside/worker_process.hpp"
-#include "platform/web/page_job.hpp"
 
 extern char** environ;  // NOLINT(readability-redundant-declaration)
 
@@ -34,6 +37,12 @@ extern char** environ;  // NOLINT(readability-redundant-declaration)
 //   silent                never greets
 //   late MS               greets after that long, then serves
 //   hang, die, nonsense   greets, then on its first job hangs, exits or answers out of turn
+//   idle-spin             answers its first job, then spends processor time with no job
+//   threads N             makes that many more threads on its first job, which wait, and answers
+//   resident MB           touches that much memory that it shares on its first job, and answers
+//   say                   writes a line with control characters on its error output, held as the
+//                         worker holds itself, to no file, then serves
+//   flood                 serves, while a thread writes lines on its error output without end
 //   page                  greets, and lays out a tall page whose first picture is not drawn
 //   film FILE             greets, and plays a white film, noting in the file the memory of each
 //                         picture
@@ -121,13 +130,44 @@ int servePage() {
       }
       answer = PageDrawn{.drawn = std::exchange(drawnOnce, true)}.write();
     } else {
-      const std::string layout = writePageLayout({.title = "Tall", .height = 5000});
+      const std::string layout = PageLayout{.title = "Tall", .height = 5000}.write(output.size());
       std::memcpy(output.data(), layout.data(), std::min(layout.size(), output.size()));
       answer = PageLaidOut{layout.size()}.write();
     }
     send(wire::AnswerHead{.number = job->head.number, .fields = answer}.write());
   }
   return 0;
+}
+
+/// Does as that mode says on its first job, which it answers, and holds it or spins with no job.
+int afterFirstJob(std::string_view mode, int amount) {
+  std::optional<FakeJob> job = nextJob();
+  if (!job) return 3;
+  if (mode == "threads") {
+    for (int i = 0; i < amount; ++i) {
+      std::thread([] { std::this_thread::sleep_for(std::chrono::seconds(30)); }).detach();
+    }
+  } else if (mode == "resident") {
+    const std::size_t size = static_cast<std::size_t>(amount) << 20;
+    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) return 3;
+    std::memset(memory, 1, size);
+  }
+  send(wire::AnswerHead{.number = job->head.number}.write());
+  volatile unsigned long long spent = 0;
+  while (mode == "idle-spin") spent = spent + 1;
+  std::this_thread::sleep_for(std::chrono::seconds(30));
+  return 0;
+}
+
+void say() {
+  const rlimit none{0, 0};
+  setrlimit(RLIMIT_FSIZE, &none);
+  signal(SIGXFSZ, SIG_IGN);
+  constexpr std::string_view line =
+      "\x1b]0;a title\x07"
+      "a line\tof its own\x1b[2J\n";
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
 }
 
 void report(const fs::path& file) {
@@ -156,6 +196,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "report") report(fs::path(argument));
+  if (mode == "say") say();
   if (mode == "late") std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[2])));
   if (mode == "unconfined") {
     greet(build, false);
@@ -167,6 +208,16 @@ int main(int argc, char** argv) {
     greet(build, true);
   }
   if (mode == "page") return servePage();
+  if (mode == "idle-spin" || mode == "threads" || mode == "resident") {
+    return afterFirstJob(mode, std::atoi(std::string(argument).c_str()));
+  }
+  if (mode == "flood") {
+    std::thread([] {
+      constexpr std::string_view line = "a line that goes on and on and on\n";
+      while (write(STDERR_FILENO, line.data(), line.size()) > 0) {
+      }
+    }).detach();
+  }
   if (mode == "film") return serveFilm(fs::path(argument));
   if (mode == "burn") return serve({}, std::chrono::milliseconds(std::atoi(argv[2])));
   if (mode == "sleep") return serve(std::chrono::milliseconds(std::atoi(argv[2])));

@@ -153,7 +153,8 @@ TEST_F(FilmTest, ItsSoundStartsWhereThePictureIs) {
 TEST_F(FilmTest, ItsPictureIsScaledToTheSizeAskedFor) {
   std::optional<SharedMemory> bytes = SharedMemory::holding(read("film.mp4"));
   ASSERT_TRUE(bytes);
-  const std::unique_ptr<Film> film = Film::open(std::move(*bytes), Track::largestPictures);
+  const std::unique_ptr<Film> film =
+      Film::open(std::move(*bytes), worker_limits::mostOwnFilmPixels);
   ASSERT_TRUE(film);
   EXPECT_EQ(film->duration(), 4s);
   EXPECT_EQ(film->width(), 70);

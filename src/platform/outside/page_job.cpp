@@ -1,4 +1,4 @@
-#include "platform/web/page_job.hpp"
+#include "platform/outside/page_job.hpp"
 
 #include <algorithm>
 
@@ -11,9 +11,30 @@ namespace {
 
 using namespace page_limits;
 
-constexpr std::size_t mostLinks = layoutBytes / 40;
-/// A page may be laid out far longer than anyone scrolls.
-constexpr double longestPage = 1e9;
+/// What is left of the bytes of a layout as its lists are measured, in order: each takes as many of
+/// its items as fit, up to its most, and none once one before it did not fit.
+class ListRoom {
+public:
+  explicit ListRoom(std::size_t bytes) : left_(bytes) {}
+
+  void take(std::size_t bytes) {
+    full_ = full_ || bytes > left_;
+    left_ -= std::min(bytes, left_);
+  }
+  template <class BytesOf>
+  std::size_t fit(std::size_t count, std::size_t most, const BytesOf& bytesOf) {
+    std::size_t fitting = 0;
+    while (!full_ && fitting < std::min(count, most)) {
+      take(bytesOf(fitting));
+      if (!full_) ++fitting;
+    }
+    return fitting;
+  }
+
+private:
+  std::size_t left_;
+  bool full_ = false;
+};
 
 std::shared_ptr<SharedMemory> outputOf(std::size_t bytes) {
   std::optional<SharedMemory> memory = SharedMemory::make(bytes);
@@ -56,6 +77,7 @@ std::string PageOpening::write() const {
   MessageWriter out;
   out.text(address).number(viewport.width).number(viewport.height).text(notice).text(language);
   writeText(out, html);
+  out.text(type);
   return out.take();
 }
 
@@ -66,6 +88,7 @@ std::optional<PageOpening> PageOpening::read(MessageReader& in) {
   opening.notice = in.text(longestTitle);
   opening.language = in.text(longestTitle);
   opening.html = readText(in);
+  opening.type = in.text(longestType);
   return in.whole(std::move(opening));
 }
 
@@ -73,6 +96,7 @@ std::string PageResourceGiven::write() const {
   MessageWriter out;
   out.choice(kind).text(address);
   writeText(out, bytes);
+  out.text(type);
   return out.take();
 }
 
@@ -80,6 +104,7 @@ std::optional<PageResourceGiven> PageResourceGiven::read(MessageReader& in) {
   PageResourceGiven given{.kind = in.choice(PageResourceKind::last)};
   given.address = in.text(longestAddress);
   given.bytes = readText(in);
+  given.type = in.text(longestType);
   return in.whole(std::move(given));
 }
 
@@ -132,78 +157,81 @@ AddressParts splitFragment(std::string_view address) {
 }
 
 std::optional<WorkerJob> pageOpenJob(const std::string& address, Size viewport,
-                                     const std::optional<std::string>& html,
+                                     const std::optional<PageBytes>& html,
                                      const std::string& notice, const std::string& language) {
-  WorkerJob job{.kind = JobKind::pageOpen, .output = outputOf(layoutBytes)};
+  WorkerJob job{.fields = PageOpening{}, .output = outputOf(layoutBytes)};
   const std::optional<PageTextField> text =
-      hand(html ? std::optional<std::string_view>(*html) : std::nullopt, job);
+      hand(html ? std::optional<std::string_view>(html->bytes) : std::nullopt, job);
   if (!text || !job.output) return std::nullopt;
   job.fields = PageOpening{.address = address,
                            .viewport = viewport,
                            .notice = notice,
                            .language = language,
-                           .html = *text}
-                   .write();
+                           .html = *text,
+                           .type = std::string(html ? html->type.substr(0, longestType) : "")};
   return job;
 }
 
-std::optional<WorkerJob> pageResourceJob(const PageResource& resource, std::string_view bytes) {
-  WorkerJob job{.kind = JobKind::pageResource, .output = outputOf(layoutBytes)};
-  const std::optional<PageTextField> text = hand(bytes, job);
+std::optional<WorkerJob> pageResourceJob(const PageResource& resource, const PageBytes& given) {
+  WorkerJob job{.fields = PageResourceGiven{}, .output = outputOf(layoutBytes)};
+  const std::optional<PageTextField> text = hand(given.bytes, job);
   if (!text || !job.output) return std::nullopt;
-  job.fields =
-      PageResourceGiven{.kind = resource.kind, .address = resource.address, .bytes = *text}.write();
+  job.fields = PageResourceGiven{.kind = resource.kind,
+                                 .address = resource.address,
+                                 .bytes = *text,
+                                 .type = std::string(given.type.substr(0, longestType))};
   return job;
 }
 
-std::string writePageLayout(const PageLayout& layout) {
+std::string PageLayout::write(std::size_t room) const {
+  // Each list's count goes before it, so what fits of it is measured first.
+  constexpr std::size_t word = sizeof(std::int64_t);
+  const auto textBytes = [](std::string_view text, std::size_t longest) {
+    return word + std::min(text.size(), longest);
+  };
+  // The title, the height, whether it waits, and the counts of the four lists.
+  ListRoom left(std::min(room, layoutBytes));
+  left.take(textBytes(title, longestTitle) + 2 * word + 4 * word);
+  const std::size_t wantedCount = left.fit(wanted.size(), mostResources, [&](std::size_t i) {
+    return word + textBytes(wanted[i].address, longestAddress);
+  });
+  const std::size_t addressCount = left.fit(addresses.size(), mostLinks, [&](std::size_t i) {
+    return textBytes(addresses[i], longestAddress);
+  });
+  const std::size_t anchorCount = left.fit(anchors.size(), mostLinks, [&](std::size_t i) {
+    return textBytes(anchors[i].name, longestAddress) + word;
+  });
+  std::vector<const PageLink*> linked;
+  for (const PageLink& link : links) {
+    if (link.address < addressCount) linked.push_back(&link);
+  }
+  const std::size_t linkCount =
+      left.fit(linked.size(), mostLinks, [](std::size_t) { return 5 * word; });
+
   MessageWriter out;
-  out.text(layout.title.substr(0, longestTitle))
-      .number(layout.height)
-      .integer(layout.waiting ? 1 : 0);
-  const std::size_t wanted = std::min(layout.wanted.size(), mostResources);
-  out.integer(static_cast<std::int64_t>(wanted));
-  for (std::size_t i = 0; i < wanted; ++i) {
-    out.choice(layout.wanted[i].kind).text(layout.wanted[i].address);
+  out.text(title.substr(0, longestTitle)).number(height).integer(waiting ? 1 : 0);
+  out.integer(static_cast<std::int64_t>(wantedCount));
+  for (std::size_t i = 0; i < wantedCount; ++i) {
+    out.choice(wanted[i].kind).text(wanted[i].address.substr(0, longestAddress));
   }
-  out.integer(static_cast<std::int64_t>(layout.addresses.size()));
-  for (const std::string& address : layout.addresses) out.text(address);
-  const std::size_t anchors = std::min(layout.anchors.size(), mostLinks);
-  out.integer(static_cast<std::int64_t>(anchors));
-  for (std::size_t i = 0; i < anchors; ++i) {
-    out.text(layout.anchors[i].name.substr(0, longestAddress)).number(layout.anchors[i].top);
+  out.integer(static_cast<std::int64_t>(addressCount));
+  for (std::size_t i = 0; i < addressCount; ++i) out.text(addresses[i].substr(0, longestAddress));
+  out.integer(static_cast<std::int64_t>(anchorCount));
+  for (std::size_t i = 0; i < anchorCount; ++i) {
+    out.text(anchors[i].name.substr(0, longestAddress)).number(anchors[i].top);
   }
-  // The count comes after the links, since only those that fit are written.
-  const std::size_t room = layoutBytes - sizeof(std::int64_t);
-  std::size_t written = 0;
-  for (const PageLink& link : layout.links) {
-    if (written == mostLinks || out.bytes().size() + 5 * sizeof(double) > room) break;
-    writeRect(out, link.area);
-    out.integer(static_cast<std::int64_t>(link.address));
-    ++written;
+  out.integer(static_cast<std::int64_t>(linkCount));
+  for (std::size_t i = 0; i < linkCount; ++i) {
+    writeRect(out, linked[i]->area);
+    out.integer(static_cast<std::int64_t>(linked[i]->address));
   }
-  out.integer(static_cast<std::int64_t>(written));
   return out.take();
 }
 
-std::optional<PageLayout> pageLayoutOf(const WorkerReply& reply) {
-  if (reply.failed || !reply.output) return std::nullopt;
-  MessageReader fields(reply.fields);
-  const std::optional<PageLaidOut> laidOut =
-      PageLaidOut::read(fields, std::min(reply.output->size(), layoutBytes));
-  if (!laidOut) return std::nullopt;
-
-  // The count of links is last: read them first from its end.
-  const std::string_view bytes = reply.output->text().substr(0, laidOut->length);
-  if (bytes.size() < sizeof(std::int64_t)) return std::nullopt;
-  MessageReader count(bytes.substr(bytes.size() - sizeof(std::int64_t)));
-  const auto links = static_cast<std::size_t>(count.integer(0, mostLinks));
-  if (!count.done()) return std::nullopt;
-
-  MessageReader in(bytes.substr(0, bytes.size() - sizeof(std::int64_t)));
-  PageLayout layout{.title = in.text(longestTitle), .height = in.number()};
-  layout.height = std::clamp(layout.height, 0.0, longestPage);
-  layout.waiting = in.integer(0, 1) == 1;
+std::optional<PageLayout> PageLayout::read(MessageReader& in) {
+  PageLayout layout{.title = in.text(longestTitle),
+                    .height = std::clamp(in.number(), 0.0, longestPage),
+                    .waiting = in.integer(0, 1) == 1};
   const auto wanted = static_cast<std::size_t>(in.integer(0, mostResources));
   for (std::size_t i = 0; i < wanted && in.ok(); ++i) {
     const PageResourceKind kind = in.choice(PageResourceKind::last);
@@ -218,14 +246,24 @@ std::optional<PageLayout> pageLayoutOf(const WorkerReply& reply) {
     std::string name = in.text(longestAddress);
     layout.anchors.push_back({std::move(name), std::clamp(in.number(), 0.0, longestPage)});
   }
+  // A link follows one of the addresses, of which there may be none.
+  const auto links = static_cast<std::size_t>(in.integer(0, mostLinks));
+  const auto lastAddress = static_cast<std::int64_t>(addresses) - 1;
   for (std::size_t i = 0; i < links && in.ok(); ++i) {
     const Rect area = readRect(in);
-    const auto address = static_cast<std::size_t>(
-        in.integer(0, std::max<std::int64_t>(0, static_cast<std::int64_t>(addresses) - 1)));
-    layout.links.push_back({area, address});
+    layout.links.push_back({area, static_cast<std::size_t>(in.integer(0, lastAddress))});
   }
-  if (!in.done() || (links > 0 && addresses == 0)) return std::nullopt;
-  return layout;
+  return in.whole(std::move(layout));
+}
+
+std::optional<PageLayout> pageLayoutOf(const WorkerReply& reply) {
+  if (reply.failed || !reply.output) return std::nullopt;
+  MessageReader fields(reply.fields);
+  const std::optional<PageLaidOut> laidOut =
+      PageLaidOut::read(fields, std::min(reply.output->size(), layoutBytes));
+  if (!laidOut) return std::nullopt;
+  MessageReader in(reply.output->text().substr(0, laidOut->length));
+  return PageLayout::read(in);
 }
 
 std::optional<WorkerJob> pageDrawJob(double scroll, int width, int height,
@@ -235,9 +273,9 @@ std::optional<WorkerJob> pageDrawJob(double scroll, int width, int height,
   const std::size_t bytes =
       static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
   if (!memory || memory->size() != bytes) memory = outputOf(bytes);
-  WorkerJob job{.kind = JobKind::pageDraw, .output = memory};
+  WorkerJob job{.fields = PageDrawWanted{.scroll = scroll, .width = width, .height = height},
+                .output = memory};
   if (!job.output) return std::nullopt;
-  job.fields = PageDrawWanted{.scroll = scroll, .width = width, .height = height}.write();
   return job;
 }
 

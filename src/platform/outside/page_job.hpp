@@ -32,40 +32,49 @@ struct PageTextField {
 /// The fields of the jobs of a page and of their answers, as both ends write and read them. Each
 /// reader takes the whole of what it is given, and answers nothing where that is not one.
 struct PageOpening {
+  static constexpr JobKind job = JobKind::pageOpen;
+
   std::string address;
   Size viewport;
   std::string notice;  ///< In its words, where the page has none.
   std::string language;
   PageTextField html;
+  /// The Content-Type that it came with, which may name its character set.
+  std::string type;
 
   std::string write() const;
-  static std::optional<PageOpening> read(MessageReader& fields);
+  static std::optional<PageOpening> read(MessageReader& in);
 };
 
 struct PageResourceGiven {
+  static constexpr JobKind job = JobKind::pageResource;
+
   PageResourceKind kind{};
   std::string address;
   PageTextField bytes;
+  std::string type;  ///< As a page's.
 
   std::string write() const;
-  static std::optional<PageResourceGiven> read(MessageReader& fields);
+  static std::optional<PageResourceGiven> read(MessageReader& in);
 };
 
 /// The viewport from that scroll, into a picture of that many pixels.
 struct PageDrawWanted {
+  static constexpr JobKind job = JobKind::pageDraw;
+
   double scroll = 0;
   int width = 1;
   int height = 1;
 
   std::string write() const;
-  static std::optional<PageDrawWanted> read(MessageReader& fields);
+  static std::optional<PageDrawWanted> read(MessageReader& in);
 };
 
 struct PageDrawn {
   bool drawn = false;
 
   std::string write() const;
-  static std::optional<PageDrawn> read(MessageReader& fields);
+  static std::optional<PageDrawn> read(MessageReader& in);
 };
 
 /// The answer to an opening and to a resource: the length of the layout in the output.
@@ -74,7 +83,7 @@ struct PageLaidOut {
 
   std::string write() const;
   /// Of no more than that.
-  static std::optional<PageLaidOut> read(MessageReader& fields, std::size_t most);
+  static std::optional<PageLaidOut> read(MessageReader& in, std::size_t most);
 };
 
 /// What a page refers to and wants, once the game has fetched it.
@@ -99,7 +108,8 @@ struct PageAnchor {
   bool operator==(const PageAnchor&) const = default;
 };
 
-/// A page as the worker has laid it out.
+/// A page as the worker has laid it out, which it writes into the output of an opening's job and of
+/// a resource's.
 struct PageLayout {
   std::string title;
   double height = 0;
@@ -117,6 +127,13 @@ struct PageLayout {
   std::optional<std::string> linkAt(Point point) const;
   /// Where that fragment of the page's address stands.
   std::optional<double> anchorTop(std::string_view name) const;
+
+  /// In no more than that many bytes, nor `page_limits::layoutBytes`. What is too long is cut at
+  /// its end: a text at its longest, a list at its most, and the whole at the last item that fits
+  /// in its bytes, after which every list is empty; so the links, which come last, go first. A
+  /// link to an address that was cut goes with it.
+  std::string write(std::size_t room) const;
+  static std::optional<PageLayout> read(MessageReader& in);
 };
 
 /// An address as its document and the fragment after its '#', if it has one.
@@ -126,21 +143,18 @@ struct AddressParts {
 };
 AddressParts splitFragment(std::string_view address);
 
-/// These bound what the worker may send, which the game reads as outside input.
-namespace page_limits {
-inline constexpr std::size_t longestTitle = 1 << 10;
-inline constexpr std::size_t longestAddress = 8 << 10;
-inline constexpr std::size_t mostResources = 48;
-/// What the worker can write of a layout: the links beyond it are left out.
-inline constexpr std::size_t layoutBytes = 4 << 20;
-}  // namespace page_limits
+/// What a page's or resource's download brought.
+struct PageBytes {
+  std::string_view bytes;
+  std::string_view type;  ///< Its Content-Type.
+};
 
 /// Opens a page: the HTML, or the notice in its words where there is none.
 std::optional<WorkerJob> pageOpenJob(const std::string& address, Size viewport,
-                                     const std::optional<std::string>& html,
+                                     const std::optional<PageBytes>& html,
                                      const std::string& notice, const std::string& language);
 /// A style sheet or picture that the page asked for, after which it is laid out again.
-std::optional<WorkerJob> pageResourceJob(const PageResource& resource, std::string_view bytes);
+std::optional<WorkerJob> pageResourceJob(const PageResource& resource, const PageBytes& given);
 /// The layout that the worker answers to both, or nothing where it failed or is wrong.
 std::optional<PageLayout> pageLayoutOf(const WorkerReply& reply);
 
@@ -150,9 +164,5 @@ std::optional<WorkerJob> pageDrawJob(double scroll, int width, int height,
                                      std::shared_ptr<SharedMemory>& memory);
 /// Nothing where it failed.
 std::optional<Bitmap> pagePictureOf(const WorkerReply& reply, int width, int height);
-
-/// The worker's side of the layout: the bytes to write into the job's output, as many links as
-/// fit.
-std::string writePageLayout(const PageLayout& layout);
 
 }  // namespace jumblix
