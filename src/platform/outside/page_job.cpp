@@ -109,6 +109,8 @@ std::optional<PageResourceGiven> PageResourceGiven::read(MessageReader& in) {
   return in.whole(std::move(given));
 }
 
+// Written as every job's fields are, by its instance, though it has none.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 std::string PageWholeWanted::write() const {
   return {};
 }
