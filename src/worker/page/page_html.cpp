@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <glib.h>
 #include <gumbo.h>
 #include <litehtml/el_style.h>
 #include <litehtml/html_tag.h>
@@ -142,7 +143,7 @@ private:
   void exInStyle(const GumboElement& element) {
     const GumboAttribute* style = gumbo_get_attribute(&element.attributes, "style");
     if (!style) return;
-    const std::string css = exAsEm(style->value);
+    const std::string css = writtenForLitehtml(style->value);
     if (css == style->value) return;
     std::string value;
     for (const char letter : css) {
@@ -433,7 +434,29 @@ std::optional<std::size_t> endOfNumber(std::string_view css, std::size_t at) {
   return end;
 }
 
-std::string exAsEm(std::string_view css) {
+/// Whether what has been written so far ends in a `font` shorthand's declaration.
+bool inFontShorthand(std::string_view made) {
+  const std::size_t start = made.find_last_of(";{");
+  const std::string_view declaration =
+      trimmed(made.substr(start == std::string_view::npos ? 0 : start + 1));
+  return declaration.size() > 4 && g_ascii_strncasecmp(declaration.data(), "font", 4) == 0 &&
+         trimmed(declaration.substr(4)).starts_with(':');
+}
+
+/// In the `font` shorthand litehtml takes a weight that it does not know by name, 800 or 900, for
+/// the size; the faces are regular and bold, so there they are bold.
+bool isShorthandWeight(std::string_view css, std::size_t at, std::size_t end,
+                       std::string_view made) {
+  const auto apart = [&](std::size_t place) {
+    return place >= css.size() || std::isspace(static_cast<unsigned char>(css[place])) ||
+           css[place] == ':';
+  };
+  const std::string_view number = css.substr(at, end - at);
+  return (number == "800" || number == "900") && apart(at - 1) && apart(end) &&
+         inFontShorthand(made);
+}
+
+std::string writtenForLitehtml(std::string_view css) {
   std::string made;
   made.reserve(css.size());
   char quote = 0;
@@ -469,7 +492,7 @@ std::string exAsEm(std::string_view css) {
                           std::strtod(std::string(css.substr(at, end - at)).c_str(), nullptr) / 2);
       at = end + 2;
     } else {
-      made += css.substr(at, end - at);
+      made += isShorthandWeight(css, at, end, made) ? "bold" : css.substr(at, end - at);
       at = end;
     }
   }

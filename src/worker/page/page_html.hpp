@@ -44,8 +44,9 @@ std::string withoutComments(std::string_view css);
 std::string lowered(std::string_view text);
 /// Without the white space of HTML at either end.
 std::string_view trimmed(std::string_view text);
-/// A sheet, or a style, with its lengths in `ex` written in `em`.
-std::string exAsEm(std::string_view css);
+/// A sheet, or a style, as litehtml is to read it: with its lengths in `ex` written in `em`, and a
+/// weight of 800 or 900 in the `font` shorthand as bold.
+std::string writtenForLitehtml(std::string_view css);
 /// A media query list as this page's light screen answers it, in words that litehtml judges as a
 /// browser would; nothing where it can never match. In one pass.
 std::optional<std::string> settledMedia(std::string_view media);
@@ -57,7 +58,7 @@ std::string settledSheet(std::string_view css);
 std::string matchableSheet(std::string_view css, const PageNames& names);
 /// A sheet as litehtml is to read it, for a page of these names, where they are known.
 inline std::string preparedSheet(std::string_view css, const PageNames* names = nullptr) {
-  std::string sheet = exAsEm(settledSheet(withoutComments(css)));
+  std::string sheet = writtenForLitehtml(settledSheet(withoutComments(css)));
   return names ? matchableSheet(sheet, *names) : sheet;
 }
 /// The settled media for which a `<link>` of these attributes, or a `<style>` without `rel`, is a

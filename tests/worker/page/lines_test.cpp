@@ -322,7 +322,7 @@ TEST_F(LinesTest, ExIsHalfAnEmInStylesAndSheets) {
       {"b { content: \"it's 4ex\" } i { width: 4ex }",
        "b { content: \"it's 4ex\" } i { width: 2em }"},
   };
-  for (const auto& [sheet, made] : sheets) EXPECT_EQ(exAsEm(sheet), made);
+  for (const auto& [sheet, made] : sheets) EXPECT_EQ(writtenForLitehtml(sheet), made);
 }
 
 TEST_F(LinesTest, AWordThatOverflowsBreaksWhereItsStyleLetsIt) {

@@ -223,10 +223,21 @@ TEST_F(PageTest, AWeightIsDrawnInTheNearerOfTheTwoFacesFromSixHundredUp) {
       {"", "font-weight: 700", true},
       {"", "font: 600 24px sans-serif", true},
       {"font: 300 24px sans-serif", "font-weight: 700", false},
+      {"font: 800 24px sans-serif", "", true},
+      {"FONT :italic 900 24px sans-serif; font-style: normal", "", true},
+      {"font-family: sans-serif; font-size: 900px; font: normal 24px sans-serif", "", false},
   };
   for (const auto& [style, around, isBold] : relative) {
     EXPECT_TRUE(picture(style, around) == (isBold ? bold : regular)) << style << " in " << around;
   }
+  const std::pair<std::string_view, std::string_view> shorthands[] = {
+      {"p { font: 900 1em serif; font-weight: 900 }",
+       "p { font: bold 1em serif; font-weight: 900 }"},
+      {"p { font: 12px/900 x } b { font:800 x }", "p { font: 12px/900 x } b { font:bold x }"},
+      {"p { fonts: 900 x; content: 'font: 900 x'; font: 9000 x }",
+       "p { fonts: 900 x; content: 'font: 900 x'; font: 9000 x }"},
+  };
+  for (const auto& [sheet, made] : shorthands) EXPECT_EQ(writtenForLitehtml(sheet), made);
 
   const auto item = [&](const std::string& style) {
     return draw(open("<style>li { " + style +
@@ -234,6 +245,7 @@ TEST_F(PageTest, AWeightIsDrawnInTheNearerOfTheTwoFacesFromSixHundredUp) {
         .pixels;
   };
   EXPECT_TRUE(item("font-weight: 700") == item("font-weight: bold")) << "in litehtml's own item";
+  EXPECT_TRUE(item("font: 900 24px sans-serif") == item("font-weight: bold")) << "by a sheet";
   EXPECT_TRUE(item("font-weight: 500") == item("font-weight: normal"));
   const auto ownItem = [&](const std::string& style) {
     return draw(open("<style>li { font-weight: 900 }</style><ul style='margin: 0; font-size: "
