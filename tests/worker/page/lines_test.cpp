@@ -205,6 +205,22 @@ TEST_F(LinesTest, BulletsAreOfTheirShapeAmidTheLettersOfTheFirstLine) {
       }
     }
   }
+  // Lists within lists are marked as browsers mark them where the page does not say, and as the
+  // page says where it does; an ordered list counts among the lists that one is within.
+  const auto nested = [&](const std::string& sheet, const char* second, const char* third,
+                          const char* fourth) {
+    return draw(fmt::format("<style>{}</style><ul><li>a<ul{}><li>b<ol><li>c<ul{}><li>d<ul{}><li>e"
+                            "</ul></ul></ol></ul></ul>",
+                            sheet, second, third, fourth))
+        .pixels;
+  };
+  const auto typed = [](const char* type) {
+    return fmt::format(" style='list-style-type: {}'", type);
+  };
+  EXPECT_TRUE(nested("", "", "", "") == nested("", typed("circle").c_str(), typed("square").c_str(),
+                                               typed("square").c_str()));
+  EXPECT_TRUE(nested("ul { list-style-type: disc }", "", "", "") ==
+              nested("", typed("disc").c_str(), typed("disc").c_str(), typed("disc").c_str()));
 }
 
 TEST_F(LinesTest, JustifiedLinesMeetBothEdgesAndTheLastLineIsLeftAsItIs) {
