@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -194,16 +195,27 @@ public:
                                  const char* otherwise) const override {
     const std::optional<std::size_t> index =
         inherited && styled_ ? inheritedIndex(name) : std::nullopt;
-    if (!index)
-      return asLitehtmlReadsIt(name, Base::get_style_property(name, inherited, otherwise));
+    if (!index) return lookedUp(name, inherited, otherwise);
     const char*& value = inherited_.at(*index);
-    if (value == &unknown) {
-      value = asLitehtmlReadsIt(name, Base::get_style_property(name, true, nullptr));
-    }
+    if (value == &unknown) value = lookedUp(name, true, nullptr);
     return value ? value : otherwise;
   }
 
 private:
+  /// A weight relative to the parent's is had from that.
+  const char* lookedUp(const char* name, bool inherited, const char* otherwise) const {
+    if (name[0] == 'f' && std::strcmp(name, "font-weight") == 0) {
+      const char* own = this->m_style.get_property(name);
+      const litehtml::element::ptr parent = this->parent();
+      if (const char* relative = own && parent
+                                     ? relativeWeight(own, parent->get_style_property(name, true))
+                                     : nullptr) {
+        return relative;
+      }
+    }
+    return asLitehtmlReadsIt(name, Base::get_style_property(name, inherited, otherwise));
+  }
+
   /// Where an inherited property has not been looked for.
   static constexpr char unknown = 0;
 

@@ -329,6 +329,19 @@ const char* asLitehtmlReadsIt(const char* property, const char* value) {
   return numbered == std::end(numberedWeights) ? value : numbered->second;
 }
 
+const char* relativeWeight(std::string_view weight, const char* parentWeight) {
+  const bool bolder = g_ascii_strcasecmp(std::string(weight).c_str(), "bolder") == 0;
+  if (!bolder && g_ascii_strcasecmp(std::string(weight).c_str(), "lighter") != 0) return nullptr;
+  const std::string_view parent = parentWeight ? parentWeight : "normal";
+  // litehtml takes its own `bolder` for 600 and `lighter` for 300.
+  long from = parent == "bold" ? 700 : parent == "bolder" ? 600 : parent == "lighter" ? 300 : 400;
+  if (!parent.empty() && std::isdigit(static_cast<unsigned char>(parent.front()))) {
+    from = std::strtol(std::string(parent).c_str(), nullptr, 10);
+  }
+  if (bolder) return from < 350 ? "0400" : from < 550 ? "0700" : "900";
+  return from < 550 ? "0100" : from < 750 ? "0400" : "0700";
+}
+
 void restateWeight(litehtml::element& element) {
   const char* weight = element.get_style_property("font-weight", false);
   const char* read = asLitehtmlReadsIt("font-weight", weight);

@@ -71,6 +71,9 @@ std::vector<std::string> importsOf(std::string_view css);
 /// A property's value as litehtml is to read it where it sets a font: it takes a weight of 100 to
 /// 700 for the normal weight, but reads as a number one that it does not know by name.
 const char* asLitehtmlReadsIt(const char* property, const char* value);
+/// A weight of `bolder` or `lighter`, as CSS has it from the weight that the parent has, which may
+/// be one as litehtml reads it, in words that litehtml reads; nothing for any other weight.
+const char* relativeWeight(std::string_view weight, const char* parentWeight);
 /// The weight that the sheets or its own `style` give an element of litehtml's own class, written
 /// again as it is to be read, since such an element reads its style without the function above.
 void restateWeight(litehtml::element& element);
