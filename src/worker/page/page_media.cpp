@@ -1,6 +1,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "worker/page/page_html.hpp"
 
@@ -91,6 +96,60 @@ Answer answerOf(std::string_view inside) {
   return value == preference->answer ? Answer::yes : Answer::no;
 }
 
+/// A bound of a range, `name op value`, in the words of level 3 that litehtml judges; one that
+/// leaves out its value is taken to hold it, which differs only where the value is the screen's.
+std::string boundOf(const std::string& name, std::string_view op, std::string_view value) {
+  const std::string_view word = op == "=" ? "" : op.front() == '>' ? "min-" : "max-";
+  return fmt::format("({}{}: {})", word, name, lowered(value));
+}
+
+/// A feature in the range form of level 4, `(width >= 600px)` or `(400px <= width < 700px)`, in
+/// those words; nothing where it is not one of a feature that has them.
+std::optional<std::string> rangeAsBounds(std::string_view inside) {
+  std::vector<std::string_view> operands;
+  std::vector<std::string_view> operators;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < inside.size();) {
+    if (inside[at] != '<' && inside[at] != '>' && inside[at] != '=') {
+      ++at;
+      continue;
+    }
+    const std::size_t end = at + (inside[at] != '=' && inside.substr(at + 1, 1) == "=" ? 2 : 1);
+    operands.push_back(trimmed(inside.substr(start, at - start)));
+    operators.push_back(inside.substr(at, end - at));
+    start = at = end;
+  }
+  operands.push_back(trimmed(inside.substr(start)));
+  if (operators.empty() || operators.size() > 2 ||
+      std::ranges::any_of(operands, &std::string_view::empty)) {
+    return std::nullopt;
+  }
+  const auto ranged = [](std::string_view name) {
+    return among(judgedFeatures, "min-" + lowered(name));
+  };
+  // With the value first, the bound reads the other way.
+  const auto turned = [](std::string_view op) -> std::string_view {
+    if (op == "=") return op;
+    const bool orEqual = op.size() == 2;
+    if (op.front() == '<') return orEqual ? ">=" : ">";
+    return orEqual ? "<=" : "<";
+  };
+  if (operators.size() == 1) {
+    if (ranged(operands[0])) return boundOf(lowered(operands[0]), operators[0], operands[1]);
+    if (ranged(operands[1]))
+      return boundOf(lowered(operands[1]), turned(operators[0]), operands[0]);
+    return std::nullopt;
+  }
+  // Between two values, each bound the same way.
+  const std::string name = lowered(operands[1]);
+  if (!ranged(name) || operators[0] == "=" || operators[1] == "=" ||
+      operators[0].front() != operators[1].front()) {
+    return std::nullopt;
+  }
+  return boundOf(name, turned(operators[0]), operands[0]) + " and " +
+         boundOf(name, operators[1], operands[2]);
+}
+
 /// As the grammar of media queries has it: `[not | only] type [and (feature)]...`, or
 /// `(feature) [and (feature)]...`, preceded by `not` alone. A query that breaks it matches nothing.
 /// What a query has shown so far, read from its start.
@@ -109,6 +168,12 @@ struct QueryReading {
     const std::size_t end = query.find(')', at);
     if (end == std::string_view::npos) return false;
     const std::string_view inside = query.substr(at + 1, end - at - 1);
+    if (const std::optional<std::string> bounds = rangeAsBounds(inside)) {
+      judged += (judged.empty() ? "" : " and ") + *bounds;
+      at = end + 1;
+      next = Next::andOrEnd;
+      return true;
+    }
     switch (answerOf(inside)) {
       case Answer::unknown: return false;
       case Answer::no: holds = false; break;

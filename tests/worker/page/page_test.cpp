@@ -618,7 +618,19 @@ TEST_F(PageTest, MediaRulesAreAnsweredAsALightScreenAnswersThem) {
       {"print, (prefers-color-scheme: light)", true},
       {"(prefers-color-scheme: dark), braille", false},
       {"speakers", false},
-      {"screen and (max-width: 2000px)", true}};
+      {"screen and (max-width: 2000px)", true},
+      // The ranges of level 4, where the viewport is 1024 wide and 768 high.
+      {"(width >= 600px)", true},
+      {"screen and (WIDTH < 600px)", false},
+      {"(600px <= width <= 2000px)", true},
+      {"(2000px < width)", false},
+      {"(1100px > width > 1000px)", true},
+      {"(height=768px)", true},
+      {"(height > 10000px), (prefers-contrast: more)", false},
+      {"(width >= 600px) and (prefers-color-scheme: dark)", false},
+      {"(600px <= width >= 500px)", false},
+      {"(hover >= 1)", false},
+      {"(width >=)", false}};
   const std::string sheet = "body { margin: 0 } div { height: 100px; background: red }";
   const PageResource linked{PageResourceKind::styleSheet, pagesAddress("/pages/red.css")};
   for (const auto& [query, applies] : queries) {
