@@ -367,7 +367,8 @@ NodeDescription WebView::describe() const {
   std::optional<std::string> text;
   if (layout_) text = layout_->title;
   if (givenUp_) text = failureNotice;
-  return {.kind = "webView", .image = address_, .text = text};
+  const std::string_view shows = picture_ ? "picture" : givenUp_ ? "notice" : "waiting";
+  return {.kind = "webView", .image = address_, .frame = std::string(shows), .text = text};
 }
 
 // Its worker ends with it, at once.

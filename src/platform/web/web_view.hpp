@@ -38,7 +38,8 @@ public:
   std::string failureNotice = "The page could not be loaded.";
 
   void paint(Painter& painter) const override;
-  /// Its text is the page's title.
+  /// Its text is the page's title, and its frame what shows: "waiting", with the dots, a "picture"
+  /// that the worker drew, or the "notice" that the game writes.
   NodeDescription describe() const override;
 
 private:

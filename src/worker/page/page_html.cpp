@@ -447,6 +447,8 @@ std::optional<std::size_t> endOfNumber(std::string_view css, std::size_t at) {
   return end;
 }
 
+namespace {
+
 /// Whether what has been written so far ends in a `font` shorthand's declaration.
 bool inFontShorthand(std::string_view made) {
   const std::size_t start = made.find_last_of(";{");
@@ -468,6 +470,22 @@ bool isShorthandWeight(std::string_view css, std::size_t at, std::size_t end,
   return (number == "800" || number == "900") && apart(at - 1) && apart(end) &&
          inFontShorthand(made);
 }
+
+/// The number from `at` to `end`, with its unit, as litehtml is to read it; where it ends.
+std::size_t writeNumber(std::string_view css, std::size_t at, std::size_t end, std::string& made) {
+  const std::string_view unit = css.substr(end, 2);
+  const bool ex = unit.size() == 2 && (unit[0] | 0x20) == 'e' && (unit[1] | 0x20) == 'x' &&
+                  (end + 2 == css.size() || !isNameLetter(css[end + 2]));
+  if (ex) {
+    made += fmt::format("{}em",
+                        std::strtod(std::string(css.substr(at, end - at)).c_str(), nullptr) / 2);
+    return end + 2;
+  }
+  made += isShorthandWeight(css, at, end, made) ? "bold" : css.substr(at, end - at);
+  return end;
+}
+
+}  // namespace
 
 std::string writtenForLitehtml(std::string_view css) {
   std::string made;
@@ -496,18 +514,7 @@ std::string writtenForLitehtml(std::string_view css) {
       ++at;
       continue;
     }
-    const std::size_t end = *number;
-    const std::string_view unit = css.substr(end, 2);
-    const bool ex = unit.size() == 2 && (unit[0] | 0x20) == 'e' && (unit[1] | 0x20) == 'x' &&
-                    (end + 2 == css.size() || !isNameLetter(css[end + 2]));
-    if (ex) {
-      made += fmt::format("{}em",
-                          std::strtod(std::string(css.substr(at, end - at)).c_str(), nullptr) / 2);
-      at = end + 2;
-    } else {
-      made += isShorthandWeight(css, at, end, made) ? "bold" : css.substr(at, end - at);
-      at = end;
-    }
+    at = writeNumber(css, at, *number, made);
   }
   return made;
 }

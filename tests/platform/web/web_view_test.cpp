@@ -158,10 +158,12 @@ TEST_F(WebViewTest, UntilItsFirstPictureItIsABlankPageWithDotsThatLightUpInTurn)
   EXPECT_NE(first[0], first[1]);
   step(10);
   EXPECT_EQ(dots()[1], first[0]) << "the next is lit";
+  EXPECT_EQ(view.describe().frame, "waiting");
 
   load({.body = "<title>Fine</title>"});
   EXPECT_EQ(title(), "Fine");
   EXPECT_EQ(std::ranges::count(capture().pixels, paper), 1024 * 768);
+  EXPECT_EQ(view.describe().frame, "picture");
 }
 
 /// What shows while its first picture waits, against what a styled page shows there.
@@ -377,6 +379,7 @@ TEST_F(UnconfinedWorkerWebViewTest, WithoutAWorkerTheNoticeIsWrittenByTheGame) {
   load({.body = "<title>Fine</title>"});
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(title(), view.failureNotice);
+  EXPECT_EQ(view.describe().frame, "notice");
   const Bitmap shown = capture();
   EXPECT_LT(std::ranges::count(shown.pixels, paper), 1024 * 768);
   step(10);
