@@ -91,7 +91,7 @@ Task Network::queue(const Request& request, const Owner& owner,
   pending_.push_back({.task = Task(owner), .waiting = request, .answer = std::move(answer)});
   Task task = pending_.back().task;
   startWaiting();
-  if (std::ranges::any_of(pending_, &Pending::underWay)) transfers().advance(0ms);
+  if (pending_.back().underWay()) transfers().advance(0ms);
   return task;
 }
 
