@@ -38,10 +38,15 @@ struct PreparedPage {
 /// Nothing when it is nested deeper than the layout's recursion can go.
 std::optional<PreparedPage> preparedPage(const std::string& html);
 
+/// The white space of HTML, which CSS shares.
+inline constexpr std::string_view htmlSpaces = " \t\n\f\r";
+
 /// A sheet without its comments, in one pass; quoted text is kept as it is meant.
 std::string withoutComments(std::string_view css);
 /// In lower case, letter by letter, as HTML compares names without case.
 std::string lowered(std::string_view text);
+/// The words of a list that HTML's white space parts, such as an element's classes.
+std::vector<std::string_view> wordsOf(std::string_view text);
 /// Without the white space of HTML at either end.
 std::string_view trimmed(std::string_view text);
 /// A sheet, or a style, as litehtml is to read it: with its lengths in `ex` written in `em`, and a

@@ -15,8 +15,6 @@
 namespace jumblix {
 namespace {
 
-constexpr std::string_view space = " \t\n\f\r";
-
 /// Those that litehtml judges, as its own list names them.
 constexpr std::array<std::string_view, 31> judgedFeatures = {"width",
                                                              "min-width",
@@ -215,8 +213,8 @@ struct QueryReading {
 Settled settledQuery(std::string_view query) {
   using Next = QueryReading::Next;
   QueryReading reading;
-  for (std::size_t at = query.find_first_not_of(space); at < query.size();
-       at = query.find_first_not_of(space, at)) {
+  for (std::size_t at = query.find_first_not_of(htmlSpaces); at < query.size();
+       at = query.find_first_not_of(htmlSpaces, at)) {
     const bool read =
         query[at] == '(' ? reading.readFeature(query, at) : reading.readWord(query, at);
     if (!read) return {Settled::Kind::never, {}};
@@ -276,7 +274,7 @@ std::size_t pastBlock(std::string_view css, std::size_t at) {
 /// The reference that begins an `@import`'s prelude, quoted or as `url(...)`, taken out of it so
 /// that the media after it are left.
 std::string_view takeReference(std::string_view& prelude) {
-  const std::size_t first = std::min(prelude.find_first_not_of(space), prelude.size());
+  const std::size_t first = std::min(prelude.find_first_not_of(htmlSpaces), prelude.size());
   std::size_t past = first;
   if (prelude.substr(first).starts_with("url(")) {
     past = findOutsideQuotes(prelude, first, ")") + 1;
@@ -304,14 +302,10 @@ std::optional<std::string> styleSheetMedia(const char* rel, const char* type, co
   if (rel) {
     bool sheet = false;
     const std::string kinds = lowered(rel);
-    for (std::size_t at = kinds.find_first_not_of(space); at < kinds.size();
-         at = kinds.find_first_not_of(space, at)) {
-      const std::size_t end = std::min(kinds.find_first_of(space, at), kinds.size());
-      const std::string_view kind = std::string_view(kinds).substr(at, end - at);
+    for (const std::string_view kind : wordsOf(kinds)) {
       // An alternate sheet is shown only where the reader picks it.
       if (kind == "alternate") return std::nullopt;
       sheet = sheet || kind == "stylesheet";
-      at = end;
     }
     if (!sheet) return std::nullopt;
   }
