@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -120,34 +121,35 @@ int serveFilm(const fs::path& notes) {
   return 0;
 }
 
-/// A tall page, of which the first picture is not drawn and every later one is red.
-int servePage() {
-  bool drawnOnce = false;
-  while (std::optional<FakeJob> job = nextJob()) {
-    std::string answer;
-    if (!job->output) std::_Exit(3);
-    const std::span<std::byte> output = job->output->bytes();
-    if (job->head.kind == JobKind::pageDraw) {
-      for (std::size_t at = 0; drawnOnce && at + 4 <= output.size(); at += 4) {
-        output[at] = output[at + 3] = std::byte{255};
-      }
-      answer = PageDrawn{.drawn = std::exchange(drawnOnce, true)}.write();
-    } else {
-      const std::string layout = PageLayout{.title = "Tall", .height = 5000}.write(output.size());
-      std::memcpy(output.data(), layout.data(), std::min(layout.size(), output.size()));
-      answer = PageLaidOut{layout.size()}.write();
-    }
-    send(wire::AnswerHead{.number = job->head.number, .fields = answer}.write());
-  }
-  return 0;
-}
-
 void answerLayout(FakeJob& job, const PageLayout& layout) {
   const std::span<std::byte> output = job.output->bytes();
   const std::string bytes = layout.write(output.size());
   std::memcpy(output.data(), bytes.data(), std::min(bytes.size(), output.size()));
   send(wire::AnswerHead{.number = job.head.number, .fields = PageLaidOut{bytes.size()}.write()}
            .write());
+}
+
+/// Red, opaque, in every pixel of the output.
+void fillRed(std::span<std::byte> output) {
+  for (std::size_t at = 0; at + 4 <= output.size(); at += 4) {
+    output[at] = output[at + 3] = std::byte{255};
+  }
+}
+
+/// A tall page, of which the first picture is not drawn and every later one is red.
+int servePage() {
+  bool drawnOnce = false;
+  while (std::optional<FakeJob> job = nextJob()) {
+    if (!job->output) std::_Exit(3);
+    if (job->head.kind != JobKind::pageDraw) {
+      answerLayout(*job, PageLayout{.title = "Tall", .height = 5000});
+      continue;
+    }
+    if (drawnOnce) fillRed(job->output->bytes());
+    const std::string answer = PageDrawn{.drawn = std::exchange(drawnOnce, true)}.write();
+    send(wire::AnswerHead{.number = job->head.number, .fields = answer}.write());
+  }
+  return 0;
 }
 
 int serveBeginning(const fs::path& notes) {
@@ -171,9 +173,7 @@ int serveBeginning(const fs::path& notes) {
       layout.partial = beginningFirst;
       answerLayout(*job, layout);
     } else if (job->head.kind == JobKind::pageDraw) {
-      for (std::size_t at = 0; at + 4 <= job->output->size(); at += 4) {
-        job->output->bytes()[at] = job->output->bytes()[at + 3] = std::byte{255};
-      }
+      fillRed(job->output->bytes());
       send(wire::AnswerHead{.number = job->head.number, .fields = PageDrawn{.drawn = true}.write()}
                .write());
     } else {
