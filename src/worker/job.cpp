@@ -17,7 +17,7 @@ Sessions::~Sessions() = default;
 
 std::string work(Job& job, Sessions& sessions) {
   const bool ofAPage = job.kind == JobKind::pageOpen || job.kind == JobKind::pageResource ||
-                       job.kind == JobKind::pageDraw;
+                       job.kind == JobKind::pageDraw || job.kind == JobKind::pageWhole;
   // The game hands fonts to every worker that it gives a page.
   if (ofAPage && !sessions.setup.fonts) return {};
   if (ofAPage && !sessions.page) sessions.page = std::make_unique<PageSession>(sessions.setup);
@@ -29,6 +29,7 @@ std::string work(Job& job, Sessions& sessions) {
     case JobKind::pageOpen: return sessions.page->open(job);
     case JobKind::pageResource: return sessions.page->give(job);
     case JobKind::pageDraw: return sessions.page->draw(job);
+    case JobKind::pageWhole: return sessions.page->layOutWhole(job);
   }
   return {};
 }

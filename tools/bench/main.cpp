@@ -16,7 +16,10 @@ namespace {
 constexpr const char* usage =
     "usage: jumblix-bench [--cpu] [launch] [places] [list] [page] [tour] [small-tour]\n"
     "Plays the game and prints what it costs beside its budgets; exits with 1 if one is missed.\n"
-    "  --cpu  for a busy machine: estimate frames from processor time\n";
+    "  --cpu  for a busy machine: estimate frames from processor time\n"
+    "  page   also times the pages that the file JUMBLIX_BENCH_PAGES lists, a folder and a page "
+    "of\n"
+    "         it on each line, where that is set\n";
 
 struct Part {
   std::string_view name;

@@ -1,6 +1,12 @@
 #include <array>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <fmt/core.h>
@@ -66,27 +72,25 @@ std::string documentationPage(std::size_t size) {
   return html + "</div></div></body></html>";
 }
 
-/// The parents page, showing one of those, from its request until its first picture.
+/// The parents page, showing a page from its request until its first picture.
 class Reader : public Child<OnlineTest> {
-public:
-  explicit Reader(std::size_t size) {
-    server.serve("/jumblix-for-parents-ios", {.body = documentationPage(size)});
-    server.serve("/docs/docs.css", {.body = documentationSheet()});
+protected:
+  void open() {
     start({});
     game->runtime.waitForRequests(false);
   }
 
   /// Seconds of the wall clock, since the worker runs beside the game, whose frames come in
-  /// time as in a window.
-  double firstPicture() {
+  /// time as in a window; nothing where it shows none within 10 s.
+  std::optional<double> secondsUntil(const std::function<bool()>& shown) {
     tap("forParents");
     passGate();
     waitUntil([&] { return !game->journaled(Journal::Type::webView).empty(); },
               "the page asked for");
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    for (int frame = 1; !shows("A large page") || game->capture().at(1024, 400) != paper; ++frame) {
-      if (Clock::now() - start > 10s) throw std::runtime_error("the page showed no picture");
+    for (int frame = 1; !shown(); ++frame) {
+      if (Clock::now() - start > 10s) return std::nullopt;
       game->step();
       std::this_thread::sleep_until(start +
                                     std::chrono::duration_cast<Clock::duration>(frame * frameTime));
@@ -95,14 +99,85 @@ public:
   }
 };
 
+/// One of those pages, made here.
+class MadeReader : public Reader {
+public:
+  explicit MadeReader(std::size_t size) {
+    server.serve("/jumblix-for-parents-ios", {.body = documentationPage(size)});
+    server.serve("/docs/docs.css", {.body = documentationSheet()});
+    open();
+  }
+
+  double firstPicture() {
+    const std::optional<double> time = secondsUntil(
+        [&] { return shows("A large page") && game->capture().at(1024, 400) == paper; });
+    if (!time) throw std::runtime_error("the page showed no picture");
+    return *time;
+  }
+};
+
+/// A page of a folder, served as its site would be, with its sheets and pictures.
+class FolderReader : public Reader {
+public:
+  FolderReader(const std::string& folder, const std::string& page) {
+    server.serveFolder(folder, "/pages/");
+    server.serve("/jumblix-for-parents-ios",
+                 {.status = 302, .location = server.address("/pages/" + page)});
+    open();
+  }
+
+  /// Nothing where it shows no picture of its own, or the notice.
+  std::optional<double> firstPicture() {
+    const std::optional<double> time = secondsUntil([&] { return what() != "waiting"; });
+    if (!time || what() != "picture" || title() == "Page not available") return std::nullopt;
+    return time;
+  }
+
+private:
+  NodeDescription view() const {
+    for (const Node* node : game->nodes()) {
+      if (NodeDescription description = node->describe(); description.kind == "webView") {
+        return description;
+      }
+    }
+    return {};
+  }
+  std::string what() const { return view().frame; }
+  std::string title() const { return view().text.value_or(""); }
+};
+
+/// Those of a developer's own corpus of real pages, which the project does not hold: the file that
+/// `JUMBLIX_BENCH_PAGES` names lists a folder and a page of it on each line.
+void measureFolderPages(const char* list) {
+  std::ifstream pages(list);
+  if (!pages) throw std::runtime_error(fmt::format("no list of pages at {}", list));
+  for (std::string folder, page; pages >> folder >> page;) {
+    const std::filesystem::path file = std::filesystem::path(folder) / page;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) throw std::runtime_error(fmt::format("no page at {}", file.string()));
+    const OffscreenContext context(fullSize);
+    const std::string what = fmt::format("{} ({} KB)", page, size >> 10);
+    if (const std::optional<double> time = FolderReader(folder, page).firstPicture()) {
+      print({what, *time, "s", firstPictureBudget});
+    } else {
+      print({what, 0, "s", std::nullopt, "gave the notice"});
+    }
+  }
+}
+
 }  // namespace
 
 void measurePage() {
   printHeading("The parents page, showing a large page of documentation");
   for (const std::size_t size : pageSizes) {
     const OffscreenContext context(fullSize);
-    const double time = Reader(size).firstPicture();
+    const double time = MadeReader(size).firstPicture();
     print({fmt::format("first picture, {} KB", size >> 10), time, "s", firstPictureBudget});
+  }
+  if (const char* list = std::getenv("JUMBLIX_BENCH_PAGES")) {
+    printHeading("The parents page, showing the pages that JUMBLIX_BENCH_PAGES lists");
+    measureFolderPages(list);
   }
 }
 

@@ -84,10 +84,15 @@ Task Network::add(std::unique_ptr<Transfer> transfer, const Owner& owner,
   return pending_.back().task;
 }
 
+// Started at once where there is room, rather than at the next frame: its answer may then come with
+// it.
 Task Network::queue(const Request& request, const Owner& owner,
                     std::function<void(Response)> answer) {
   pending_.push_back({.task = Task(owner), .waiting = request, .answer = std::move(answer)});
-  return pending_.back().task;
+  Task task = pending_.back().task;
+  startWaiting();
+  if (pending_.back().underWay()) transfers().advance(0ms);
+  return task;
 }
 
 std::unique_ptr<Transfer> Network::fetch(const Request& request) {

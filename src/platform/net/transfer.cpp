@@ -7,8 +7,11 @@ namespace {
 
 constexpr const char* allowedProtocols = "http,https";
 constexpr long maxRedirects = 8;
-/// A transfer is served once a frame, so each read should take all that has come.
+/// A transfer is served a few times a frame at most, so each read should take all that has come.
 constexpr long bufferBytes = 256L << 10;
+/// Of serving what can be served at once: connecting, sending, and reading what has come. A frame
+/// spends no more on them.
+constexpr int mostRounds = 4;
 
 CURLM* makeMulti() {
   [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -36,12 +39,19 @@ Transfers::~Transfers() {
 void Transfers::advance(Millis patience) {
   if (patience > 0ms)
     curl_multi_poll(multi_, nullptr, 0, static_cast<int>(patience / 1ms), nullptr);
-  int count = 0;
-  curl_multi_perform(multi_, &count);
-  while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
-    Transfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-    if (message->msg == CURLMSG_DONE) transfer->finish(message->data.result);
+  for (int round = 0; round < mostRounds; ++round) {
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    int count = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+      Transfer* transfer = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      if (message->msg == CURLMSG_DONE) transfer->finish(message->data.result);
+    }
+    int ready = 0;
+    if (running == 0 || curl_multi_poll(multi_, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) {
+      return;
+    }
   }
 }
 

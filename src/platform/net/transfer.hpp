@@ -14,7 +14,8 @@ public:
   Transfers(const Transfers&) = delete;
   Transfers& operator=(const Transfers&) = delete;
 
-  /// Does what can be done, after waiting at most `patience` for there to be something.
+  /// Does what can be done, after waiting at most `patience` for there to be something, and again
+  /// while more can be done at once, a few times at most.
   void advance(Millis patience);
 
 private:

@@ -22,7 +22,8 @@ enum class JobKind : std::uint8_t {
   pageOpen,
   pageResource,
   pageDraw,
-  last = pageDraw,
+  pageWhole,
+  last = pageWhole,
 };
 
 /// The struct of a job's fields, which names the kind of job that it is for.

@@ -77,7 +77,7 @@ std::string PageOpening::write() const {
   MessageWriter out;
   out.text(address).number(viewport.width).number(viewport.height).text(notice).text(language);
   writeText(out, html);
-  out.text(type);
+  out.text(type).integer(beginningFirst ? 1 : 0);
   return out.take();
 }
 
@@ -89,6 +89,7 @@ std::optional<PageOpening> PageOpening::read(MessageReader& in) {
   opening.language = in.text(longestTitle);
   opening.html = readText(in);
   opening.type = in.text(longestType);
+  opening.beginningFirst = in.integer(0, 1) == 1;
   return in.whole(std::move(opening));
 }
 
@@ -106,6 +107,16 @@ std::optional<PageResourceGiven> PageResourceGiven::read(MessageReader& in) {
   given.bytes = readText(in);
   given.type = in.text(longestType);
   return in.whole(std::move(given));
+}
+
+// Written as every job's fields are, by its instance, though it has none.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
+std::string PageWholeWanted::write() const {
+  return {};
+}
+
+std::optional<PageWholeWanted> PageWholeWanted::read(MessageReader& in) {
+  return in.whole(PageWholeWanted{});
 }
 
 std::string PageDrawWanted::write() const {
@@ -158,7 +169,8 @@ AddressParts splitFragment(std::string_view address) {
 
 std::optional<WorkerJob> pageOpenJob(const std::string& address, Size viewport,
                                      const std::optional<PageBytes>& html,
-                                     const std::string& notice, const std::string& language) {
+                                     const std::string& notice, const std::string& language,
+                                     bool beginningFirst) {
   WorkerJob job{.fields = PageOpening{}, .output = outputOf(layoutBytes)};
   const std::optional<PageTextField> text =
       hand(html ? std::optional<std::string_view>(html->bytes) : std::nullopt, job);
@@ -168,7 +180,8 @@ std::optional<WorkerJob> pageOpenJob(const std::string& address, Size viewport,
                            .notice = notice,
                            .language = language,
                            .html = *text,
-                           .type = std::string(html ? html->type.substr(0, longestType) : "")};
+                           .type = std::string(html ? html->type.substr(0, longestType) : ""),
+                           .beginningFirst = beginningFirst};
   return job;
 }
 
@@ -183,15 +196,21 @@ std::optional<WorkerJob> pageResourceJob(const PageResource& resource, const Pag
   return job;
 }
 
+std::optional<WorkerJob> pageWholeJob() {
+  WorkerJob job{.fields = PageWholeWanted{}, .output = outputOf(layoutBytes)};
+  if (!job.output) return std::nullopt;
+  return job;
+}
+
 std::string PageLayout::write(std::size_t room) const {
   // Each list's count goes before it, so what fits of it is measured first.
   constexpr std::size_t word = sizeof(std::int64_t);
   const auto textBytes = [](std::string_view text, std::size_t longest) {
     return word + std::min(text.size(), longest);
   };
-  // The title, the height, whether it waits, and the counts of the four lists.
+  // The title, the height, whether it waits or is partial, and the counts of the four lists.
   ListRoom left(std::min(room, layoutBytes));
-  left.take(textBytes(title, longestTitle) + 2 * word + 4 * word);
+  left.take(textBytes(title, longestTitle) + 3 * word + 4 * word);
   const std::size_t wantedCount = left.fit(wanted.size(), mostResources, [&](std::size_t i) {
     return word + textBytes(wanted[i].address, longestAddress);
   });
@@ -210,6 +229,7 @@ std::string PageLayout::write(std::size_t room) const {
 
   MessageWriter out;
   out.text(title.substr(0, longestTitle)).number(height).integer(waiting ? 1 : 0);
+  out.integer(partial ? 1 : 0);
   out.integer(static_cast<std::int64_t>(wantedCount));
   for (std::size_t i = 0; i < wantedCount; ++i) {
     out.choice(wanted[i].kind).text(wanted[i].address.substr(0, longestAddress));
@@ -232,6 +252,7 @@ std::optional<PageLayout> PageLayout::read(MessageReader& in) {
   PageLayout layout{.title = in.text(longestTitle),
                     .height = std::clamp(in.number(), 0.0, longestPage),
                     .waiting = in.integer(0, 1) == 1};
+  layout.partial = in.integer(0, 1) == 1;
   const auto wanted = static_cast<std::size_t>(in.integer(0, mostResources));
   for (std::size_t i = 0; i < wanted && in.ok(); ++i) {
     const PageResourceKind kind = in.choice(PageResourceKind::last);

@@ -41,6 +41,9 @@ struct PageOpening {
   PageTextField html;
   /// The Content-Type that it came with, which may name its character set.
   std::string type;
+  /// A large page is laid out first only as far as its first picture needs, and whole once the
+  /// game asks, as a browser shows the top of a page before it has read the rest.
+  bool beginningFirst = false;
 
   std::string write() const;
   static std::optional<PageOpening> read(MessageReader& in);
@@ -56,6 +59,14 @@ struct PageResourceGiven {
 
   std::string write() const;
   static std::optional<PageResourceGiven> read(MessageReader& in);
+};
+
+/// The whole of a page whose beginning was laid out first.
+struct PageWholeWanted {
+  static constexpr JobKind job = JobKind::pageWhole;
+
+  std::string write() const;
+  static std::optional<PageWholeWanted> read(MessageReader& in);
 };
 
 /// The viewport from that scroll, into a picture of that many pixels.
@@ -77,7 +88,8 @@ struct PageDrawn {
   static std::optional<PageDrawn> read(MessageReader& in);
 };
 
-/// The answer to an opening and to a resource: the length of the layout in the output.
+/// The answer to an opening, to a resource and to the whole: the length of the layout in the
+/// output.
 struct PageLaidOut {
   std::size_t length = 0;
 
@@ -115,6 +127,8 @@ struct PageLayout {
   double height = 0;
   /// It is not laid out yet, but waits for the style sheets that it wants, and has no picture.
   bool waiting = false;
+  /// Only its beginning is laid out, for its first picture, and the rest is to come.
+  bool partial = false;
   std::vector<std::string> addresses;
   /// In the order in which they are drawn, so that a later one lies above an earlier one.
   std::vector<PageLink> links;
@@ -149,13 +163,17 @@ struct PageBytes {
   std::string_view type;  ///< Its Content-Type.
 };
 
-/// Opens a page: the HTML, or the notice in its words where there is none.
+/// Opens a page: the HTML, or the notice in its words where there is none; a large one only as far
+/// as its first picture needs, where the beginning may come first.
 std::optional<WorkerJob> pageOpenJob(const std::string& address, Size viewport,
                                      const std::optional<PageBytes>& html,
-                                     const std::string& notice, const std::string& language);
+                                     const std::string& notice, const std::string& language,
+                                     bool beginningFirst);
 /// A style sheet or picture that the page asked for, after which it is laid out again.
 std::optional<WorkerJob> pageResourceJob(const PageResource& resource, const PageBytes& given);
-/// The layout that the worker answers to both, or nothing where it failed or is wrong.
+/// Lays out the whole of a page whose beginning was laid out.
+std::optional<WorkerJob> pageWholeJob();
+/// The layout that the worker answers to each of those, or nothing where it failed or is wrong.
 std::optional<PageLayout> pageLayoutOf(const WorkerReply& reply);
 
 /// Draws the viewport from that scroll into a picture of that many pixels, in `memory` where that

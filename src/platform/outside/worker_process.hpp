@@ -146,7 +146,7 @@ private:
 /// number and its fields. The worker's first packet is its greeting.
 namespace wire {
 /// Of the layout of what goes between them; the build's name changes with it.
-inline constexpr std::int64_t version = 3;
+inline constexpr std::int64_t version = 4;
 /// The worker's end of its socket.
 inline constexpr int workerSocket = 3;
 

@@ -81,7 +81,7 @@ auto Worker::begin(std::vector<WorkerAnswer>& answers) -> Beginning {
   }
   // Rather than be ended by its own cap in the middle of a job.
   if (mustRetire()) workers_.retire(std::move(process_));
-  if (!process_ && !workers_.backingOff()) process_ = workers_.startProcess(memory_, kind());
+  start();
   if (!process_) {
     fail(answers, true);
     return Beginning::failed;

@@ -81,16 +81,19 @@ void WebView::open(Opening opening) {
   sheetWait_.cancel();
   waitedOut_ = false;
   undrawn_.clear();
+  given_.clear();
+  wholeAsked_ = false;
   drawing_ = false;
   givenUp_ = false;
   pictureMemory_.reset();  // The last worker may not be gone yet.
   if (!std::exchange(workerUnused_, false) || !worker_) {
     worker_ = std::make_unique<Worker>(platform().workers, worker_limits::pageMemory, true);
   }
+  // Opened again with what is held back, it is laid out whole at once.
   std::optional<WorkerJob> job = pageOpenJob(
       address_, {size_.width / unitsPerPagePixel, size_.height / unitsPerPagePixel},
       opening == Opening::page && html_ ? std::optional(PageBytes{*html_, type_}) : std::nullopt,
-      failureNotice, platform().fonts.language());
+      failureNotice, platform().fonts.language(), late_.empty());
   if (!job) return onLayout(std::nullopt);
   worker_->ask(laidOut(std::move(*job)),
                {openingLife_, [this](const WorkerReply& reply) { onLayout(pageLayoutOf(reply)); }});
@@ -135,6 +138,7 @@ void WebView::onLayout(const std::optional<PageLayout>& layout) {
   const std::optional<double> anchorTop = anchor_ ? layout_->anchorTop(*anchor_) : std::nullopt;
   scrollBy(anchorTop ? *anchorTop - scroll_ : 0);
   redraw();
+  if (layout_->partial && !wholeAsked_) layOutWhole();
   // Each after the layout before it, so that no frame waits for more than one.
   if (!held_.empty()) {
     const HeldResource held = std::move(held_.front());
@@ -172,6 +176,7 @@ void WebView::fetch(const PageResource& resource) {
 void WebView::give(const PageResource& resource, const PageBytes& given) {
   std::optional<WorkerJob> job = pageResourceJob(resource, given);
   if (!job || !worker_) return;
+  if (!given.bytes.empty()) given_.push_back(resource.address);
   const auto onReply = [this, address = resource.address,
                         nothing = given.bytes.empty()](const WorkerReply& reply) {
     if (std::optional<PageLayout> layout = pageLayoutOf(reply)) {
@@ -188,6 +193,25 @@ void WebView::give(const PageResource& resource, const PageBytes& given) {
     open(opening_);
   };
   worker_->ask(laidOut(std::move(*job)), {openingLife_, onReply});
+}
+
+// After the picture of its beginning.
+void WebView::layOutWhole() {
+  wholeAsked_ = true;
+  std::optional<WorkerJob> job = pageWholeJob();
+  if (!job || !worker_) return;
+  worker_->ask(laidOut(std::move(*job)),
+               {openingLife_, [this](const WorkerReply& reply) {
+                  if (std::optional<PageLayout> layout = pageLayoutOf(reply)) {
+                    return onLayout(layout);
+                  }
+                  // As where its first layout fails: all that it was given may be what broke it,
+                  // and comes one at a time after the page alone; where it had nothing, the page
+                  // did.
+                  if (given_.empty()) return onLayout(std::nullopt);
+                  late_.insert(given_.begin(), given_.end());
+                  open(opening_);
+                }});
 }
 
 void WebView::stopWaiting() {
@@ -343,7 +367,8 @@ NodeDescription WebView::describe() const {
   std::optional<std::string> text;
   if (layout_) text = layout_->title;
   if (givenUp_) text = failureNotice;
-  return {.kind = "webView", .image = address_, .text = text};
+  const std::string_view shows = picture_ ? "picture" : givenUp_ ? "notice" : "waiting";
+  return {.kind = "webView", .image = address_, .frame = std::string(shows), .text = text};
 }
 
 // Its worker ends with it, at once.

@@ -22,7 +22,8 @@ class Worker;
 /// is given all that it asks for once it has been downloaded here. Until its first picture it shows
 /// a blank page with dots that light up in turn; what it drew last shows until it has drawn again.
 /// As in a browser, the first picture waits a short while for the style sheets that the page's
-/// head links, and one that comes later is laid in when it comes.
+/// head links, and one that comes later is laid in when it comes; that of a large page shows its
+/// beginning, before the whole is laid out.
 /// A page that the worker cannot open or draw within its limits is a notice, which the game writes
 /// itself where no worker can; one that a style sheet or picture breaks once it has shown is opened
 /// again without it.
@@ -37,7 +38,8 @@ public:
   std::string failureNotice = "The page could not be loaded.";
 
   void paint(Painter& painter) const override;
-  /// Its text is the page's title.
+  /// Its text is the page's title, and its frame what shows: "waiting", with the dots, a "picture"
+  /// that the worker drew, or the "notice" that the game writes.
   NodeDescription describe() const override;
 
 private:
@@ -50,6 +52,7 @@ private:
   void onLayout(const std::optional<PageLayout>& layout);
   void fetch(const PageResource& resource);
   void give(const PageResource& resource, const PageBytes& given);
+  void layOutWhole();
   void follow(const std::string& link);
   /// The sheets that have not come are given as nothing, so that the page is laid out without them.
   void stopWaiting();
@@ -91,6 +94,9 @@ private:
   bool waitedOut_ = false;     ///< The first picture waits for no sheet any longer.
   /// Those that it has been laid out with since its last picture.
   std::vector<std::string> undrawn_;
+  /// Those that it has been given in this opening, with which its whole may fail to be laid out.
+  std::vector<std::string> given_;
+  bool wholeAsked_ = false;
 
   /// The fragment of the address at whose element it stands, until the reader scrolls: each layout
   /// may move it.

@@ -34,6 +34,8 @@ hr { margin: .5em 0; border-top: 1px solid gray }
 ul, ol { padding-left: 40px }
 ul { list-style-type: disc }
 ol { list-style-type: decimal }
+ul ul, ol ul { list-style-type: circle }
+ul ul ul, ul ol ul, ol ul ul, ol ol ul { list-style-type: square }
 li { display: list-item }
 li ul, li ol { margin: 0 }
 

@@ -7,9 +7,11 @@
 #include <exception>
 #include <map>
 #include <new>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -74,6 +76,32 @@ std::optional<double> topOf(litehtml::element& element, Point origin) {
   return std::ranges::min(areas, {}, &Rect::top).top;
 }
 
+/// Of a page's text past its head, enough for the first picture's three screens of the densest
+/// documentation, whose every word is marked up.
+constexpr std::size_t beginningBytes = std::size_t{64} << 10;
+
+/// Where the body begins, as far as a look for its tag, else for the head's end, can tell; else the
+/// text's start.
+std::size_t bodyOf(std::string_view html) {
+  std::size_t headEnd = 0;
+  for (std::size_t at = html.find('<'); at != std::string_view::npos && html.size() - at > 5;
+       at = html.find('<', at + 1)) {
+    if (g_ascii_strncasecmp(html.data() + at + 1, "body", 4) == 0) return at;
+    if (g_ascii_strncasecmp(html.data() + at + 1, "/head", 5) == 0) headEnd = at;
+  }
+  return headEnd;
+}
+
+/// The beginning of a page that is large beyond it, cut before a tag: what an unfinished download
+/// gives a browser, which HTML's parser ends where it stops, a comment or table too.
+std::optional<std::string> beginningOf(const std::string& html) {
+  const std::size_t body = bodyOf(html);
+  if (html.size() - body < 2 * beginningBytes) return std::nullopt;
+  const std::size_t cut = html.find('<', body + beginningBytes);
+  if (cut == std::string::npos) return std::nullopt;
+  return html.substr(0, cut);
+}
+
 /// The fragment as a browser matches it once it has not found it as it is written.
 std::optional<std::string> decoded(const std::string& fragment) {
   const Held<char, g_free> text(g_uri_unescape_string(fragment.c_str(), nullptr));
@@ -89,7 +117,8 @@ std::optional<std::string> decoded(const std::string& fragment) {
 class Page::Document final : public CairoContainer {
 public:
   Document(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
-           std::string notice, Size size, std::string_view type, UnmatchableRules unmatchable)
+           std::string notice, Size size, std::string_view type, Beginning beginning,
+           UnmatchableRules unmatchable)
       : CairoContainer(fonts, address),
         viewport(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)),
         address_(address),
@@ -109,6 +138,11 @@ public:
         }
       }
       for (const std::string& reference : page->styleSheets) await(reference, "");
+      // Where it is opened at a place of its own, that place is what shows first.
+      const std::optional<std::string_view> fragment = splitFragment(address).fragment;
+      if (beginning == Beginning::first && (!fragment || fragment->empty())) {
+        beginning_ = beginningOf(html_);
+      }
     }
     resources.available = viewport.width;
     context_.load_master_stylesheet(defaultStyle);
@@ -137,6 +171,11 @@ public:
     layOut(resource.kind == PageResourceKind::styleSheet ? Parse::again : Parse::no);
   }
 
+  void layOutWhole() {
+    if (!std::exchange(beginning_, std::nullopt) || !tree) return;
+    layOut();
+  }
+
   enum class Parse { again, no };
 
   void layOut(Parse parse = Parse::again) {
@@ -145,7 +184,8 @@ public:
     canvas.reset();
     try {
       if (parse == Parse::again || !tree) {
-        tree = litehtml::document::createFromUTF8(html_.c_str(), this, &context_);
+        tree = litehtml::document::createFromUTF8((beginning_ ? *beginning_ : html_).c_str(), this,
+                                                  &context_);
       }
       tree->render(viewport.width);
       return;
@@ -156,6 +196,7 @@ public:
       if (html_ == notice_) throw;
     }
     html_ = notice_;
+    beginning_.reset();
     layOut();
   }
 
@@ -167,8 +208,10 @@ public:
   }
 
   PageLayout layout() {
-    PageLayout layout{
-        .title = title, .height = tree ? static_cast<double>(tree->height()) : 0, .waiting = !tree};
+    PageLayout layout{.title = title,
+                      .height = tree ? static_cast<double>(tree->height()) : 0,
+                      .waiting = !tree,
+                      .partial = tree && beginning_};
     layout.wanted = resources.wanted();
     if (tree) {
       std::unordered_map<std::string, double> places;
@@ -378,6 +421,8 @@ private:
   const std::string address_;
   const std::string notice_;
   std::string html_;
+  /// That of a large page, which is laid out until the whole is asked for.
+  std::optional<std::string> beginning_;
   litehtml::context context_;
   int imports_ = 0;
   std::vector<InlineDrawing> drawings_;
@@ -391,10 +436,10 @@ private:
 };
 
 Page::Page(Fonts& fonts, const std::string& address, const std::optional<std::string>& html,
-           const std::string& notice, Size viewport, std::string_view type,
+           const std::string& notice, Size viewport, std::string_view type, Beginning beginning,
            UnmatchableRules unmatchable)
     : document_(std::make_unique<Document>(fonts, address, html, noticePage(notice), viewport, type,
-                                           unmatchable)) {}
+                                           beginning, unmatchable)) {}
 
 Page::~Page() {
   document_->tree.reset();  // It hands its fonts back to a container that must still be whole.
@@ -402,6 +447,10 @@ Page::~Page() {
 
 void Page::give(const PageResource& resource, std::string_view bytes, std::string_view type) {
   document_->give(resource, bytes, type);
+}
+
+void Page::layOutWhole() {
+  document_->layOutWhole();
 }
 
 PageLayout Page::layout() const {

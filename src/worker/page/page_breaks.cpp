@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
+#include <string_view>
 
 #include <litehtml/litehtml.h>
 #include <pango/pango.h>
@@ -18,6 +21,39 @@
 
 namespace jumblix {
 namespace {
+
+/// The properties that litehtml and the worker look for in an element's ancestors where its own
+/// style has none, and that each of its words asks it for again.
+constexpr auto inheritedProperties = std::to_array<std::string_view>({"color",
+                                                                      "font-family",
+                                                                      "font-weight",
+                                                                      "font-style",
+                                                                      "text-decoration",
+                                                                      "text-align",
+                                                                      "text-indent",
+                                                                      "text-transform",
+                                                                      "white-space",
+                                                                      "visibility",
+                                                                      "vertical-align",
+                                                                      "line-height",
+                                                                      "list-style-type",
+                                                                      "list-style-position",
+                                                                      "list-style-image",
+                                                                      "list-style-image-baseurl",
+                                                                      "cursor",
+                                                                      "border-collapse",
+                                                                      "-litehtml-border-spacing-x",
+                                                                      "-litehtml-border-spacing-y",
+                                                                      "letter-spacing",
+                                                                      "word-spacing",
+                                                                      "overflow-wrap",
+                                                                      "word-wrap"});
+
+std::optional<std::size_t> inheritedIndex(std::string_view property) {
+  const auto* found = std::ranges::find(inheritedProperties, property);
+  if (found == inheritedProperties.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - inheritedProperties.begin());
+}
 
 bool hasWide(const std::string& text) {
   for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
@@ -143,6 +179,9 @@ public:
     Base::parse_attributes();
   }
   void parse_styles(bool again) override {
+    // Its style is whole from here on, and so are its ancestors'.
+    inherited_.fill(&unknown);
+    styled_ = true;
     // Before they set their fonts.
     for (const litehtml::element::ptr& child : this->m_children) {
       if (std::string_view(child->get_tagName()) == "li") restateWeight(*child);
@@ -151,12 +190,38 @@ public:
     reword(joined, true, keepsLinesWhole);
   }
   /// Whose font is set by the weight that this gives, and those of its children that inherit it.
+  /// What it inherits is looked for through its ancestors once its style is whole, and kept.
   const char* get_style_property(const char* name, bool inherited,
                                  const char* otherwise) const override {
-    return asLitehtmlReadsIt(name, Base::get_style_property(name, inherited, otherwise));
+    const std::optional<std::size_t> index =
+        inherited && styled_ ? inheritedIndex(name) : std::nullopt;
+    if (!index) return lookedUp(name, inherited, otherwise);
+    const char*& value = inherited_.at(*index);
+    if (value == &unknown) value = lookedUp(name, true, nullptr);
+    return value ? value : otherwise;
   }
 
 private:
+  /// A weight relative to the parent's is had from that.
+  const char* lookedUp(const char* name, bool inherited, const char* otherwise) const {
+    if (name[0] == 'f' && std::strcmp(name, "font-weight") == 0) {
+      const char* own = this->m_style.get_property(name);
+      const litehtml::element::ptr parent = this->parent();
+      if (const char* relative = own && parent
+                                     ? relativeWeight(own, parent->get_style_property(name, true))
+                                     : nullptr) {
+        return relative;
+      }
+    }
+    return asLitehtmlReadsIt(name, Base::get_style_property(name, inherited, otherwise));
+  }
+
+  /// Where an inherited property has not been looked for.
+  static constexpr char unknown = 0;
+
+  mutable std::array<const char*, inheritedProperties.size()> inherited_{};
+  bool styled_ = false;
+
   template <class Applies>
   void reword(Rewording rewording, bool styled, const Applies& applies) {
     if (applies(*this)) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <glib.h>
 #include <gumbo.h>
 #include <litehtml/el_style.h>
 #include <litehtml/html_tag.h>
@@ -26,7 +27,7 @@ constexpr auto spanLimits = std::to_array<std::pair<std::string_view, long>>(
 /// As browsers read a span: digits after any spaces, or else 1; none less than 1 nor beyond the
 /// limit.
 long spanOf(std::string_view value, long limit) {
-  const std::size_t start = value.find_first_not_of(" \t\n\f\r");
+  const std::size_t start = value.find_first_not_of(htmlSpaces);
   long span = 0;
   for (std::size_t at = start;
        at < value.size() && std::isdigit(static_cast<unsigned char>(value[at])); ++at) {
@@ -111,13 +112,7 @@ private:
     }
     const GumboAttribute* classes = gumbo_get_attribute(&element.attributes, "class");
     const std::string_view list = classes ? classes->value : "";
-    constexpr std::string_view space = " \t\n\f\r";
-    for (std::size_t at = list.find_first_not_of(space); at < list.size();
-         at = list.find_first_not_of(space, at)) {
-      const std::size_t end = std::min(list.find_first_of(space, at), list.size());
-      names_.classes.insert(lowered(list.substr(at, end - at)));
-      at = end;
-    }
+    for (const std::string_view name : wordsOf(list)) names_.classes.insert(lowered(name));
   }
   /// On any element, since CSS can make any of them a cell.
   void holdSpans(const GumboElement& element) {
@@ -142,7 +137,7 @@ private:
   void exInStyle(const GumboElement& element) {
     const GumboAttribute* style = gumbo_get_attribute(&element.attributes, "style");
     if (!style) return;
-    const std::string css = exAsEm(style->value);
+    const std::string css = writtenForLitehtml(style->value);
     if (css == style->value) return;
     std::string value;
     for (const char letter : css) {
@@ -328,6 +323,20 @@ const char* asLitehtmlReadsIt(const char* property, const char* value) {
   return numbered == std::end(numberedWeights) ? value : numbered->second;
 }
 
+const char* relativeWeight(std::string_view weight, const char* parentWeight) {
+  const std::string word = lowered(weight);
+  const bool bolder = word == "bolder";
+  if (!bolder && word != "lighter") return nullptr;
+  const std::string_view parent = parentWeight ? parentWeight : "normal";
+  // litehtml takes its own `bolder` for 600 and `lighter` for 300.
+  long from = parent == "bold" ? 700 : parent == "bolder" ? 600 : parent == "lighter" ? 300 : 400;
+  if (!parent.empty() && std::isdigit(static_cast<unsigned char>(parent.front()))) {
+    from = std::strtol(std::string(parent).c_str(), nullptr, 10);
+  }
+  if (bolder) return from < 350 ? "0400" : from < 550 ? "0700" : "900";
+  return from < 550 ? "0100" : from < 750 ? "0400" : "0700";
+}
+
 void restateWeight(litehtml::element& element) {
   const char* weight = element.get_style_property("font-weight", false);
   const char* read = asLitehtmlReadsIt("font-weight", weight);
@@ -354,14 +363,21 @@ litehtml::element::ptr makeElement(std::string_view tag, const litehtml::string_
   return makeBreakingElement(tag, document);
 }
 
-// litehtml takes each comment out of a sheet by moving all that follows, and looks for the next
-// from the start again, so that 200,000 of them would take seconds. Here they go in one pass, and
-// none is left for litehtml to find: those it would still see, it is kept from seeing.
 std::string_view trimmed(std::string_view text) {
-  constexpr std::string_view space = " \t\n\f\r";
-  const std::size_t start = text.find_first_not_of(space);
+  const std::size_t start = text.find_first_not_of(htmlSpaces);
   if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(space) - start + 1);
+  return text.substr(start, text.find_last_not_of(htmlSpaces) - start + 1);
+}
+
+std::vector<std::string_view> wordsOf(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (std::size_t at = text.find_first_not_of(htmlSpaces); at < text.size();
+       at = text.find_first_not_of(htmlSpaces, at)) {
+    const std::size_t end = std::min(text.find_first_of(htmlSpaces, at), text.size());
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
 }
 
 std::string lowered(std::string_view text) {
@@ -371,6 +387,9 @@ std::string lowered(std::string_view text) {
   return low;
 }
 
+// litehtml takes each comment out of a sheet by moving all that follows, and looks for the next
+// from the start again, so that 200,000 of them would take seconds. Here they go in one pass, and
+// none is left for litehtml to find: those it would still see, it is kept from seeing.
 std::string withoutComments(std::string_view css) {
   std::string kept;
   kept.reserve(css.size());
@@ -408,8 +427,8 @@ std::string withoutComments(std::string_view css) {
   return kept;
 }
 
-// litehtml reads `ex` as pixels. Without the face's own x-height, which the sheet cannot know,
-// CSS takes an ex for half an em, which litehtml reads against the same font size.
+namespace {
+
 bool isNameLetter(char letter) {
   return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_' ||
          letter == '#' || letter == '.' || letter == '\\' ||
@@ -433,7 +452,47 @@ std::optional<std::size_t> endOfNumber(std::string_view css, std::size_t at) {
   return end;
 }
 
-std::string exAsEm(std::string_view css) {
+/// Whether what has been written so far ends in a `font` shorthand's declaration.
+bool inFontShorthand(std::string_view made) {
+  const std::size_t start = made.find_last_of(";{");
+  const std::string_view declaration =
+      trimmed(made.substr(start == std::string_view::npos ? 0 : start + 1));
+  return declaration.size() > 4 && g_ascii_strncasecmp(declaration.data(), "font", 4) == 0 &&
+         trimmed(declaration.substr(4)).starts_with(':');
+}
+
+/// In the `font` shorthand litehtml takes a weight that it does not know by name, 800 or 900, for
+/// the size; the faces are regular and bold, so there they are bold.
+bool isShorthandWeight(std::string_view css, std::size_t at, std::size_t end,
+                       std::string_view made) {
+  const auto apart = [&](std::size_t place) {
+    return place >= css.size() || std::isspace(static_cast<unsigned char>(css[place])) ||
+           css[place] == ':';
+  };
+  const std::string_view number = css.substr(at, end - at);
+  return (number == "800" || number == "900") && apart(at - 1) && apart(end) &&
+         inFontShorthand(made);
+}
+
+/// The number from `at` to `end`, with its unit, as litehtml is to read it; where it ends.
+/// litehtml reads `ex` as pixels. Without the face's own x-height, which the sheet cannot know,
+/// CSS takes an ex for half an em, which litehtml reads against the same font size.
+std::size_t writeNumber(std::string_view css, std::size_t at, std::size_t end, std::string& made) {
+  const std::string_view unit = css.substr(end, 2);
+  const bool ex = unit.size() == 2 && (unit[0] | 0x20) == 'e' && (unit[1] | 0x20) == 'x' &&
+                  (end + 2 == css.size() || !isNameLetter(css[end + 2]));
+  if (ex) {
+    made += fmt::format("{}em",
+                        std::strtod(std::string(css.substr(at, end - at)).c_str(), nullptr) / 2);
+    return end + 2;
+  }
+  made += isShorthandWeight(css, at, end, made) ? "bold" : css.substr(at, end - at);
+  return end;
+}
+
+}  // namespace
+
+std::string writtenForLitehtml(std::string_view css) {
   std::string made;
   made.reserve(css.size());
   char quote = 0;
@@ -460,27 +519,15 @@ std::string exAsEm(std::string_view css) {
       ++at;
       continue;
     }
-    const std::size_t end = *number;
-    const std::string_view unit = css.substr(end, 2);
-    const bool ex = unit.size() == 2 && (unit[0] | 0x20) == 'e' && (unit[1] | 0x20) == 'x' &&
-                    (end + 2 == css.size() || !isNameLetter(css[end + 2]));
-    if (ex) {
-      made += fmt::format("{}em",
-                          std::strtod(std::string(css.substr(at, end - at)).c_str(), nullptr) / 2);
-      at = end + 2;
-    } else {
-      made += css.substr(at, end - at);
-      at = end;
-    }
+    at = writeNumber(css, at, *number, made);
   }
   return made;
 }
 
 std::vector<std::string> importsOf(std::string_view css) {
   std::vector<std::string> references;
-  constexpr std::string_view space = " \t\n\f\r";
   const auto skipSpace = [&] {
-    css.remove_prefix(std::min(css.size(), css.find_first_not_of(space)));
+    css.remove_prefix(std::min(css.size(), css.find_first_not_of(htmlSpaces)));
   };
   // Past the rule's semicolon, or to the end.
   const auto skipRule = [&] { css.remove_prefix(std::min(css.size(), css.find(';') + 1)); };
@@ -500,7 +547,7 @@ std::vector<std::string> importsOf(std::string_view css) {
       const std::size_t end = css.find(quote, 1);
       if (end != std::string_view::npos) reference = css.substr(1, end - 1);
     } else if (url) {
-      reference = css.substr(0, css.find_first_of(std::string(space) + ")"));
+      reference = css.substr(0, css.find_first_of(std::string(htmlSpaces) + ")"));
     }
     if (!reference.empty()) references.push_back(std::move(reference));
     skipRule();

@@ -38,14 +38,20 @@ struct PreparedPage {
 /// Nothing when it is nested deeper than the layout's recursion can go.
 std::optional<PreparedPage> preparedPage(const std::string& html);
 
+/// The white space of HTML, which CSS shares.
+inline constexpr std::string_view htmlSpaces = " \t\n\f\r";
+
 /// A sheet without its comments, in one pass; quoted text is kept as it is meant.
 std::string withoutComments(std::string_view css);
 /// In lower case, letter by letter, as HTML compares names without case.
 std::string lowered(std::string_view text);
+/// The words of a list that HTML's white space parts, such as an element's classes.
+std::vector<std::string_view> wordsOf(std::string_view text);
 /// Without the white space of HTML at either end.
 std::string_view trimmed(std::string_view text);
-/// A sheet, or a style, with its lengths in `ex` written in `em`.
-std::string exAsEm(std::string_view css);
+/// A sheet, or a style, as litehtml is to read it: with its lengths in `ex` written in `em`, and a
+/// weight of 800 or 900 in the `font` shorthand as bold.
+std::string writtenForLitehtml(std::string_view css);
 /// A media query list as this page's light screen answers it, in words that litehtml judges as a
 /// browser would; nothing where it can never match. In one pass.
 std::optional<std::string> settledMedia(std::string_view media);
@@ -57,7 +63,7 @@ std::string settledSheet(std::string_view css);
 std::string matchableSheet(std::string_view css, const PageNames& names);
 /// A sheet as litehtml is to read it, for a page of these names, where they are known.
 inline std::string preparedSheet(std::string_view css, const PageNames* names = nullptr) {
-  std::string sheet = exAsEm(settledSheet(withoutComments(css)));
+  std::string sheet = writtenForLitehtml(settledSheet(withoutComments(css)));
   return names ? matchableSheet(sheet, *names) : sheet;
 }
 /// The settled media for which a `<link>` of these attributes, or a `<style>` without `rel`, is a
@@ -70,6 +76,9 @@ std::vector<std::string> importsOf(std::string_view css);
 /// A property's value as litehtml is to read it where it sets a font: it takes a weight of 100 to
 /// 700 for the normal weight, but reads as a number one that it does not know by name.
 const char* asLitehtmlReadsIt(const char* property, const char* value);
+/// A weight of `bolder` or `lighter`, as CSS has it from the weight that the parent has, which may
+/// be one as litehtml reads it, in words that litehtml reads; nothing for any other weight.
+const char* relativeWeight(std::string_view weight, const char* parentWeight);
 /// The weight that the sheets or its own `style` give an element of litehtml's own class, written
 /// again as it is to be read, since such an element reads its style without the function above.
 void restateWeight(litehtml::element& element);

@@ -1,6 +1,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "worker/page/page_html.hpp"
 
@@ -9,8 +14,6 @@
 // `all`. So what a light screen answers is settled here, and litehtml sees only what it can judge.
 namespace jumblix {
 namespace {
-
-constexpr std::string_view space = " \t\n\f\r";
 
 /// Those that litehtml judges, as its own list names them.
 constexpr std::array<std::string_view, 31> judgedFeatures = {"width",
@@ -91,6 +94,60 @@ Answer answerOf(std::string_view inside) {
   return value == preference->answer ? Answer::yes : Answer::no;
 }
 
+/// A bound of a range, `name op value`, in the words of level 3 that litehtml judges; one that
+/// leaves out its value is taken to hold it, which differs only where the value is the screen's.
+std::string boundOf(const std::string& name, std::string_view op, std::string_view value) {
+  const std::string_view word = op == "=" ? "" : op.front() == '>' ? "min-" : "max-";
+  return fmt::format("({}{}: {})", word, name, lowered(value));
+}
+
+/// A feature in the range form of level 4, `(width >= 600px)` or `(400px <= width < 700px)`, in
+/// those words; nothing where it is not one of a feature that has them.
+std::optional<std::string> rangeAsBounds(std::string_view inside) {
+  std::vector<std::string_view> operands;
+  std::vector<std::string_view> operators;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < inside.size();) {
+    if (inside[at] != '<' && inside[at] != '>' && inside[at] != '=') {
+      ++at;
+      continue;
+    }
+    const std::size_t end = at + (inside[at] != '=' && inside.substr(at + 1, 1) == "=" ? 2 : 1);
+    operands.push_back(trimmed(inside.substr(start, at - start)));
+    operators.push_back(inside.substr(at, end - at));
+    start = at = end;
+  }
+  operands.push_back(trimmed(inside.substr(start)));
+  if (operators.empty() || operators.size() > 2 ||
+      std::ranges::any_of(operands, &std::string_view::empty)) {
+    return std::nullopt;
+  }
+  const auto ranged = [](std::string_view name) {
+    return among(judgedFeatures, "min-" + lowered(name));
+  };
+  // With the value first, the bound reads the other way.
+  const auto turned = [](std::string_view op) -> std::string_view {
+    if (op == "=") return op;
+    const bool orEqual = op.size() == 2;
+    if (op.front() == '<') return orEqual ? ">=" : ">";
+    return orEqual ? "<=" : "<";
+  };
+  if (operators.size() == 1) {
+    if (ranged(operands[0])) return boundOf(lowered(operands[0]), operators[0], operands[1]);
+    if (ranged(operands[1]))
+      return boundOf(lowered(operands[1]), turned(operators[0]), operands[0]);
+    return std::nullopt;
+  }
+  // Between two values, each bound the same way.
+  const std::string name = lowered(operands[1]);
+  if (!ranged(name) || operators[0] == "=" || operators[1] == "=" ||
+      operators[0].front() != operators[1].front()) {
+    return std::nullopt;
+  }
+  return boundOf(name, turned(operators[0]), operands[0]) + " and " +
+         boundOf(name, operators[1], operands[2]);
+}
+
 /// As the grammar of media queries has it: `[not | only] type [and (feature)]...`, or
 /// `(feature) [and (feature)]...`, preceded by `not` alone. A query that breaks it matches nothing.
 /// What a query has shown so far, read from its start.
@@ -109,6 +166,12 @@ struct QueryReading {
     const std::size_t end = query.find(')', at);
     if (end == std::string_view::npos) return false;
     const std::string_view inside = query.substr(at + 1, end - at - 1);
+    if (const std::optional<std::string> bounds = rangeAsBounds(inside)) {
+      judged += (judged.empty() ? "" : " and ") + *bounds;
+      at = end + 1;
+      next = Next::andOrEnd;
+      return true;
+    }
     switch (answerOf(inside)) {
       case Answer::unknown: return false;
       case Answer::no: holds = false; break;
@@ -150,8 +213,8 @@ struct QueryReading {
 Settled settledQuery(std::string_view query) {
   using Next = QueryReading::Next;
   QueryReading reading;
-  for (std::size_t at = query.find_first_not_of(space); at < query.size();
-       at = query.find_first_not_of(space, at)) {
+  for (std::size_t at = query.find_first_not_of(htmlSpaces); at < query.size();
+       at = query.find_first_not_of(htmlSpaces, at)) {
     const bool read =
         query[at] == '(' ? reading.readFeature(query, at) : reading.readWord(query, at);
     if (!read) return {Settled::Kind::never, {}};
@@ -211,7 +274,7 @@ std::size_t pastBlock(std::string_view css, std::size_t at) {
 /// The reference that begins an `@import`'s prelude, quoted or as `url(...)`, taken out of it so
 /// that the media after it are left.
 std::string_view takeReference(std::string_view& prelude) {
-  const std::size_t first = std::min(prelude.find_first_not_of(space), prelude.size());
+  const std::size_t first = std::min(prelude.find_first_not_of(htmlSpaces), prelude.size());
   std::size_t past = first;
   if (prelude.substr(first).starts_with("url(")) {
     past = findOutsideQuotes(prelude, first, ")") + 1;
@@ -239,14 +302,10 @@ std::optional<std::string> styleSheetMedia(const char* rel, const char* type, co
   if (rel) {
     bool sheet = false;
     const std::string kinds = lowered(rel);
-    for (std::size_t at = kinds.find_first_not_of(space); at < kinds.size();
-         at = kinds.find_first_not_of(space, at)) {
-      const std::size_t end = std::min(kinds.find_first_of(space, at), kinds.size());
-      const std::string_view kind = std::string_view(kinds).substr(at, end - at);
+    for (const std::string_view kind : wordsOf(kinds)) {
       // An alternate sheet is shown only where the reader picks it.
       if (kind == "alternate") return std::nullopt;
       sheet = sheet || kind == "stylesheet";
-      at = end;
     }
     if (!sheet) return std::nullopt;
   }

@@ -22,6 +22,7 @@ public:
   std::string open(Job& job);
   std::string give(Job& job);
   std::string draw(Job& job);
+  std::string layOutWhole(Job& job);
 
 private:
   /// The layout goes into the output, and its length into the fields.

@@ -38,7 +38,8 @@ std::string PageSession::open(Job& job) {
   if (!(viewport.width >= 1 && viewport.height >= 1)) return {};
   page_.reset();
   page_ = std::make_unique<Page>(fonts_, opening->address, textOf(job, opening->html),
-                                 opening->notice, viewport, opening->type);
+                                 opening->notice, viewport, opening->type,
+                                 opening->beginningFirst ? Beginning::first : Beginning::withRest);
   return answerLayout(job);
 }
 
@@ -56,6 +57,12 @@ std::string PageSession::draw(Job& job) {
       wanted && page_ && job.output &&
       page_->draw(wanted->scroll, wanted->width, wanted->height, job.output->bytes());
   return PageDrawn{.drawn = drawn}.write();
+}
+
+std::string PageSession::layOutWhole(Job& job) {
+  if (!PageWholeWanted::read(job.fields) || !page_) return {};
+  page_->layOutWhole();
+  return answerLayout(job);
 }
 
 std::string PageSession::answerLayout(Job& job) const {

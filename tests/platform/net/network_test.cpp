@@ -1,6 +1,7 @@
 #include "platform/net/network.hpp"
 
 #include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -104,6 +105,18 @@ TEST_F(NetworkTest, AnAnswerMayCancelAndMakeRequests) {
   EXPECT_FALSE(answer);
   step();
   EXPECT_EQ(answer.value().status, 404);
+}
+
+// As soon as it is made, rather than at the next frame, so that the next frame has its answer where
+// the server has answered meanwhile, which a page's chain of sheets waits for link by link.
+TEST_F(NetworkTest, ARequestStartsAsItIsMadeAndTheNextFrameHasAnAnswerThatHasCome) {
+  server.serve("/sheet", {.body = std::string(100 << 10, 'x')});
+  network.get({server.address("/sheet")}, note());
+  EXPECT_THAT(journaled(Journal::Type::request), ElementsAre(server.address("/sheet")));
+  std::this_thread::sleep_for(200ms);
+  network.update(false);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body.size(), 100 << 10);
 }
 
 // Hundreds of pictures asked for at once were held whole at once, a gigabyte of them.

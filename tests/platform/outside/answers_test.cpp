@@ -33,6 +33,7 @@ std::optional<PageLayout> readLayout(std::string_view bytes) {
 const PageLayout fairLayout{
     .title = "Fair",
     .height = 2000,
+    .partial = true,
     .addresses = {"http://example.com/a", "http://example.com/b#top"},
     .links = {{{0, 0, 100, 20}, 0}, {{0, 40, 100, 60}, 1}},
     .anchors = {{"top", 30}},
@@ -49,7 +50,7 @@ struct RawLayout {
 
   std::string bytes() const {
     MessageWriter out;
-    out.text("Raw").number(100).integer(0).integer(wanted);
+    out.text("Raw").number(100).integer(0).integer(0).integer(wanted);
     for (std::int64_t i = 0; i < wanted; ++i)
       out.choice(PageResourceKind::picture).text("http://a/");
     out.integer(addresses);
@@ -70,6 +71,7 @@ TEST(PageLayoutAnswer, AFairLayoutIsReadAsItWasWritten) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->title, "Fair");
   EXPECT_EQ(read->height, 2000);
+  EXPECT_TRUE(read->partial);
   EXPECT_EQ(read->addresses, fairLayout.addresses);
   EXPECT_EQ(read->anchors, fairLayout.anchors);
   EXPECT_EQ(read->wanted, fairLayout.wanted);

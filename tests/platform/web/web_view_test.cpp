@@ -1,5 +1,8 @@
 #include "platform/web/web_view.hpp"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ranges>
 #include <thread>
 
@@ -155,10 +158,12 @@ TEST_F(WebViewTest, UntilItsFirstPictureItIsABlankPageWithDotsThatLightUpInTurn)
   EXPECT_NE(first[0], first[1]);
   step(10);
   EXPECT_EQ(dots()[1], first[0]) << "the next is lit";
+  EXPECT_EQ(view.describe().frame, "waiting");
 
   load({.body = "<title>Fine</title>"});
   EXPECT_EQ(title(), "Fine");
   EXPECT_EQ(std::ranges::count(capture().pixels, paper), 1024 * 768);
+  EXPECT_EQ(view.describe().frame, "picture");
 }
 
 /// What shows while its first picture waits, against what a styled page shows there.
@@ -374,6 +379,7 @@ TEST_F(UnconfinedWorkerWebViewTest, WithoutAWorkerTheNoticeIsWrittenByTheGame) {
   load({.body = "<title>Fine</title>"});
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(title(), view.failureNotice);
+  EXPECT_EQ(view.describe().frame, "notice");
   const Bitmap shown = capture();
   EXPECT_LT(std::ranges::count(shown.pixels, paper), 1024 * 768);
   step(10);
@@ -394,6 +400,36 @@ TEST_F(TallPageWebViewTest, APictureThatFallsDueWhileOneIsNotDrawnIsDrawn) {
   wheel({1000, 700}, -1);
   step(3);
   EXPECT_EQ(capture().at(500, 300), red);
+}
+
+class BeginningWebViewTest : public WebViewTest {
+protected:
+  BeginningWebViewTest() : WebViewTest("beginning " + notes()) {}
+  static std::string notes() { return workerFolder().path() + "/openings"; }
+};
+
+// Its worker lays out the page's beginning with the sheet, and cannot lay out the whole: as where a
+// first layout fails, the page is opened again, laid out whole at once, with the sheet given after
+// it. Where it was given nothing, the page gives the notice.
+TEST_F(BeginningWebViewTest, APageWhoseWholeFailsAfterItsBeginningShowedIsOpenedAsOneThatFailed) {
+  for (const bool sheetComes : {true, false}) {
+    SCOPED_TRACE(sheetComes);
+    std::filesystem::remove(notes());
+    server.serve("/pages/sheet.css", {.status = sheetComes ? 200 : 404, .body = "p {}"});
+    load({.body = "<title>Red</title>"});
+    step(20);
+    std::ifstream read(notes());
+    const std::string openings(std::istreambuf_iterator<char>(read), {});
+    if (sheetComes) {
+      EXPECT_EQ(openings, "1\n0\n");
+      EXPECT_EQ(title(), "Red");
+      EXPECT_EQ(capture().at(500, 400), red);
+      EXPECT_EQ(asked("/pages/sheet.css"), 2);
+    } else {
+      EXPECT_EQ(openings, "1\n1\n") << "the page, then the notice";
+      EXPECT_EQ(title(), view.failureNotice);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ extern char** environ;  // NOLINT(readability-redundant-declaration)
 //                         worker holds itself, to no file, then serves
 //   flood                 serves, while a thread writes lines on its error output without end
 //   page                  greets, and lays out a tall page whose first picture is not drawn
+//   beginning FILE        greets, and lays out a red page that waits for its sheet; opened to lay
+//                         out its beginning first, it exits when asked for the whole. Notes in the
+//                         file whether each opening laid out its beginning first
 //   film FILE             greets, and plays a white film, noting in the file the memory of each
 //                         picture
 // What follows the mode is what the game started it with.
@@ -117,24 +121,64 @@ int serveFilm(const fs::path& notes) {
   return 0;
 }
 
+void answerLayout(FakeJob& job, const PageLayout& layout) {
+  const std::span<std::byte> output = job.output->bytes();
+  const std::string bytes = layout.write(output.size());
+  std::memcpy(output.data(), bytes.data(), std::min(bytes.size(), output.size()));
+  send(wire::AnswerHead{.number = job.head.number, .fields = PageLaidOut{bytes.size()}.write()}
+           .write());
+}
+
+/// Red, opaque, in every pixel of the output.
+void fillRed(std::span<std::byte> output) {
+  for (std::size_t at = 0; at + 4 <= output.size(); at += 4) {
+    output[at] = output[at + 3] = std::byte{255};
+  }
+}
+
 /// A tall page, of which the first picture is not drawn and every later one is red.
 int servePage() {
   bool drawnOnce = false;
   while (std::optional<FakeJob> job = nextJob()) {
-    std::string answer;
     if (!job->output) std::_Exit(3);
-    const std::span<std::byte> output = job->output->bytes();
-    if (job->head.kind == JobKind::pageDraw) {
-      for (std::size_t at = 0; drawnOnce && at + 4 <= output.size(); at += 4) {
-        output[at] = output[at + 3] = std::byte{255};
-      }
-      answer = PageDrawn{.drawn = std::exchange(drawnOnce, true)}.write();
-    } else {
-      const std::string layout = PageLayout{.title = "Tall", .height = 5000}.write(output.size());
-      std::memcpy(output.data(), layout.data(), std::min(layout.size(), output.size()));
-      answer = PageLaidOut{layout.size()}.write();
+    if (job->head.kind != JobKind::pageDraw) {
+      answerLayout(*job, PageLayout{.title = "Tall", .height = 5000});
+      continue;
     }
+    if (drawnOnce) fillRed(job->output->bytes());
+    const std::string answer = PageDrawn{.drawn = std::exchange(drawnOnce, true)}.write();
     send(wire::AnswerHead{.number = job->head.number, .fields = answer}.write());
+  }
+  return 0;
+}
+
+int serveBeginning(const fs::path& notes) {
+  PageLayout layout{.title = "Red", .height = 5000};
+  bool beginningFirst = false;
+  while (std::optional<FakeJob> job = nextJob()) {
+    if (!job->output) std::_Exit(3);
+    MessageReader fields(job->head.fields);
+    if (job->head.kind == JobKind::pageOpen) {
+      const std::optional<PageOpening> opening = PageOpening::read(fields);
+      if (!opening) std::_Exit(3);
+      beginningFirst = opening->beginningFirst;
+      std::ofstream(notes, std::ios::app) << beginningFirst << "\n";
+      const std::string_view page = opening->address;
+      layout.wanted = {{PageResourceKind::styleSheet,
+                        std::string(page.substr(0, page.rfind('/') + 1)) + "sheet.css"}};
+      layout.waiting = true;
+      answerLayout(*job, layout);
+    } else if (job->head.kind == JobKind::pageResource) {
+      layout.waiting = false;
+      layout.partial = beginningFirst;
+      answerLayout(*job, layout);
+    } else if (job->head.kind == JobKind::pageDraw) {
+      fillRed(job->output->bytes());
+      send(wire::AnswerHead{.number = job->head.number, .fields = PageDrawn{.drawn = true}.write()}
+               .write());
+    } else {
+      return 3;
+    }
   }
   return 0;
 }
@@ -208,6 +252,7 @@ int main(int argc, char** argv) {
     greet(build, true);
   }
   if (mode == "page") return servePage();
+  if (mode == "beginning") return serveBeginning(fs::path(argument));
   if (mode == "idle-spin" || mode == "threads" || mode == "resident") {
     return afterFirstJob(mode, std::atoi(std::string(argument).c_str()));
   }

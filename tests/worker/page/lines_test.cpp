@@ -205,6 +205,22 @@ TEST_F(LinesTest, BulletsAreOfTheirShapeAmidTheLettersOfTheFirstLine) {
       }
     }
   }
+  // Lists within lists are marked as browsers mark them where the page does not say, and as the
+  // page says where it does; an ordered list counts among the lists that one is within.
+  const auto nested = [&](const std::string& sheet, const char* second, const char* third,
+                          const char* fourth) {
+    return draw(fmt::format("<style>{}</style><ul><li>a<ul{}><li>b<ol><li>c<ul{}><li>d<ul{}><li>e"
+                            "</ul></ul></ol></ul></ul>",
+                            sheet, second, third, fourth))
+        .pixels;
+  };
+  const auto typed = [](const char* type) {
+    return fmt::format(" style='list-style-type: {}'", type);
+  };
+  EXPECT_TRUE(nested("", "", "", "") == nested("", typed("circle").c_str(), typed("square").c_str(),
+                                               typed("square").c_str()));
+  EXPECT_TRUE(nested("ul { list-style-type: disc }", "", "", "") ==
+              nested("", typed("disc").c_str(), typed("disc").c_str(), typed("disc").c_str()));
 }
 
 TEST_F(LinesTest, JustifiedLinesMeetBothEdgesAndTheLastLineIsLeftAsItIs) {
@@ -322,7 +338,7 @@ TEST_F(LinesTest, ExIsHalfAnEmInStylesAndSheets) {
       {"b { content: \"it's 4ex\" } i { width: 4ex }",
        "b { content: \"it's 4ex\" } i { width: 2em }"},
   };
-  for (const auto& [sheet, made] : sheets) EXPECT_EQ(exAsEm(sheet), made);
+  for (const auto& [sheet, made] : sheets) EXPECT_EQ(writtenForLitehtml(sheet), made);
 }
 
 TEST_F(LinesTest, AWordThatOverflowsBreaksWhereItsStyleLetsIt) {

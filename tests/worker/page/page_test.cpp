@@ -220,13 +220,28 @@ TEST_F(PageTest, AWeightIsDrawnInTheNearerOfTheTwoFacesFromSixHundredUp) {
       {"font-weight: bolder", "font-weight: 700", true},
       {"font-weight: lighter", "", false},
       {"font-weight: lighter", "font-weight: 700", false},
+      {"font-weight: bolder", "font-weight: 300", false},
+      {"font-weight: bolder", "font-weight: 500", true},
+      {"font-weight: lighter", "font-weight: 900", true},
+      {"font-weight: lighter", "font-weight: 650", false},
       {"", "font-weight: 700", true},
       {"", "font: 600 24px sans-serif", true},
       {"font: 300 24px sans-serif", "font-weight: 700", false},
+      {"font: 800 24px sans-serif", "", true},
+      {"FONT :italic 900 24px sans-serif; font-style: normal", "", true},
+      {"font-family: sans-serif; font-size: 900px; font: normal 24px sans-serif", "", false},
   };
   for (const auto& [style, around, isBold] : relative) {
     EXPECT_TRUE(picture(style, around) == (isBold ? bold : regular)) << style << " in " << around;
   }
+  const std::pair<std::string_view, std::string_view> shorthands[] = {
+      {"p { font: 900 1em serif; font-weight: 900 }",
+       "p { font: bold 1em serif; font-weight: 900 }"},
+      {"p { font: 12px/900 x } b { font:800 x }", "p { font: 12px/900 x } b { font:bold x }"},
+      {"p { fonts: 900 x; content: 'font: 900 x'; font: 9000 x }",
+       "p { fonts: 900 x; content: 'font: 900 x'; font: 9000 x }"},
+  };
+  for (const auto& [sheet, made] : shorthands) EXPECT_EQ(writtenForLitehtml(sheet), made);
 
   const auto item = [&](const std::string& style) {
     return draw(open("<style>li { " + style +
@@ -234,6 +249,7 @@ TEST_F(PageTest, AWeightIsDrawnInTheNearerOfTheTwoFacesFromSixHundredUp) {
         .pixels;
   };
   EXPECT_TRUE(item("font-weight: 700") == item("font-weight: bold")) << "in litehtml's own item";
+  EXPECT_TRUE(item("font: 900 24px sans-serif") == item("font-weight: bold")) << "by a sheet";
   EXPECT_TRUE(item("font-weight: 500") == item("font-weight: normal"));
   const auto ownItem = [&](const std::string& style) {
     return draw(open("<style>li { font-weight: 900 }</style><ul style='margin: 0; font-size: "
@@ -420,6 +436,83 @@ TEST_F(PageTest, AScrollDrawsWhatAWholeDrawingWouldHave) {
   }
 }
 
+// As a browser shows the top of a page that is still coming, a large page's first picture is its
+// beginning's, and the whole is laid out once asked for, the same as if at once.
+TEST_F(PageTest, ALargePageIsLaidOutFirstAsFarAsItsFirstPictureNeeds) {
+  std::string sections;
+  for (int section = 0; sections.size() < 200 << 10; ++section) {
+    sections += fmt::format(
+        "<h2 id=s{0}>Part {0}</h2><p>What part {0} says, and <a href=#s{1}>the next</a>.</p>"
+        "<table><tr><td>{0}<td>its number</table>",
+        section, section + 1);
+  }
+  const std::string html = "<title>Large</title><link rel=stylesheet href=large.css><body>" +
+                           sections + "<p id=end>The end";
+  const PageResource sheet{PageResourceKind::styleSheet, pagesAddress("/pages/large.css")};
+  const std::string css = "body { margin: 0 } h2 { color: blue } td { border: 1px solid red }";
+  const auto drawnAt = [&](const Page& page, double scroll) { return draw(page, scroll).pixels; };
+
+  Page whole(fonts, address, html, notice, {1024, 768});
+  whole.give(sheet, css);
+  Page first(fonts, address, html, notice, {1024, 768}, {}, Beginning::first);
+  EXPECT_TRUE(first.layout().waiting) << "for its head's sheet, as before";
+  EXPECT_FALSE(first.layout().partial);
+  first.give(sheet, css);
+  const PageLayout beginning = first.layout();
+  EXPECT_TRUE(beginning.partial);
+  EXPECT_FALSE(whole.layout().partial);
+  EXPECT_GT(beginning.height, 3 * 768);
+  EXPECT_LT(beginning.height, whole.layout().height / 2);
+  EXPECT_EQ(drawnAt(first, 0), drawnAt(whole, 0));
+  EXPECT_EQ(beginning.linkAt({60, 60}), whole.layout().linkAt({60, 60}));
+
+  first.layOutWhole();
+  const PageLayout laidOut = first.layout();
+  EXPECT_FALSE(laidOut.partial);
+  EXPECT_EQ(laidOut.height, whole.layout().height);
+  EXPECT_EQ(laidOut.anchors, whole.layout().anchors);
+  EXPECT_EQ(laidOut.links.size(), whole.layout().links.size());
+  EXPECT_EQ(drawnAt(first, laidOut.height - 768), drawnAt(whole, laidOut.height - 768));
+
+  // Opened at a place of its own, the page is laid out whole, since that place shows first; and a
+  // small page is laid out whole.
+  Page placed(fonts, address + std::string("#end"), html, notice, {1024, 768}, {},
+              Beginning::first);
+  placed.give(sheet, css);
+  EXPECT_FALSE(placed.layout().partial);
+  EXPECT_TRUE(placed.layout().anchorTop("end"));
+  Page small(fonts, address, html.substr(0, 100 << 10), notice, {1024, 768}, {}, Beginning::first);
+  small.give(sheet, css);
+  EXPECT_FALSE(small.layout().partial);
+}
+
+// Its beginning is cut before a tag, wherever that falls: in a comment, a table, a list, a
+// quotation or a style or script of the body, as a download that stops does.
+TEST_F(PageTest, ABeginningCutInAnyElementIsLaidOutAndTheWholeIsAsIfAtOnce) {
+  const std::string filler = repeated("<p>Some words <b>in bold</b>, and <i>more</i>.</p>", 200);
+  const std::string pages[] = {
+      "<p>Top</p><!-- " + repeated("<p>hidden</p>", 11000) + " -->" + filler,
+      "<table>" + repeated("<tr><td>cell<td><b>and</b> cell", 5000) + "</table>",
+      "<ul>" + repeated("<li>item <i>here</i>", 7000) + "</ul>",
+      "<pre>" + repeated("line <span>of</span> code\n", 5500) + "</pre>" + filler,
+      "<style>" + repeated("p{}<p>", 24000) + "</style>" + filler,
+      "<script>" + repeated("if (a <b) {}", 12000) + "</script>" + filler,
+      "<a title='" + repeated("<", 135000) + "'>link</a>" + filler,
+  };
+  for (const std::string& body : pages) {
+    SCOPED_TRACE(body.substr(0, 20));
+    const std::string html = "<title>Cut</title><body style='margin: 0'>" + body;
+    Page page(fonts, address, html, notice, {1024, 768}, {}, Beginning::first);
+    EXPECT_EQ(page.layout().title, "Cut");
+    EXPECT_TRUE(page.layout().partial);
+    draw(page);
+    page.layOutWhole();
+    const Page atOnce = open(html);
+    EXPECT_EQ(page.layout().height, atOnce.layout().height);
+    EXPECT_EQ(draw(page).pixels, draw(atOnce).pixels);
+  }
+}
+
 TEST_F(PageTest, ReadsNoFilesAndRunsNoScripts) {
   const std::string file = "file://" + *platform.files.locate(Folder::resources, "icon.png");
   Page page = open(
@@ -525,7 +618,19 @@ TEST_F(PageTest, MediaRulesAreAnsweredAsALightScreenAnswersThem) {
       {"print, (prefers-color-scheme: light)", true},
       {"(prefers-color-scheme: dark), braille", false},
       {"speakers", false},
-      {"screen and (max-width: 2000px)", true}};
+      {"screen and (max-width: 2000px)", true},
+      // The ranges of level 4, where the viewport is 1024 wide and 768 high.
+      {"(width >= 600px)", true},
+      {"screen and (WIDTH < 600px)", false},
+      {"(600px <= width <= 2000px)", true},
+      {"(2000px < width)", false},
+      {"(1100px > width > 1000px)", true},
+      {"(height=768px)", true},
+      {"(height > 10000px), (prefers-contrast: more)", false},
+      {"(width >= 600px) and (prefers-color-scheme: dark)", false},
+      {"(600px <= width >= 500px)", false},
+      {"(hover >= 1)", false},
+      {"(width >=)", false}};
   const std::string sheet = "body { margin: 0 } div { height: 100px; background: red }";
   const PageResource linked{PageResourceKind::styleSheet, pagesAddress("/pages/red.css")};
   for (const auto& [query, applies] : queries) {
@@ -773,7 +878,8 @@ TEST_F(PageTest, SelectorsThatNoElementCanMatchGoAndThePictureStays) {
        {"<style>" + sheet + "</style>", std::string("<link rel=stylesheet href=rules.css>")}) {
     SCOPED_TRACE(style.substr(0, 10));
     const auto drawn = [&](UnmatchableRules unmatchable) {
-      Page page(fonts, address, style + html, notice, {1024, 768}, {}, unmatchable);
+      Page page(fonts, address, style + html, notice, {1024, 768}, {}, Beginning::withRest,
+                unmatchable);
       page.give(linked, sheet);
       return draw(page);
     };
